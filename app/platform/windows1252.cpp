@@ -1,0 +1,83 @@
+#include "windows1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace velmora {
+
+namespace {
+
+// The characters Windows-1252 puts at 0x80 to 0x9F (0 where it has none).
+constexpr std::array<char32_t, 32> high_controls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+void append_code_point(std::string& out, char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        out += static_cast<char>(c);
+        return;
+    }
+    for (std::size_t i = 0; i < high_controls.size(); ++i) {
+        if (high_controls[i] == c) {
+            out += static_cast<char>(0x80 + i);
+            return;
+        }
+    }
+    out += "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";
+}
+
+// Decodes one UTF-8 sequence at text[i]; returns its length, 0 if invalid.
+std::size_t decode(std::string_view text, std::size_t i, char32_t& c)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned char lead = byte(0);
+    std::size_t length;
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < length) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (byte(k) & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return length;
+}
+
+} // namespace
+
+std::string utf8_to_windows1252(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        const std::size_t length = decode(utf8, i, c);
+        if (length == 0) {
+            out += utf8[i++];
+        } else {
+            append_code_point(out, c);
+            i += length;
+        }
+    }
+    return out;
+}
+
+} // namespace velmora

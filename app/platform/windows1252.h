@@ -1,0 +1,15 @@
+// Text the program writes into files is Windows-1252. A character that
+// Windows-1252 cannot hold is written as an HTML numeric character reference
+// ("&#8364;" style), so nothing is lost.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Converts UTF-8 text to Windows-1252. Bytes that are not valid UTF-8 are
+// taken to be Windows-1252 already and pass through unchanged.
+std::string utf8_to_windows1252(std::string_view utf8);
+
+} // namespace velmora

@@ -1,0 +1,94 @@
+#include "character_tables.h"
+
+#include "markers.h"
+
+#include <array>
+
+namespace velm62 {
+
+namespace {
+
+using Table = std::array<std::string_view, 256>;
+
+constexpr Table make_text_table()
+{
+    Table t{};
+    t['&'] = "&amp;";
+    t['<'] = "&lt;";
+    t['>'] = "&gt;";
+    t['"'] = "&quot;";
+    t[0x80] = "&euro;";
+    t[0x85] = "...";
+    t[0x91] = "&#8216;";
+    t[0x92] = "&#8217;";
+    t[0x93] = "&#8220;";
+    t[0x94] = "&#8221;";
+    t[0x97] = "&#151;";
+    t[0xA0] = "&nbsp;";
+    t[0xA1] = "&iexcl;";
+    t[0xA2] = "&cent;";
+    t[0xA3] = "&pound;";
+    t[0xA4] = "&curren;";
+    t[0xA5] = "&yen;";
+    t[0xA6] = "&brvbar;";
+    t[0xA7] = "&sect;";
+    t[0xA8] = "&uml;";
+    t[0xA9] = "&copy;";
+    t[0xAB] = "&laquo;";
+    t[0xB0] = "&deg;";
+    t[0xB8] = "&cedil;";
+    t[0xBA] = "&deg;";
+    t[0xBB] = "&raquo;";
+    t[0xBF] = "&iquest;";
+
+    constexpr std::array<std::string_view, 64> latin1_letters = {
+        "&Agrave;", "&Aacute;", "&Acirc;",  "&Atilde;", "&Auml;",   "&Aring;",  "&AElig;",  "&Ccedil;",
+        "&Egrave;", "&Eacute;", "&Ecirc;",  "&Euml;",   "&Igrave;", "&Iacute;", "&Icirc;",  "&Iuml;",
+        "&ETH;",    "&Ntilde;", "&Ograve;", "&Oacute;", "&Ocirc;",  "&Otilde;", "&Ouml;",   "&times;",
+        "&Oslash;", "&Ugrave;", "&Uacute;", "&Ucirc;",  "&Uuml;",   "&Yacute;", "&THORN;",  "&szlig;",
+        "&agrave;", "&aacute;", "&acirc;",  "&atilde;", "&auml;",   "&aring;",  "&aelig;",  "&ccedil;",
+        "&egrave;", "&eacute;", "&ecirc;",  "&euml;",   "&igrave;", "&iacute;", "&icirc;",  "'",
+        "&eth;",    "&ntilde;", "&ograve;", "&oacute;", "&ocirc;",  "&otilde;", "&ouml;",   "&divide;",
+        "&oslash;", "&ugrave;", "&uacute;", "&ucirc;",  "&uuml;",   "&yacute;", "&thorn;",  "&yuml;",
+    };
+    for (std::size_t i = 0; i < latin1_letters.size(); ++i) t[0xC0 + i] = latin1_letters[i];
+    return t;
+}
+
+constexpr Table text_table = make_text_table();
+
+constexpr std::array<std::string_view, 6> marker_texts = {
+    "&#151;", "<br>", "<p>", "<pre>", "</pre>", "<hr>",
+};
+
+} // namespace
+
+std::string_view text_table_entry(char16_t c)
+{
+    if (c < 256) return text_table[c];
+    return is_marker(c) ? marker_texts[c - em_dash_marker] : std::string_view{};
+}
+
+std::string_view code_table_entry(char c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    default: return {};
+    }
+}
+
+void apply_code_table(std::string_view line, std::string& out)
+{
+    for (const char c : line) {
+        const std::string_view entry = code_table_entry(c);
+        if (entry.empty())
+            out += c;
+        else
+            out += entry;
+    }
+}
+
+} // namespace velm62

@@ -1,0 +1,152 @@
+#include "file_io.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace velm62 {
+
+namespace {
+constexpr std::size_t block_size = 1 << 16;
+}
+
+bool same_existing_file(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error);
+}
+
+InputFile::~InputFile() { close(); }
+
+bool InputFile::open(const std::string& path)
+{
+    close();
+    std::error_code error;
+    if (path.empty() || std::filesystem::is_directory(path, error)) return false;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr) return false;
+    buffer_.resize(block_size * 2);
+    begin_ = end_ = 0;
+    at_end_ = false;
+    return true;
+}
+
+void InputFile::close()
+{
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+}
+
+void InputFile::fill(std::size_t wanted)
+{
+    if (end_ - begin_ >= wanted || at_end_) return;
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (buffer_.size() < wanted + block_size) buffer_.resize(wanted + block_size);
+    while (end_ < wanted && !at_end_) {
+        const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+        end_ += got;
+        if (got == 0) at_end_ = true;
+    }
+}
+
+bool InputFile::read_line(std::string& line, std::size_t max_chars)
+{
+    // Enough to see a line of max_chars with its CR LF.
+    fill(max_chars + 2);
+    const std::size_t available = end_ - begin_;
+    if (available == 0) return false;
+
+    const char* start = buffer_.data() + begin_;
+    const std::size_t window = available < max_chars + 2 ? available : max_chars + 2;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', window));
+    std::size_t length;
+    std::size_t consumed;
+    if (lf != nullptr) {
+        length = static_cast<std::size_t>(lf - start);
+        consumed = length + 1;
+        if (length > 0 && start[length - 1] == '\r') --length;
+        if (length > max_chars) length = consumed = max_chars;
+    } else {
+        length = consumed = available < max_chars ? available : max_chars;
+    }
+    line.assign(start, length);
+    begin_ += consumed;
+    return true;
+}
+
+std::string_view InputFile::read_block()
+{
+    if (begin_ == end_) {
+        begin_ = end_ = 0;
+        fill(1);
+    }
+    const std::string_view block(buffer_.data() + begin_, end_ - begin_);
+    begin_ = end_;
+    return block;
+}
+
+OutputFile::~OutputFile() { close(); }
+
+bool OutputFile::open(const std::string& path)
+{
+    close();
+    if (path.empty()) return false;
+    file_ = std::fopen(path.c_str(), "wb");
+    buffer_.clear();
+    buffer_.reserve(block_size + 64);
+    return file_ != nullptr;
+}
+
+void OutputFile::close()
+{
+    if (file_ == nullptr) return;
+    flush();
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+void OutputFile::flush()
+{
+    if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+    buffer_.clear();
+}
+
+void OutputFile::write_bytes(std::string_view bytes)
+{
+    buffer_ += bytes;
+    if (buffer_.size() >= block_size) flush();
+}
+
+void OutputFile::write(std::string_view text)
+{
+    for (;;) {
+        const std::size_t lf = text.find('\n');
+        if (lf == std::string_view::npos) break;
+        buffer_.append(text.data(), lf);
+        buffer_ += "\r\n";
+        text.remove_prefix(lf + 1);
+    }
+    write_bytes(text);
+}
+
+void copy_lines(OutputFile& out, InputFile& in)
+{
+    bool after_cr = false;
+    for (std::string_view block = in.read_block(); !block.empty(); block = in.read_block()) {
+        // An LF already preceded by its CR is copied as it is.
+        for (std::size_t lf = block.find('\n'); lf != std::string_view::npos; lf = block.find('\n')) {
+            const bool has_cr = lf > 0 ? block[lf - 1] == '\r' : after_cr;
+            out.write_bytes(block.substr(0, lf));
+            out.write_bytes(has_cr ? "\n" : "\r\n");
+            block.remove_prefix(lf + 1);
+            after_cr = false;
+        }
+        if (!block.empty()) after_cr = block.back() == '\r';
+        out.write_bytes(block);
+    }
+}
+
+} // namespace velm62

@@ -1,0 +1,74 @@
+// Reading and writing the converters' files: input one line at a time, output
+// through a buffer with CR LF line ends.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velm62 {
+
+// Whether a named file exists and is the same file as another named file.
+bool same_existing_file(const std::string& a, const std::string& b);
+
+class InputFile {
+public:
+    InputFile() = default;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    // Opens a file for reading; a folder does not count as a file.
+    bool open(const std::string& path);
+    bool is_open() const { return file_ != nullptr; }
+    void close();
+
+    // Reads the next line without its line end (LF, or CR LF). A line longer
+    // than max_chars comes as several lines of max_chars and the rest.
+    // Returns false at the end of the file (a read error counts as its end).
+    bool read_line(std::string& line, std::size_t max_chars);
+
+    // Reads the next block of bytes as they stand; empty at the end.
+    std::string_view read_block();
+
+private:
+    // Makes at least wanted bytes available unless the file ends first.
+    void fill(std::size_t wanted);
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool at_end_ = false;
+};
+
+class OutputFile {
+public:
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
+    // Creates the file or cuts an existing one to nothing.
+    bool open(const std::string& path);
+    void close();
+
+    // Writes text in which each "\n" stands for a CR LF line end.
+    void write(std::string_view text);
+    // Writes bytes exactly as they stand.
+    void write_bytes(std::string_view bytes);
+
+private:
+    void flush();
+
+    std::FILE* file_ = nullptr;
+    std::string buffer_;
+};
+
+// Copies an opened text file to the output unchanged, but for its line ends,
+// which are written as CR LF.
+void copy_lines(OutputFile& out, InputFile& in);
+
+} // namespace velm62

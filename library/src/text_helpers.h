@@ -1,0 +1,72 @@
+// Small text operations shared by the converters.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace velm62 {
+
+// Removes every character below code 32 from the end of the line.
+void trim_control_tail(std::string& line);
+
+// Removes all leading spaces and tabs.
+void strip_leading_blanks(std::string& line);
+
+// Removes trailing spaces (the space character only).
+void trim_space_tail(std::string& line);
+
+// The first position at or after pos that holds neither a space nor a tab
+// (the line's size when there is none).
+std::size_t skip_blanks(std::string_view line, std::size_t pos);
+
+// The text after the last backslash or slash of a path, or the whole path.
+std::string_view file_name_part(std::string_view path);
+
+template <class CharT>
+bool starts_with_at(std::basic_string_view<CharT> line, std::size_t pos, std::string_view ascii)
+{
+    if (pos > line.size() || line.size() - pos < ascii.size()) return false;
+    for (std::size_t i = 0; i < ascii.size(); ++i)
+        if (line[pos + i] != static_cast<CharT>(static_cast<unsigned char>(ascii[i]))) return false;
+    return true;
+}
+
+// Replaces every occurrence of search by replacement, left to right. With a
+// limit above 0 it stops, before the replacement, at the first one that would
+// make the line longer than limit characters. Returns whether anything was
+// replaced.
+//
+// The replacement shares no character with the search text (callers put a
+// marker for a tag, spaces for a tab), so a replacement can never form a new
+// occurrence with its neighbours: one forward pass gives the same line as
+// searching again from the start after every replacement, in linear time.
+template <class CharT>
+bool replace_all(std::basic_string<CharT>& line, std::basic_string_view<CharT> search,
+                 std::basic_string_view<CharT> replacement, std::size_t limit = 0)
+{
+    assert(!search.empty() && !replacement.empty());
+    assert(replacement.find_first_of(search) == std::basic_string_view<CharT>::npos);
+    std::size_t found = line.find(search);
+    std::size_t length = line.size();
+    if (found == std::basic_string<CharT>::npos) return false;
+    if (limit > 0 && length - search.size() + replacement.size() > limit) return false;
+
+    std::basic_string<CharT> result;
+    result.reserve(line.size() + replacement.size());
+    std::size_t copied = 0;
+    do {
+        result.append(line, copied, found - copied);
+        result.append(replacement);
+        length = length - search.size() + replacement.size();
+        copied = found + search.size();
+        found = line.find(search, copied);
+    } while (found != std::basic_string<CharT>::npos &&
+             !(limit > 0 && length - search.size() + replacement.size() > limit));
+    result.append(line, copied, std::basic_string<CharT>::npos);
+    line.swap(result);
+    return true;
+}
+
+} // namespace velm62

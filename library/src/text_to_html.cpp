@@ -1,0 +1,228 @@
+#include "text_to_html.h"
+
+#include "file_io.h"
+#include "linking.h"
+#include "mail_header.h"
+#include "text_helpers.h"
+#include "text_line_rules.h"
+
+#include <algorithm>
+
+namespace velm62 {
+
+namespace {
+
+namespace result = text_to_html_result;
+
+constexpr std::size_t text_line_limit = 4095;
+constexpr std::size_t rule_length = 10;
+
+void write_standard_head(OutputFile& out, const TextToHtmlRequest& request)
+{
+    out.write("\n<html>\n<head>\n<title>");
+    out.write(request.title);
+    out.write("</title>\n<meta name=\"DESCRIPTION\" content=\"\">\n<meta name=\"KEYWORDS\" content=\"\">"
+              "\n</head>\n\n<body bgcolor=\"");
+    out.write(request.background_colour.empty() ? "#E0FFFF" : request.background_colour);
+    out.write("\" text=\"");
+    out.write(request.text_colour.empty() ? "#000000" : request.text_colour);
+    out.write("\" link=\"#0000FF\" alink=\"#FF00FF\" vlink=\"#800080\" background=\"\">\n<blockquote>\n\n");
+}
+
+void write_standard_end(OutputFile& out)
+{
+    out.write("\n</blockquote>\n</body>\n</html>\n\n");
+}
+
+// The number right after a run of hyphens in "---------- 50%".
+int leading_whole_number(std::string_view text)
+{
+    std::size_t i = skip_blanks(text, 0);
+    if (i < text.size() && text[i] == '+') ++i;
+    int number = 0;
+    // At most three digits fit before the "%".
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        number = number * 10 + (text[i] - '0');
+    return number;
+}
+
+// Converts the lines of a text file into the body of the page.
+class TextBodyWriter {
+public:
+    explicit TextBodyWriter(OutputFile& out) : out_(out) {}
+
+    void convert(std::string& line);
+
+private:
+    void write_shown_header(std::string_view line);
+    void write_line(std::string& line);
+
+    OutputFile& out_;
+    bool paragraph_pending_ = false;
+    bool preformatted_ = false;
+    std::u16string wide_;
+    std::u16string scratch_;
+    std::string html_;
+};
+
+void TextBodyWriter::convert(std::string& line)
+{
+    if (is_blank(line)) {
+        if (!paragraph_pending_) out_.write("\n<p>");
+        paragraph_pending_ = true;
+        return;
+    }
+    if (line.starts_with("From ???@???")) return;
+
+    switch (mail_header_kind(line)) {
+    case MailHeaderKind::drop:
+        return;
+    case MailHeaderKind::show:
+        if (!preformatted_) {
+            write_shown_header(line);
+            return;
+        }
+        break;
+    case MailHeaderKind::neither:
+        break;
+    }
+
+    // A quoted e-mail line starts on a line of its own.
+    if (line[0] == '>' && !paragraph_pending_) out_.write("<br>");
+    if (line.ends_with(" =")) line.pop_back();
+
+    widen(line, wide_);
+    if (mark_kept_tags(wide_)) preformatted_ = true;
+    const bool was_preformatted = preformatted_;
+    if (preformatted_ && mark_end_pre(wide_)) preformatted_ = false;
+    if (!was_preformatted) replace_dashes_and_spaces(wide_, scratch_);
+    if (!preformatted_ && !paragraph_pending_ && wide_.size() > 3 && wide_.starts_with(u"\u00A0\u00A0\u00A0"))
+        out_.write("\n<p>");
+
+    html_.clear();
+    apply_text_table(wide_, html_);
+    make_heading(html_);
+    link_web_addresses(html_);
+    link_email_address(html_);
+    if (html_.empty()) return;
+    write_line(html_);
+    paragraph_pending_ = false;
+}
+
+void TextBodyWriter::write_shown_header(std::string_view line)
+{
+    widen(line, wide_);
+    html_.clear();
+    apply_text_table(wide_, html_);
+    out_.write("\n");
+    if (!paragraph_pending_) out_.write("<br>");
+    out_.write(html_);
+    paragraph_pending_ = false;
+}
+
+void TextBodyWriter::write_line(std::string& line)
+{
+    if (preformatted_ || line.size() < 2) {
+        out_.write(line);
+        out_.write("\n");
+        return;
+    }
+    squeeze_spaces(line);
+
+    // A word hyphenated at the end of the line goes on with the next line,
+    // but not inside a web address that was too long to be linked.
+    const std::size_t size = line.size();
+    if (size >= 2 && line[size - 1] == '-' && line[size - 2] != '-' && !in_first_web_address(line, size - 1)) {
+        line.pop_back();
+        out_.write(line);
+        return;
+    }
+
+    const std::size_t run = std::min(line.find_first_not_of('-'), line.size());
+    if (run >= rule_length) {
+        if (run == line.size()) {
+            if (!paragraph_pending_) out_.write("<p>");
+            out_.write("<hr>\n");
+            return;
+        }
+        if ((run + 2 < line.size() && line[run + 2] == '%') || (run + 3 < line.size() && line[run + 3] == '%')) {
+            if (!paragraph_pending_) out_.write("<p>");
+            out_.write("<hr width=" + std::to_string(leading_whole_number(std::string_view(line).substr(run))) +
+                       "%>\n");
+            return;
+        }
+    }
+    if (line.starts_with("----") || line.starts_with("====")) {
+        out_.write("<br>\n");
+        out_.write(line);
+        out_.write("<br>\n");
+        return;
+    }
+    out_.write(line);
+    out_.write("\n");
+}
+
+// Converts the input lines; returns the result code once reading stops.
+int convert_text(InputFile& in, OutputFile& out, int code)
+{
+    TextBodyWriter writer(out);
+    std::string line;
+    while (in.read_line(line, text_line_limit)) {
+        trim_control_tail(line);
+        if (const int html = html_marker_code(line)) return html;
+        // A header or footer that cannot be opened stops the conversion.
+        if (code != result::done) return code;
+        writer.convert(line);
+    }
+    return code;
+}
+
+} // namespace
+
+int text_to_html(const TextToHtmlRequest& request)
+{
+    const bool template_mode = request.input.empty();
+    InputFile in;
+    if (!template_mode && !in.open(request.input)) return result::input_not_opened;
+
+    // Never open the output over one of the files this call reads.
+    for (const std::string* source : {&request.input, &request.header, &request.footer})
+        if (same_existing_file(*source, request.output)) return result::output_not_opened;
+    OutputFile out;
+    if (!out.open(request.output)) return result::output_not_opened;
+
+    int code = result::done;
+    bool header_written = false;
+    if (!request.header.empty()) {
+        InputFile header;
+        if (header.open(request.header)) {
+            copy_lines(out, header);
+            out.write("\n");
+            header_written = true;
+        } else {
+            code = result::header_not_opened;
+        }
+    }
+    if (!header_written) write_standard_head(out, request);
+
+    InputFile footer;
+    if (!request.footer.empty() && !footer.open(request.footer))
+        code = code == result::header_not_opened ? result::header_and_footer_not_opened : result::footer_not_opened;
+
+    if (template_mode)
+        out.write("\nPage content goes here.\n\n");
+    else
+        code = convert_text(in, out, code);
+
+    if (code == result::done && footer.is_open()) {
+        out.write("\n");
+        copy_lines(out, footer);
+    } else if (code == result::done || code == result::footer_not_opened ||
+               code == result::header_and_footer_not_opened) {
+        // Without its footer the page still gets the standard end.
+        write_standard_end(out);
+    }
+    return code;
+}
+
+} // namespace velm62

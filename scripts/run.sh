@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and converts the sample files under
+# examples/ with the command-line front end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default
+
+velmora=build/default/cli/velmora
+pages=build/examples
+mkdir -p "$pages"
+"$velmora" text examples/*.txt --out-dir "$pages" --force
+"$velmora" template "$pages/template.htm" --title "My new page" --force
+echo "Pages written to $(pwd)/$pages"

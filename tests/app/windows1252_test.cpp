@@ -1,0 +1,24 @@
+// Unicode text written into Windows-1252 files.
+#include "windows1252.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Utf8ToWindows1252, Cases)
+{
+    for (const auto& [utf8, cp1252] : std::vector<std::pair<std::string, std::string>>{
+             {"plain", "plain"},
+             {"caf\xC3\xA9 \xC2\xA0", "caf\xE9 \xA0"},
+             {"\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D \xC5\xA0", "\x80 \x93q\x94 \x8A"},
+             {"\xCE\xA9 \xF0\x9F\x98\x80", "&#937; &#128512;"},
+             {"\xC2\x81", "&#129;"},
+             {"bad \xE9 byte", "bad \xE9 byte"},
+             {"cut \xE2\x82", "cut \xE2\x82"},
+             {"overlong \xC0\xAF", "overlong \xC0\xAF"},
+         }) {
+        EXPECT_EQ(velmora::utf8_to_windows1252(utf8), cp1252) << utf8;
+    }
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The velmora command run as a user runs it.
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+using velmora::test::read_file;
+using velmora::test::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& arg)
+{
+    std::string q = "'";
+    for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class Cli : public testing::Test {
+protected:
+    Outcome velmora(const std::vector<std::string>& args)
+    {
+        std::string command = quoted(VELMORA_CLI);
+        for (const std::string& arg : args) command += " " + quoted(arg);
+        const std::string out = logs.file("out.log");
+        const std::string err = logs.file("err.log");
+        const int raw = std::system((command + " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null").c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
+    }
+
+    std::vector<std::string> files_in_dir() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDir dir;
+    TempDir logs;
+};
+
+TEST_F(Cli, ConvertsATextFileBesideIt)
+{
+    const std::string input = dir.write("mail.txt", "Subject: Hi\n\nSee you--soon.\n");
+    const Outcome run = velmora({"text", input});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, input + " -> " + dir.file("mail.htm") + ": Conversion successful.\n");
+    const std::string page = read_file(dir.file("mail.htm"));
+    EXPECT_NE(page.find("<title>mail.htm</title>"), std::string::npos);
+    EXPECT_NE(page.find("See you &#151; soon.\r\n"), std::string::npos);
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"mail.htm", "mail.txt"}));
+}
+
+TEST_F(Cli, ManyInputsIntoAFolderWithOneFailure)
+{
+    const std::string a = dir.write("a.txt", "A\n");
+    const std::string missing = dir.file("missing.txt");
+    fs::create_directory(dir.path() / "web");
+    const Outcome run = velmora({"text", a, missing, "--out-dir", dir.file("web"), "--text-color", "#00ff00"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, a + " -> " + dir.file("web/a.htm") + ": Conversion successful.\n" + missing + " -> " +
+                           dir.file("web/missing.htm") + ": Could not open input file.\n");
+    EXPECT_NE(read_file(dir.file("web/a.htm")).find("text=\"#00FF00\""), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.file("web/missing.htm")));
+}
+
+TEST_F(Cli, RefusesABadColourBeforeWritingAnything)
+{
+    const std::string input = dir.write("a.txt", "A\n");
+    for (const std::string colour : {"red", "#12345", "#1234567", "#12345G", "123456"}) {
+        const Outcome run = velmora({"text", input, "--background-color", colour});
+        EXPECT_EQ(run.status, 2) << colour;
+        EXPECT_NE(run.err.find("--background-color"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("#RRGGBB"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(dir.file("a.htm")));
+    }
+}
+
+TEST_F(Cli, ReplacesAnExistingOutputOnlyWithForce)
+{
+    const std::string input = dir.write("a.txt", "new\n");
+    const std::string output = dir.write("a.htm", "old");
+    Outcome run = velmora({"text", input});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, input + " -> " + output + ": Output file exists; skipped (use --force to replace it).\n");
+    EXPECT_EQ(read_file(output), "old");
+
+    run = velmora({"text", input, "--force"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(read_file(output).find("new\r\n"), std::string::npos);
+}
+
+TEST_F(Cli, NeverWritesOverItsOwnInput)
+{
+    const std::string input = dir.write("page.htm", "precious\n");
+    const Outcome run = velmora({"text", input, "--force"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, input + " -> " + input + ": The output file is one of the files read; it is not replaced.\n");
+    EXPECT_EQ(read_file(input), "precious\n");
+}
+
+TEST_F(Cli, FailedConversionLeavesNoPartialPageAndKeepsTheOldOne)
+{
+    const std::string html = dir.write("h.txt", "text\n<html>\n");
+    Outcome run = velmora({"text", html});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, html + " -> " + dir.file("h.htm") +
+                           ": Input file contains \"<HTML>\" so appears to be HTML, not text. No output file "
+                           "created.\n");
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"h.txt"}));
+
+    const std::string input = dir.write("a.txt", "A\n");
+    const std::string output = dir.write("a.htm", "old page");
+    run = velmora({"text", input, "--force", "--header", dir.file("missing-header.htm")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, input + " -> " + output + ": Could not open header file (standard header used).\n");
+    EXPECT_EQ(read_file(output), "old page");
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.htm", "a.txt", "h.txt"}));
+}
+
+TEST_F(Cli, OutputInAMissingFolder)
+{
+    const std::string input = dir.write("a.txt", "A\n");
+    const Outcome run = velmora({"text", input, "-o", dir.file("nowhere/a.htm")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, input + " -> " + dir.file("nowhere/a.htm") + ": Could not open output file.\n");
+}
+
+TEST_F(Cli, WritesATemplateWithAUnicodeTitle)
+{
+    const std::string output = dir.file("t.htm");
+    const Outcome run = velmora({"template", output, "--title", "Caf\xC3\xA9 \xE2\x82\xAC \xCE\xA9"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, output + ": HTML template file successfully created.\n");
+    const std::string page = read_file(output);
+    EXPECT_NE(page.find("<title>Caf\xE9 \x80 &#937;</title>"), std::string::npos);
+    EXPECT_NE(page.find("Page content goes here."), std::string::npos);
+    EXPECT_EQ(fs::status(output).permissions() & fs::perms::others_read, fs::perms::others_read)
+        << "a page is readable like any other file";
+}
+
+TEST_F(Cli, Usage)
+{
+    EXPECT_EQ(velmora({}).status, 2);
+    EXPECT_EQ(velmora({"nonsense"}).status, 2);
+    EXPECT_EQ(velmora({"text"}).status, 2);
+
+    const Outcome two_outputs = velmora({"text", "a.txt", "b.txt", "-o", "x.htm"});
+    EXPECT_EQ(two_outputs.status, 2);
+    EXPECT_NE(two_outputs.err.find("--out-dir"), std::string::npos) << two_outputs.err;
+
+    const Outcome help = velmora({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("text"), std::string::npos);
+    EXPECT_NE(help.out.find("template"), std::string::npos);
+
+    const Outcome version = velmora({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.out.find("velmora "), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// The small text helpers the converters share.
+#include "markers.h"
+#include "text_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+TEST(TextHelpers, TrimControlTail)
+{
+    for (const auto& [line, trimmed] : std::vector<std::pair<std::string, std::string>>{
+             {"abc\r\n", "abc"},
+             {"abc \t\x01\x1F", "abc "},
+             {"a\rb", "a\rb"},
+             {"\xE9\x85", "\xE9\x85"},
+             {"\t\r", ""},
+         }) {
+        std::string s = line;
+        velm62::trim_control_tail(s);
+        EXPECT_EQ(s, trimmed);
+    }
+}
+
+TEST(TextHelpers, BlanksAndSpaces)
+{
+    std::string s = " \t a b \t";
+    velm62::strip_leading_blanks(s);
+    EXPECT_EQ(s, "a b \t");
+
+    s = "a b  ";
+    velm62::trim_space_tail(s);
+    EXPECT_EQ(s, "a b");
+    s = "a\t";
+    velm62::trim_space_tail(s);
+    EXPECT_EQ(s, "a\t");
+
+    EXPECT_EQ(velm62::skip_blanks("a \t b", 1), 4u);
+    EXPECT_EQ(velm62::skip_blanks("a  ", 1), 3u);
+    EXPECT_EQ(velm62::skip_blanks("ab", 0), 0u);
+}
+
+TEST(TextHelpers, FileNamePart)
+{
+    EXPECT_EQ(velm62::file_name_part("C:\\web\\notes.htm"), "notes.htm");
+    EXPECT_EQ(velm62::file_name_part("/home/ann/web/notes.htm"), "notes.htm");
+    EXPECT_EQ(velm62::file_name_part("C:\\web/mixed\\x.htm"), "x.htm");
+    EXPECT_EQ(velm62::file_name_part("notes.htm"), "notes.htm");
+    EXPECT_EQ(velm62::file_name_part("folder/"), "");
+}
+
+// Replacing as described: search from the start again after every
+// replacement, stopping where the limit would be passed.
+template <class Str>
+bool replace_from_the_start(Str& line, const Str& search, const Str& replacement, std::size_t limit)
+{
+    bool replaced = false;
+    for (std::size_t found; (found = line.find(search)) != Str::npos;) {
+        if (limit > 0 && line.size() - search.size() + replacement.size() > limit) break;
+        line.replace(found, search.size(), replacement);
+        replaced = true;
+    }
+    return replaced;
+}
+
+TEST(ReplaceAll, AgreesWithSearchingFromTheStartAgain)
+{
+    std::mt19937 random(7);
+    const std::string pieces[] = {"<BR>", "<", "BR", ">", "\t", "\t\t", "a", " "};
+    for (int round = 0; round < 5000; ++round) {
+        std::string line;
+        const int count = static_cast<int>(random() % 12);
+        for (int i = 0; i < count; ++i) line += pieces[random() % std::size(pieces)];
+        for (const std::size_t limit : {0, 5, 12, 30}) {
+            std::string expected = line;
+            const bool expected_result = replace_from_the_start<std::string>(expected, "\t", "    ", limit);
+            std::string actual = line;
+            EXPECT_EQ(velm62::replace_all<char>(actual, "\t", "    ", limit), expected_result);
+            EXPECT_EQ(actual, expected);
+        }
+        std::u16string wide(line.begin(), line.end());
+        std::u16string expected = wide;
+        const std::u16string marker(1, velm62::break_marker);
+        const bool expected_result = replace_from_the_start<std::u16string>(expected, u"<BR>", marker, 0);
+        EXPECT_EQ(velm62::replace_all<char16_t>(wide, u"<BR>", marker), expected_result);
+        EXPECT_EQ(wide, expected);
+    }
+}
+
+} // namespace
