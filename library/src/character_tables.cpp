@@ -1,9 +1,5 @@
 #include "character_tables.h"
 
-#include "markers.h"
-
-#include <array>
-
 namespace velm62 {
 
 namespace {
@@ -55,19 +51,13 @@ constexpr Table make_text_table()
     return t;
 }
 
+} // namespace
+
 constexpr Table text_table = make_text_table();
 
 constexpr std::array<std::string_view, 6> marker_texts = {
     "&#151;", "<br>", "<p>", "<pre>", "</pre>", "<hr>",
 };
-
-} // namespace
-
-std::string_view text_table_entry(char16_t c)
-{
-    if (c < 256) return text_table[c];
-    return is_marker(c) ? marker_texts[c - em_dash_marker] : std::string_view{};
-}
 
 std::string_view code_table_entry(char c)
 {

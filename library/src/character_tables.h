@@ -1,14 +1,28 @@
 // The two character tables: what each character becomes in HTML.
 #pragma once
 
+#include "markers.h"
+
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace velm62 {
 
-// The text table's replacement for a byte (0 to 255) or a marker; empty when
-// the character passes through unchanged.
-std::string_view text_table_entry(char16_t c);
+// No replacement in the text table is longer than this.
+inline constexpr std::size_t longest_text_table_entry = 8;
+
+// The text table's replacements for the bytes, and for the markers; empty
+// where the character passes through unchanged.
+extern const std::array<std::string_view, 256> text_table;
+extern const std::array<std::string_view, 6> marker_texts;
+
+// The text table's replacement for a byte (0 to 255) or a marker.
+inline std::string_view text_table_entry(char16_t c)
+{
+    if (c < 256) return text_table[c];
+    return is_marker(c) ? marker_texts[c - em_dash_marker] : std::string_view{};
+}
 
 // The code table's replacement for a byte (& < > "); empty for any other.
 std::string_view code_table_entry(char c);

@@ -25,6 +25,7 @@ void link_web_addresses(std::string& line)
 {
     constexpr std::size_t npos = std::string::npos;
     const std::string_view text = line;
+    if (text.find("://") == npos && text.find("www.") == npos) return;
     std::string linked;
     std::size_t copied = 0;
     // Where each kind occurs next; text is only ever searched forward, so a

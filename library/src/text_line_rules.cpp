@@ -33,50 +33,60 @@ bool replace_tag(std::u16string& line, std::u16string_view tag, char16_t marker)
     return replace_all<char16_t>(line, tag, std::u16string_view(&marker, 1));
 }
 
-// "x--y" with x and y not "-" becomes "x — y"; the scan goes on after y.
-void replace_double_hyphens(std::u16string& line, std::u16string& out)
+// Rebuilds the line with every match replaced, left to right: next_match
+// gives the first match at or after a position, and the scan goes on after
+// each match (length units) that write_replacement has replaced.
+template <class NextMatch, class WriteReplacement>
+void replace_matches(std::u16string& line, std::u16string& out, std::size_t length, NextMatch next_match,
+                     WriteReplacement write_replacement)
 {
-    if (line.find(u"--") == std::u16string::npos) return;
+    std::size_t match = next_match(line, 0);
+    if (match == std::u16string::npos) return;
     out.clear();
-    std::size_t i = 0;
-    for (; i + 3 < line.size(); ++i) {
-        if (line[i] != '-' && line[i + 1] == '-' && line[i + 2] == '-' && line[i + 3] != '-') {
-            out += line[i];
-            out += u' ';
-            out += em_dash_marker;
-            out += u' ';
-            out += line[i + 3];
-            i += 3;
-        } else {
-            out += line[i];
-        }
+    std::size_t copied = 0;
+    for (; match != std::u16string::npos; match = next_match(line, copied)) {
+        out.append(line, copied, match - copied);
+        write_replacement(out, std::u16string_view(line).substr(match, length));
+        copied = match + length;
     }
-    out.append(line, i);
+    out.append(line, copied);
     line.swap(out);
 }
 
-// Replaces each pattern of three units by its replacement, left to right,
-// going on after each replaced pattern.
-template <class Matches>
-void replace_triples(std::u16string& line, std::u16string& out, Matches matches, char16_t middle, char16_t last)
+// "x--y" with x and y not "-": the position of x.
+std::size_t next_double_hyphen(std::u16string_view line, std::size_t from)
 {
-    out.clear();
-    std::size_t i = 0;
-    bool changed = false;
-    for (; i + 2 < line.size(); ++i) {
-        if (matches(line[i], line[i + 1], line[i + 2])) {
-            out += line[i];
-            out += middle == 0 ? line[i + 1] : middle;
-            out += last;
-            i += 2;
-            changed = true;
-        } else {
-            out += line[i];
-        }
-    }
-    if (!changed) return;
-    out.append(line, i);
-    line.swap(out);
+    for (std::size_t k = line.find(u"--", from + 1); k != std::u16string_view::npos; k = line.find(u"--", k + 1))
+        if (line[k - 1] != '-' && k + 2 < line.size() && line[k + 2] != '-') return k - 1;
+    return std::u16string_view::npos;
+}
+
+// " - ": the position of the first space.
+std::size_t next_spaced_hyphen(std::u16string_view line, std::size_t from)
+{
+    for (std::size_t k = from; k + 2 < line.size(); ++k)
+        if (line[k] == ' ' && line[k + 1] == '-' && line[k + 2] == ' ') return k;
+    return std::u16string_view::npos;
+}
+
+// " I " or " A ": the position of the first space.
+std::size_t next_single_capital(std::u16string_view line, std::size_t from)
+{
+    for (std::size_t k = from; k + 2 < line.size(); ++k)
+        if (line[k] == ' ' && (line[k + 1] == 'I' || line[k + 1] == 'A') && line[k + 2] == ' ') return k;
+    return std::u16string_view::npos;
+}
+
+constexpr std::array<std::u16string_view, 8> kept_tags = {u"<BR>", u"<br>",  u"<P>",   u"<p>",
+                                                          u"<HR>", u"<hr>", u"<PRE>", u"<pre>"};
+
+// Whether some "<" starts a tag that is kept.
+bool holds_kept_tag(std::u16string_view line)
+{
+    for (std::size_t lt = line.find(u'<'); lt != std::u16string_view::npos; lt = line.find(u'<', lt + 1))
+        for (const std::u16string_view tag : kept_tags)
+            if (line.substr(lt).starts_with(tag)) return true;
+    return false;
 }
 
 } // namespace
@@ -102,7 +112,7 @@ void widen(std::string_view bytes, std::u16string& wide)
 
 bool mark_kept_tags(std::u16string& line)
 {
-    if (line.find(u'<') == std::u16string::npos) return false;
+    if (!holds_kept_tag(line)) return false;
     replace_tag(line, u"<BR>", break_marker);
     replace_tag(line, u"<br>", break_marker);
     replace_tag(line, u"<P>", paragraph_marker);
@@ -121,15 +131,17 @@ bool mark_end_pre(std::u16string& line)
 
 void replace_dashes_and_spaces(std::u16string& line, std::u16string& scratch)
 {
-    replace_double_hyphens(line, scratch);
-    if (line.find(u" - ") != std::u16string::npos)
-        replace_triples(
-            line, scratch, [](char16_t a, char16_t b, char16_t c) { return a == ' ' && b == '-' && c == ' '; },
-            em_dash_marker, u' ');
-    replace_triples(
-        line, scratch,
-        [](char16_t a, char16_t b, char16_t c) { return a == ' ' && (b == 'I' || b == 'A') && c == ' '; }, 0,
-        nbsp);
+    if (line.find(u'-') != std::u16string::npos) {
+        replace_matches(line, scratch, 4, next_double_hyphen, [](std::u16string& out, std::u16string_view match) {
+            out += match[0];
+            out += {u' ', em_dash_marker, u' ', match[3]};
+        });
+        replace_matches(line, scratch, 3, next_spaced_hyphen,
+                        [](std::u16string& out, std::u16string_view) { out += {u' ', em_dash_marker, u' '}; });
+    }
+    replace_matches(line, scratch, 3, next_single_capital, [](std::u16string& out, std::u16string_view match) {
+        out += {u' ', match[1], nbsp};
+    });
 }
 
 void apply_text_table(std::u16string_view line, std::string& out)
@@ -141,17 +153,23 @@ void apply_text_table(std::u16string_view line, std::string& out)
     while (!address.empty() && address.end < line.size() && line[address.end] == '&')
         address.end = url_end(line, address.end + 1);
 
-    out.reserve(out.size() + line.size() + line.size() / 4);
+    // Room for the longest replacement of every character; cut to size after.
+    const std::size_t start = out.size();
+    out.resize(start + line.size() * longest_text_table_entry);
+    char* next = out.data() + start;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char16_t c = line[i];
-        const bool kept = address.contains(i) && !is_marker(c) && c != '>' &&
+        const std::string_view entry = text_table_entry(c);
+        const bool kept = !entry.empty() && address.contains(i) && !is_marker(c) && c != '>' &&
                           !(c == '&' && starts_escaped_stop(line, i));
-        const std::string_view entry = kept ? std::string_view{} : text_table_entry(c);
-        if (entry.empty())
-            out += static_cast<char>(c);
-        else
-            out += entry;
+        if (entry.empty() || kept) {
+            *next++ = static_cast<char>(c);
+        } else {
+            std::copy(entry.begin(), entry.end(), next);
+            next += entry.size();
+        }
     }
+    out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
 void make_heading(std::string& line)
@@ -165,8 +183,10 @@ void make_heading(std::string& line)
 
 void squeeze_spaces(std::string& line)
 {
-    const auto end = std::unique(line.begin(), line.end(), [](char a, char b) { return a == ' ' && b == ' '; });
-    line.erase(end, line.end());
+    const auto two_spaces = [](char a, char b) { return a == ' ' && b == ' '; };
+    const auto first = std::adjacent_find(line.begin(), line.end(), two_spaces);
+    if (first == line.end()) return;
+    line.erase(std::unique(first, line.end(), two_spaces), line.end());
 }
 
 } // namespace velm62
