@@ -17,52 +17,111 @@ namespace {
 
 const fs::path folder = fs::temp_directory_path() / ("velmora-bench-" + std::to_string(::getpid()));
 
-// Writes a mailbox of e-mail messages of at least megabytes MB, line by line.
-fs::path mailbox(std::int64_t megabytes)
+// Writes a generated file of at least megabytes MB, line by line, unless it
+// is there already. write_message appends one message and returns it.
+template <class WriteMessage>
+fs::path generated_file(const std::string& name, std::int64_t megabytes, WriteMessage write_message)
 {
-    const fs::path path = folder / ("mail-" + std::to_string(megabytes) + ".txt");
+    const fs::path path = folder / (name + "-" + std::to_string(megabytes) + ".txt");
     if (fs::exists(path)) return path;
     fs::create_directories(folder);
     std::ofstream out(path, std::ios::binary);
     std::mt19937 random(42);
-    const char* words[] = {"the", "meeting", "caf\xE9", "M\xFCller", "price", "\x80" "20", "\x93quoted\x94",
-                           "I", "A", "tomorrow", "project", "--", "-", "report", "na\xEFve", "budget", "&", "<b>"};
+    const std::uintmax_t wanted = static_cast<std::uintmax_t>(megabytes) << 20;
+    std::string message;
+    for (std::uintmax_t written = 0, number = 0; written < wanted; ++number) {
+        message.clear();
+        write_message(message, random, number);
+        out << message;
+        written += message.size();
+    }
+    return path;
+}
+
+void write_headers(std::string& m, std::uintmax_t number)
+{
+    const std::string n = std::to_string(number);
+    m += "From ???@??? Mon Jan 05 10:00:00 2026\r\n"
+         "Date: Mon, 5 Jan 2026 10:00:00 +0100\r\n"
+         "From: Ann Example <ann" + n + "@example.org>\r\n"
+         "To: bob@example.com\r\n"
+         "Subject: Re: the budget for the new site, part " + n + "\r\n"
+         "X-Mailer: Example Mail 4.2\r\n"
+         "Content-Type: text/plain; charset=windows-1252\r\n\r\n";
+}
+
+// Messages as people write them: paragraphs of prose wrapped at 72
+// characters, a quoted reply, now and then a dash, a hyphenated word, a
+// Windows-1252 letter or quotation mark, a link or an address.
+void write_mail_message(std::string& m, std::mt19937& random, std::uintmax_t number)
+{
+    static const char* words[] = {
+        "the", "budget", "for", "new", "site", "is", "ready", "and", "we", "can", "start", "on", "Monday",
+        "if", "you", "agree", "with", "plan", "I", "think", "that", "photos", "will", "be", "late", "but",
+        "texts", "are", "done", "please", "send", "me", "your", "comments", "before", "Friday", "so", "a",
+        "meeting", "next", "week", "would", "help", "us", "to", "finish", "all", "pages", "in", "time",
+        "our", "client", "asked", "about", "prices", "of", "printing", "layout", "looks", "good", "now"};
+    static const char* specials[] = {"caf\xE9", "M\xFCller", "na\xEFve", "\x80" "250", "\x93" "final\x94", "e-mail",
+                                     "long-term", "--", "-", "&", "R\xE9sum\xE9", "fa\xE7" "ade"};
+    const auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+    const auto line = [&](const std::string& prefix) {
+        std::string l = prefix;
+        while (l.size() < 60 + random() % 12) {
+            l += words[random() % std::size(words)];
+            l += ' ';
+        }
+        if (chance(25)) l += std::string(specials[random() % std::size(specials)]) + " ";
+        l += words[random() % std::size(words)];
+        if (chance(4)) l += " http://www.example.com/reports?id=" + std::to_string(number) + "&view=full";
+        if (chance(2)) l += " support@example.com";
+        return l + (chance(15) ? "." : "") + "\r\n";
+    };
+
+    write_headers(m, number);
+    m += "Hi Bob,\r\n\r\n";
+    for (int paragraph = 0; paragraph < 4; ++paragraph) {
+        const int lines = 3 + static_cast<int>(random() % 5);
+        for (int i = 0; i < lines; ++i) m += line("");
+        m += "\r\n";
+    }
+    m += "On Monday Bob wrote:\r\n";
+    for (int i = 0; i < 5; ++i) m += line("> ");
+    m += "\r\nRegards,\r\nAnn\r\n-- \r\nAnn Example, www.example.org\r\n\r\n";
+}
+
+// Every line full of what the converter rewrites: a worst case.
+void write_dense_message(std::string& m, std::mt19937& random, std::uintmax_t number)
+{
+    static const char* words[] = {"the", "meeting", "caf\xE9", "M\xFCller", "price", "\x80" "20", "\x93quoted\x94",
+                                  "I", "A", "tomorrow", "project", "--", "-", "report", "na\xEFve", "budget", "&",
+                                  "<b>"};
     const auto sentence = [&] {
         std::string s;
         const int n = 6 + static_cast<int>(random() % 10);
         for (int i = 0; i < n; ++i) s += std::string(i ? " " : "") + words[random() % std::size(words)];
         return s;
     };
-    const std::uintmax_t wanted = static_cast<std::uintmax_t>(megabytes) << 20;
-    for (std::uintmax_t written = 0, message = 0; written < wanted; ++message) {
-        std::string m = "From ???@??? Mon Jan 05 10:00:00 2026\r\n"
-                        "Date: Mon, 5 Jan 2026 10:00:00 +0100\r\n"
-                        "From: Ann Example <ann" + std::to_string(message) + "@example.org>\r\n"
-                        "To: bob@example.com\r\n"
-                        "Subject: Re: the budget, part " + std::to_string(message) + "\r\n"
-                        "X-Mailer: Example Mail 4.2\r\n"
-                        "Content-Type: text/plain; charset=windows-1252\r\n\r\n";
-        for (int paragraph = 0; paragraph < 4; ++paragraph) {
-            for (int line = 0; line < 4; ++line) m += sentence() + "\r\n";
-            m += "\r\n";
-        }
-        m += "> " + sentence() + "\r\n> " + sentence() + "\r\n\r\n";
-        m += "See http://www.example.com/reports?id=" + std::to_string(message) + "&view=full. or www.example.org\r\n";
-        m += "Write to support@example.com if in doubt--thanks.\r\n\r\n";
-        m += "----------\r\n\\H2 Summary\r\nhyphen-\r\nated words\r\n\r\n";
-        out << m;
-        written += m.size();
+    write_headers(m, number);
+    for (int paragraph = 0; paragraph < 4; ++paragraph) {
+        for (int line = 0; line < 4; ++line) m += sentence() + "\r\n";
+        m += "\r\n";
     }
-    return path;
+    m += "> " + sentence() + "\r\n> " + sentence() + "\r\n\r\n";
+    m += "See http://www.example.com/reports?id=" + std::to_string(number) + "&view=full. or www.example.org\r\n";
+    m += "Write to support@example.com if in doubt--thanks.\r\n\r\n";
+    m += "----------\r\n\\H2 Summary\r\nhyphen-\r\nated words\r\n\r\n";
+}
+
+fs::path mailbox(std::int64_t megabytes) { return generated_file("mail", megabytes, write_mail_message); }
+fs::path dense_text(std::int64_t megabytes) { return generated_file("dense", megabytes, write_dense_message); }
+
+// Starts measuring the process's peak resident memory afresh.
+void reset_peak_memory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // The process's peak resident memory since the last reset, in MB.
-double reset_peak_memory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return 0;
-}
-
 double peak_memory_mb()
 {
     std::ifstream status("/proc/self/status");
@@ -77,17 +136,19 @@ void report(benchmark::State& state, const fs::path& input)
     state.counters["peak_MB"] = peak_memory_mb();
 }
 
-void TextToHtml(benchmark::State& state)
+void convert(benchmark::State& state, const fs::path& input)
 {
-    const fs::path input = mailbox(state.range(0));
-    const std::string output = (folder / "mail.htm").string();
+    const std::string output = (folder / "page.htm").string();
     reset_peak_memory();
     for (auto _ : state) {
-        const int code = velm62::text_to_html({"mail.htm", input.string(), output, "", "", "", ""});
+        const int code = velm62::text_to_html({"page.htm", input.string(), output, "", "", "", ""});
         if (code != 0) state.SkipWithError("conversion failed");
     }
     report(state, input);
 }
+
+void TextToHtml(benchmark::State& state) { convert(state, mailbox(state.range(0))); }
+void TextToHtmlDense(benchmark::State& state) { convert(state, dense_text(state.range(0))); }
 
 void PlainCopy(benchmark::State& state)
 {
@@ -108,6 +169,7 @@ void PlainCopy(benchmark::State& state)
 
 BENCHMARK(PlainCopy)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(TextToHtml)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(TextToHtmlDense)->Arg(64)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 struct RemoveFolder {
     ~RemoveFolder() { fs::remove_all(folder); }

@@ -55,6 +55,12 @@ constexpr Table make_text_table()
 
 constexpr Table text_table = make_text_table();
 
+constexpr std::array<bool, 256> text_table_keeps = [] {
+    std::array<bool, 256> keeps{};
+    for (std::size_t c = 0; c < keeps.size(); ++c) keeps[c] = text_table[c].empty();
+    return keeps;
+}();
+
 constexpr std::array<std::string_view, 6> marker_texts = {
     "&#151;", "<br>", "<p>", "<pre>", "</pre>", "<hr>",
 };

@@ -17,6 +17,9 @@ inline constexpr std::size_t longest_text_table_entry = 8;
 extern const std::array<std::string_view, 256> text_table;
 extern const std::array<std::string_view, 6> marker_texts;
 
+// Whether the text table leaves a byte as it is.
+extern const std::array<bool, 256> text_table_keeps;
+
 // The text table's replacement for a byte (0 to 255) or a marker.
 inline std::string_view text_table_entry(char16_t c)
 {

@@ -59,6 +59,12 @@ public:
     void write(std::string_view text);
     // Writes bytes exactly as they stand.
     void write_bytes(std::string_view bytes);
+    // Writes a line that holds no line end, and its CR LF.
+    void write_line(std::string_view line)
+    {
+        write_bytes(line);
+        write_bytes("\r\n");
+    }
 
 private:
     void flush();

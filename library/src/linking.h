@@ -57,8 +57,11 @@ struct Span {
 template <class CharT>
 Span first_web_address(std::basic_string_view<CharT> line)
 {
+    // Looking for the rare ":" first is much faster than for every "h".
+    const std::size_t colon = line.find(CharT(':'));
+    if (colon == std::basic_string_view<CharT>::npos) return {};
     constexpr CharT http[] = {'h', 't', 't', 'p', ':', '/', '/'};
-    const std::size_t begin = line.find(std::basic_string_view<CharT>(http, 7));
+    const std::size_t begin = line.find(std::basic_string_view<CharT>(http, 7), colon < 4 ? 0 : colon - 4);
     if (begin == std::basic_string_view<CharT>::npos) return {};
     return {begin, url_end(line, begin)};
 }

@@ -7,9 +7,9 @@ namespace velm62 {
 MailHeaderKind mail_header_kind(std::string_view line)
 {
     constexpr std::array<std::string_view, 6> tag_ends = {"br>", "BR>", "p>", "P>", "pre>", "PRE>"};
-    if (line.find('>') != std::string_view::npos)
+    for (std::size_t gt = line.find('>'); gt != std::string_view::npos; gt = line.find('>', gt + 1))
         for (const std::string_view tag_end : tag_ends)
-            if (line.find(tag_end) != std::string_view::npos) return MailHeaderKind::neither;
+            if (line.substr(0, gt + 1).ends_with(tag_end)) return MailHeaderKind::neither;
 
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos || line[0] < 'A' || line[0] > 'Z') return MailHeaderKind::neither;

@@ -24,6 +24,17 @@ std::size_t skip_blanks(std::string_view line, std::size_t pos);
 // The text after the last backslash or slash of a path, or the whole path.
 std::string_view file_name_part(std::string_view path);
 
+// Whether any character of the line satisfies pred. The loop has no early
+// exit, so that the compiler can vectorize it: a cheap test of whether a rule
+// can apply to a line at all.
+template <class CharT, class Pred>
+bool any_of_chars(std::basic_string_view<CharT> line, Pred pred)
+{
+    unsigned any = 0;
+    for (const CharT c : line) any |= pred(c) ? 1U : 0U;
+    return any != 0;
+}
+
 template <class CharT>
 bool starts_with_at(std::basic_string_view<CharT> line, std::size_t pos, std::string_view ascii)
 {

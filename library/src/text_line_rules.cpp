@@ -14,18 +14,15 @@ namespace {
 
 constexpr char16_t nbsp = 0xA0;
 
-bool contains_ignoring_case(std::string_view line, std::string_view upper_needle)
+// Whether the text at pos reads upper_needle in any mix of upper and lower case.
+bool starts_ignoring_case(std::string_view line, std::size_t pos, std::string_view upper_needle)
 {
-    for (std::size_t lt = line.find('<'); lt != std::string_view::npos; lt = line.find('<', lt + 1)) {
-        if (line.size() - lt < upper_needle.size()) return false;
-        bool same = true;
-        for (std::size_t i = 1; same && i < upper_needle.size(); ++i) {
-            const char c = line[lt + i];
-            same = (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == upper_needle[i];
-        }
-        if (same) return true;
+    if (line.size() - pos < upper_needle.size()) return false;
+    for (std::size_t i = 0; i < upper_needle.size(); ++i) {
+        const char c = line[pos + i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper_needle[i]) return false;
     }
-    return false;
+    return true;
 }
 
 bool replace_tag(std::u16string& line, std::u16string_view tag, char16_t marker)
@@ -33,20 +30,31 @@ bool replace_tag(std::u16string& line, std::u16string_view tag, char16_t marker)
     return replace_all<char16_t>(line, tag, std::u16string_view(&marker, 1));
 }
 
+// A character of the line as the character tables see it: a byte or a marker.
+template <class CharT>
+char16_t unit(CharT c)
+{
+    if constexpr (sizeof(CharT) == 1)
+        return static_cast<unsigned char>(c);
+    else
+        return c;
+}
+
 // Rebuilds the line with every match replaced, left to right: next_match
 // gives the first match at or after a position, and the scan goes on after
-// each match (length units) that write_replacement has replaced.
-template <class NextMatch, class WriteReplacement>
-void replace_matches(std::u16string& line, std::u16string& out, std::size_t length, NextMatch next_match,
-                     WriteReplacement write_replacement)
+// each match (length characters) that write_replacement has replaced.
+template <class CharT, class NextMatch, class WriteReplacement>
+void replace_matches(std::basic_string<CharT>& line, std::basic_string<CharT>& out, std::size_t length,
+                     NextMatch next_match, WriteReplacement write_replacement)
 {
-    std::size_t match = next_match(line, 0);
-    if (match == std::u16string::npos) return;
+    using View = std::basic_string_view<CharT>;
+    std::size_t match = next_match(View(line), 0);
+    if (match == View::npos) return;
     out.clear();
     std::size_t copied = 0;
-    for (; match != std::u16string::npos; match = next_match(line, copied)) {
+    for (; match != View::npos; match = next_match(View(line), copied)) {
         out.append(line, copied, match - copied);
-        write_replacement(out, std::u16string_view(line).substr(match, length));
+        write_replacement(out, View(line).substr(match, length));
         copied = match + length;
     }
     out.append(line, copied);
@@ -56,8 +64,8 @@ void replace_matches(std::u16string& line, std::u16string& out, std::size_t leng
 // "x--y" with x and y not "-": the position of x.
 std::size_t next_double_hyphen(std::u16string_view line, std::size_t from)
 {
-    for (std::size_t k = line.find(u"--", from + 1); k != std::u16string_view::npos; k = line.find(u"--", k + 1))
-        if (line[k - 1] != '-' && k + 2 < line.size() && line[k + 2] != '-') return k - 1;
+    for (std::size_t k = from; k + 3 < line.size(); ++k)
+        if (line[k + 1] == '-' && line[k + 2] == '-' && line[k] != '-' && line[k + 3] != '-') return k;
     return std::u16string_view::npos;
 }
 
@@ -70,38 +78,107 @@ std::size_t next_spaced_hyphen(std::u16string_view line, std::size_t from)
 }
 
 // " I " or " A ": the position of the first space.
-std::size_t next_single_capital(std::u16string_view line, std::size_t from)
+template <class CharT>
+std::size_t next_single_capital(std::basic_string_view<CharT> line, std::size_t from)
 {
-    for (std::size_t k = from; k + 2 < line.size(); ++k)
-        if (line[k] == ' ' && (line[k + 1] == 'I' || line[k + 1] == 'A') && line[k + 2] == ' ') return k;
-    return std::u16string_view::npos;
+    constexpr std::size_t npos = std::basic_string_view<CharT>::npos;
+    std::size_t i = line.find(CharT('I'), from + 1);
+    std::size_t a = line.find(CharT('A'), from + 1);
+    while (i != npos || a != npos) {
+        const std::size_t k = std::min(i, a);
+        if (k + 1 < line.size() && line[k - 1] == ' ' && line[k + 1] == ' ') return k - 1;
+        if (k == i)
+            i = line.find(CharT('I'), k + 1);
+        else
+            a = line.find(CharT('A'), k + 1);
+    }
+    return npos;
 }
 
-constexpr std::array<std::u16string_view, 8> kept_tags = {u"<BR>", u"<br>",  u"<P>",   u"<p>",
-                                                          u"<HR>", u"<hr>", u"<PRE>", u"<pre>"};
-
-// Whether some "<" starts a tag that is kept.
-bool holds_kept_tag(std::u16string_view line)
+template <class CharT>
+void join_single_capitals_in(std::basic_string<CharT>& line, std::basic_string<CharT>& scratch)
 {
-    for (std::size_t lt = line.find(u'<'); lt != std::u16string_view::npos; lt = line.find(u'<', lt + 1))
-        for (const std::u16string_view tag : kept_tags)
-            if (line.substr(lt).starts_with(tag)) return true;
+    replace_matches(line, scratch, 3, next_single_capital<CharT>,
+                    [](std::basic_string<CharT>& out, std::basic_string_view<CharT> match) {
+                        out += match.substr(0, 2);
+                        out += static_cast<CharT>(nbsp);
+                    });
+}
+
+template <class CharT>
+bool holds_kept_tag_in(std::basic_string_view<CharT> line)
+{
+    constexpr std::array<std::string_view, 8> kept_tags = {"<BR>", "<br>", "<P>",   "<p>",
+                                                           "<HR>", "<hr>", "<PRE>", "<pre>"};
+    for (std::size_t lt = line.find(CharT('<')); lt != std::basic_string_view<CharT>::npos;
+         lt = line.find(CharT('<'), lt + 1))
+        for (const std::string_view tag : kept_tags)
+            if (starts_with_at(line, lt, tag)) return true;
     return false;
+}
+
+template <class CharT>
+void apply_text_table_to(std::basic_string_view<CharT> line, std::string& out)
+{
+    // Characters of the first "http://" address are kept. The table turns an
+    // ampersand that starts "&gt;", "&lt;" or "&quot;" into "&amp;" even
+    // there, and with that the address runs on to the next end.
+    Span address = first_web_address(line);
+    while (!address.empty() && address.end < line.size() && line[address.end] == '&')
+        address.end = url_end(line, address.end + 1);
+
+    // Room for the longest replacement of every character; cut to size after.
+    const std::size_t start = out.size();
+    out.resize(start + line.size() * longest_text_table_entry);
+    char* next = out.data() + start;
+    for (std::size_t i = 0; i < line.size();) {
+        // Characters that pass unchanged go over in one run.
+        const std::size_t run = i;
+        while (i < line.size() && unit(line[i]) < 256 && text_table_keeps[unit(line[i])]) ++i;
+        next = std::transform(line.begin() + static_cast<std::ptrdiff_t>(run),
+                              line.begin() + static_cast<std::ptrdiff_t>(i), next,
+                              [](CharT c) { return static_cast<char>(c); });
+        if (i == line.size()) break;
+
+        const char16_t c = unit(line[i]);
+        const std::string_view entry = text_table_entry(c);
+        const bool kept = address.contains(i) && !is_marker(c) && c != '>' &&
+                          !(c == '&' && starts_escaped_stop(line, i));
+        if (kept) {
+            *next++ = static_cast<char>(c);
+        } else {
+            std::copy(entry.begin(), entry.end(), next);
+            next += entry.size();
+        }
+        ++i;
+    }
+    out.resize(static_cast<std::size_t>(next - out.data()));
+}
+
+template <class CharT>
+bool starts_indented_paragraph_in(std::basic_string_view<CharT> line)
+{
+    return line.size() > 3 && unit(line[0]) == nbsp && unit(line[1]) == nbsp && unit(line[2]) == nbsp;
 }
 
 } // namespace
 
 int html_marker_code(std::string_view line)
 {
-    if (contains_ignoring_case(line, "<HTML>")) return -6;
-    if (contains_ignoring_case(line, "<X-HTML>")) return -7;
-    return 0;
+    bool x_html = false;
+    for (std::size_t lt = line.find('<'); lt != std::string_view::npos; lt = line.find('<', lt + 1)) {
+        if (starts_ignoring_case(line, lt, "<HTML>")) return -6;
+        x_html = x_html || starts_ignoring_case(line, lt, "<X-HTML>");
+    }
+    return x_html ? -7 : 0;
 }
 
 bool is_blank(std::string_view line)
 {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
+
+bool holds_kept_tag(std::string_view line) { return holds_kept_tag_in(line); }
 
 void widen(std::string_view bytes, std::u16string& wide)
 {
@@ -112,7 +189,7 @@ void widen(std::string_view bytes, std::u16string& wide)
 
 bool mark_kept_tags(std::u16string& line)
 {
-    if (!holds_kept_tag(line)) return false;
+    if (!holds_kept_tag_in<char16_t>(line)) return false;
     replace_tag(line, u"<BR>", break_marker);
     replace_tag(line, u"<br>", break_marker);
     replace_tag(line, u"<P>", paragraph_marker);
@@ -131,7 +208,7 @@ bool mark_end_pre(std::u16string& line)
 
 void replace_dashes_and_spaces(std::u16string& line, std::u16string& scratch)
 {
-    if (line.find(u'-') != std::u16string::npos) {
+    if (any_of_chars<char16_t>(line, [](char16_t c) { return c == '-'; })) {
         replace_matches(line, scratch, 4, next_double_hyphen, [](std::u16string& out, std::u16string_view match) {
             out += match[0];
             out += {u' ', em_dash_marker, u' ', match[3]};
@@ -139,38 +216,16 @@ void replace_dashes_and_spaces(std::u16string& line, std::u16string& scratch)
         replace_matches(line, scratch, 3, next_spaced_hyphen,
                         [](std::u16string& out, std::u16string_view) { out += {u' ', em_dash_marker, u' '}; });
     }
-    replace_matches(line, scratch, 3, next_single_capital, [](std::u16string& out, std::u16string_view match) {
-        out += {u' ', match[1], nbsp};
-    });
+    join_single_capitals_in(line, scratch);
 }
 
-void apply_text_table(std::u16string_view line, std::string& out)
-{
-    // Characters of the first "http://" address are kept. The table turns an
-    // ampersand that starts "&gt;", "&lt;" or "&quot;" into "&amp;" even
-    // there, and with that the address runs on to the next end.
-    Span address = first_web_address(line);
-    while (!address.empty() && address.end < line.size() && line[address.end] == '&')
-        address.end = url_end(line, address.end + 1);
+void join_single_capitals(std::string& line, std::string& scratch) { join_single_capitals_in(line, scratch); }
 
-    // Room for the longest replacement of every character; cut to size after.
-    const std::size_t start = out.size();
-    out.resize(start + line.size() * longest_text_table_entry);
-    char* next = out.data() + start;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char16_t c = line[i];
-        const std::string_view entry = text_table_entry(c);
-        const bool kept = !entry.empty() && address.contains(i) && !is_marker(c) && c != '>' &&
-                          !(c == '&' && starts_escaped_stop(line, i));
-        if (entry.empty() || kept) {
-            *next++ = static_cast<char>(c);
-        } else {
-            std::copy(entry.begin(), entry.end(), next);
-            next += entry.size();
-        }
-    }
-    out.resize(static_cast<std::size_t>(next - out.data()));
-}
+bool starts_indented_paragraph(std::u16string_view line) { return starts_indented_paragraph_in(line); }
+bool starts_indented_paragraph(std::string_view line) { return starts_indented_paragraph_in(line); }
+
+void apply_text_table(std::u16string_view line, std::string& out) { apply_text_table_to(line, out); }
+void apply_text_table(std::string_view line, std::string& out) { apply_text_table_to(line, out); }
 
 void make_heading(std::string& line)
 {
@@ -183,10 +238,16 @@ void make_heading(std::string& line)
 
 void squeeze_spaces(std::string& line)
 {
-    const auto two_spaces = [](char a, char b) { return a == ' ' && b == ' '; };
-    const auto first = std::adjacent_find(line.begin(), line.end(), two_spaces);
-    if (first == line.end()) return;
-    line.erase(std::unique(first, line.end(), two_spaces), line.end());
+    // Whether two spaces stand together, tested without branches so that the
+    // loop vectorizes.
+    const char* text = line.data();
+    const std::size_t size = line.size();
+    unsigned two_spaces = 0;
+    for (std::size_t i = 1; i < size; ++i)
+        two_spaces |= static_cast<unsigned>(text[i] == ' ') & static_cast<unsigned>(text[i - 1] == ' ');
+    if (two_spaces == 0) return;
+    line.erase(std::unique(line.begin(), line.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+               line.end());
 }
 
 } // namespace velm62

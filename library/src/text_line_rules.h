@@ -12,6 +12,10 @@ int html_marker_code(std::string_view line);
 
 bool is_blank(std::string_view line);
 
+// Whether some "<" starts a tag that is kept (<br>, <p>, <hr>, <pre>, in
+// upper or lower case).
+bool holds_kept_tag(std::string_view line);
+
 // The working line: the line's bytes as 16-bit units, room for the markers.
 void widen(std::string_view bytes, std::u16string& wide);
 
@@ -27,10 +31,18 @@ bool mark_end_pre(std::u16string& line);
 // letter to the next word with a non-breaking space.
 void replace_dashes_and_spaces(std::u16string& line, std::u16string& scratch);
 
+// Only the last of those, for a line that holds no hyphen.
+void join_single_capitals(std::string& line, std::string& scratch);
+
+// Whether the line begins with three non-breaking spaces and goes on.
+bool starts_indented_paragraph(std::u16string_view line);
+bool starts_indented_paragraph(std::string_view line);
+
 // Appends the line with the text character table applied. The characters of
 // the line's first "http://" address stay as they are, so that the address
 // can still be linked.
 void apply_text_table(std::u16string_view line, std::string& out);
+void apply_text_table(std::string_view line, std::string& out);
 
 // "\H2 Title" becomes "<h2 align=center>Title</h2>" (levels 1 to 6).
 void make_heading(std::string& line);

@@ -54,6 +54,7 @@ public:
     void convert(std::string& line);
 
 private:
+    void rewrite_with_markers(std::string_view line);
     void write_shown_header(std::string_view line);
     void write_line(std::string& line);
 
@@ -62,6 +63,7 @@ private:
     bool preformatted_ = false;
     std::u16string wide_;
     std::u16string scratch_;
+    std::string byte_scratch_;
     std::string html_;
 };
 
@@ -91,16 +93,15 @@ void TextBodyWriter::convert(std::string& line)
     if (line[0] == '>' && !paragraph_pending_) out_.write("<br>");
     if (line.ends_with(" =")) line.pop_back();
 
-    widen(line, wide_);
-    if (mark_kept_tags(wide_)) preformatted_ = true;
-    const bool was_preformatted = preformatted_;
-    if (preformatted_ && mark_end_pre(wide_)) preformatted_ = false;
-    if (!was_preformatted) replace_dashes_and_spaces(wide_, scratch_);
-    if (!preformatted_ && !paragraph_pending_ && wide_.size() > 3 && wide_.starts_with(u"\u00A0\u00A0\u00A0"))
-        out_.write("\n<p>");
-
     html_.clear();
-    apply_text_table(wide_, html_);
+    if (preformatted_ || holds_kept_tag(line) || line.find('-') != std::string::npos) {
+        rewrite_with_markers(line);
+    } else {
+        // Without a tag or a hyphen no marker can arise: the line stays bytes.
+        join_single_capitals(line, byte_scratch_);
+        if (!paragraph_pending_ && starts_indented_paragraph(line)) out_.write("\n<p>");
+        apply_text_table(line, html_);
+    }
     make_heading(html_);
     link_web_addresses(html_);
     link_email_address(html_);
@@ -109,22 +110,33 @@ void TextBodyWriter::convert(std::string& line)
     paragraph_pending_ = false;
 }
 
-void TextBodyWriter::write_shown_header(std::string_view line)
+// Kept tags, preformatted text, dashes and spaces, on the line widened so
+// that it can hold the markers; then the character table.
+void TextBodyWriter::rewrite_with_markers(std::string_view line)
 {
     widen(line, wide_);
-    html_.clear();
+    if (mark_kept_tags(wide_)) preformatted_ = true;
+    const bool was_preformatted = preformatted_;
+    if (preformatted_ && mark_end_pre(wide_)) preformatted_ = false;
+    if (!was_preformatted) replace_dashes_and_spaces(wide_, scratch_);
+    if (!preformatted_ && !paragraph_pending_ && starts_indented_paragraph(wide_)) out_.write("\n<p>");
     apply_text_table(wide_, html_);
+}
+
+void TextBodyWriter::write_shown_header(std::string_view line)
+{
+    html_.clear();
+    apply_text_table(line, html_);
     out_.write("\n");
     if (!paragraph_pending_) out_.write("<br>");
-    out_.write(html_);
+    out_.write_bytes(html_);
     paragraph_pending_ = false;
 }
 
 void TextBodyWriter::write_line(std::string& line)
 {
     if (preformatted_ || line.size() < 2) {
-        out_.write(line);
-        out_.write("\n");
+        out_.write_line(line);
         return;
     }
     squeeze_spaces(line);
@@ -134,7 +146,7 @@ void TextBodyWriter::write_line(std::string& line)
     const std::size_t size = line.size();
     if (size >= 2 && line[size - 1] == '-' && line[size - 2] != '-' && !in_first_web_address(line, size - 1)) {
         line.pop_back();
-        out_.write(line);
+        out_.write_bytes(line);
         return;
     }
 
@@ -154,12 +166,11 @@ void TextBodyWriter::write_line(std::string& line)
     }
     if (line.starts_with("----") || line.starts_with("====")) {
         out_.write("<br>\n");
-        out_.write(line);
+        out_.write_bytes(line);
         out_.write("<br>\n");
         return;
     }
-    out_.write(line);
-    out_.write("\n");
+    out_.write_line(line);
 }
 
 // Converts the input lines; returns the result code once reading stops.

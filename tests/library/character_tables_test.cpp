@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -80,6 +81,13 @@ TEST(ApplyTextTable, AgreesWithApplyingTheRowsOneByOne)
         std::string applied;
         velm62::apply_text_table(line, applied);
         ASSERT_EQ(applied, apply_rows_one_by_one(line)) << std::string(line.begin(), line.end());
+
+        // A line without markers gives the same held as bytes.
+        if (std::none_of(line.begin(), line.end(), [](char16_t c) { return velm62::is_marker(c); })) {
+            std::string from_bytes;
+            velm62::apply_text_table(std::string(line.begin(), line.end()), from_bytes);
+            ASSERT_EQ(from_bytes, applied);
+        }
     }
 }
 

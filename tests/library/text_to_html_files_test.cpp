@@ -1,5 +1,6 @@
 // txt2h's files: template mode, custom header and footer, line lengths, and
 // every return code with the state of the output file after it.
+#include "page_parts.h"
 #include "temp_dir.h"
 #include "text_to_html.h"
 
@@ -9,21 +10,13 @@
 #include <string>
 
 using velmora::test::crlf;
+using velmora::test::standard_end;
+using velmora::test::standard_head;
 using velmora::test::read_file;
 using velmora::test::TempDir;
 
 namespace {
 
-std::string standard_head(const std::string& title, const std::string& background = "#E0FFFF",
-                          const std::string& text = "#000000")
-{
-    return crlf("\n<html>\n<head>\n<title>" + title +
-                "</title>\n<meta name=\"DESCRIPTION\" content=\"\">\n<meta name=\"KEYWORDS\" content=\"\">"
-                "\n</head>\n\n<body bgcolor=\"" + background + "\" text=\"" + text +
-                "\" link=\"#0000FF\" alink=\"#FF00FF\" vlink=\"#800080\" background=\"\">\n<blockquote>\n\n");
-}
-
-const std::string standard_end = crlf("\n</blockquote>\n</body>\n</html>\n\n");
 const std::string template_body = crlf("\nPage content goes here.\n\n");
 
 class TextToHtmlFiles : public testing::Test {

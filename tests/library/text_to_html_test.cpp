@@ -1,4 +1,5 @@
 // What txt2h writes for the lines of a text file.
+#include "page_parts.h"
 #include "temp_dir.h"
 #include "text_to_html.h"
 
@@ -7,20 +8,12 @@
 #include <string>
 
 using velmora::test::crlf;
+using velmora::test::standard_end;
+using velmora::test::standard_head;
 using velmora::test::read_file;
 using velmora::test::TempDir;
 
 namespace {
-
-const std::string standard_end = crlf("\n</blockquote>\n</body>\n</html>\n\n");
-
-std::string standard_head(const std::string& title)
-{
-    return crlf("\n<html>\n<head>\n<title>" + title +
-                "</title>\n<meta name=\"DESCRIPTION\" content=\"\">\n<meta name=\"KEYWORDS\" content=\"\">"
-                "\n</head>\n\n<body bgcolor=\"#E0FFFF\" text=\"#000000\" link=\"#0000FF\" alink=\"#FF00FF\" "
-                "vlink=\"#800080\" background=\"\">\n<blockquote>\n\n");
-}
 
 // Converts text into a page titled "page.htm" and returns what stands between
 // the standard head and the standard end, with CR LF shown as "\n".
