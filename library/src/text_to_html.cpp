@@ -62,7 +62,7 @@ private:
     bool paragraph_pending_ = false;
     bool preformatted_ = false;
     std::u16string wide_;
-    std::u16string scratch_;
+    std::u16string wide_scratch_;
     std::string byte_scratch_;
     std::string html_;
 };
@@ -118,7 +118,7 @@ void TextBodyWriter::rewrite_with_markers(std::string_view line)
     if (mark_kept_tags(wide_)) preformatted_ = true;
     const bool was_preformatted = preformatted_;
     if (preformatted_ && mark_end_pre(wide_)) preformatted_ = false;
-    if (!was_preformatted) replace_dashes_and_spaces(wide_, scratch_);
+    if (!was_preformatted) replace_dashes_and_spaces(wide_, wide_scratch_);
     if (!preformatted_ && !paragraph_pending_ && starts_indented_paragraph(wide_)) out_.write("\n<p>");
     apply_text_table(wide_, html_);
 }
