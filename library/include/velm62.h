@@ -43,6 +43,52 @@ VELM62_API int32_t VELM62_CALL txt2h(const char* title, const char* input, const
                                      const char* text_colour, const char* background_colour,
                                      int32_t reserved);
 
+/*
+ * Writes a program source file as a preformatted page: special characters
+ * escaped, each tab replaced by spaces_per_tab spaces, trailing blanks
+ * dropped, every line indented by margin_spaces spaces.
+ *
+ * Returns 0 when the page was written, -1 input not opened, -2 output not
+ * opened.
+ */
+VELM62_API int32_t VELM62_CALL c2h(const char* input, const char* output, int32_t margin_spaces,
+                                   int32_t spaces_per_tab);
+
+/*
+ * Writes an ordered (ordered nonzero) or unordered list. item_source 2 reads
+ * the items from input, split by item_separation: 0 each line, 1 blank
+ * lines, 2 initial numerals, 3 initial asterisks. item_source 1 generates
+ * number_of_items items with the texts "Item 1", "Item 2" ...; any other
+ * value generates them empty. start_number is the first number of a
+ * generated ordered list. list_style 0 writes no type; 1 to 3 are disc,
+ * circle, square for unordered lists, 1 to 5 are 1, i, I, a, A for ordered
+ * ones. add_wrapper writes a page around the list; center centres it.
+ *
+ * Returns the number of list items written, -1 input not opened, -2 output
+ * not opened.
+ */
+VELM62_API int32_t VELM62_CALL datalist(const char* input, const char* output, int32_t ordered, int32_t list_style,
+                                        int32_t item_source, int32_t number_of_items, int32_t start_number,
+                                        int32_t item_separation, int32_t add_wrapper, int32_t center);
+
+/*
+ * Writes a table of the values in input, one row per line, values separated
+ * by the character with code separator. Lines that begin with "\TH" are
+ * header rows; "\!" breaks a cell's text and aligns its row to the top.
+ * padding_spaces non-breaking spaces go on each side of a data cell's text.
+ * Colours are "#RRGGBB" or ""; width, border, cell_padding and cell_spacing
+ * are -1 to leave them out; width_in_pixels 0 makes the width a percentage.
+ *
+ * Returns rows x 100 + columns (the most cells in a row; the packing holds
+ * for fewer than 100 columns, and the result saturates at INT32_MAX), -1
+ * input not opened, -2 output not opened.
+ */
+VELM62_API int32_t VELM62_CALL reg_tbl(const char* input, const char* output, int32_t separator,
+                                       int32_t padding_spaces, int32_t add_wrapper, int32_t center_text,
+                                       int32_t center_table, const char* text_colour, const char* background_colour,
+                                       int32_t width, int32_t width_in_pixels, int32_t border, int32_t cell_padding,
+                                       int32_t cell_spacing);
+
 #ifdef __cplusplus
 }
 #endif

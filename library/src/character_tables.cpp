@@ -76,15 +76,4 @@ std::string_view code_table_entry(char c)
     }
 }
 
-void apply_code_table(std::string_view line, std::string& out)
-{
-    for (const char c : line) {
-        const std::string_view entry = code_table_entry(c);
-        if (entry.empty())
-            out += c;
-        else
-            out += entry;
-    }
-}
-
 } // namespace velm62

@@ -30,7 +30,4 @@ inline std::string_view text_table_entry(char16_t c)
 // The code table's replacement for a byte (& < > "); empty for any other.
 std::string_view code_table_entry(char c);
 
-// Appends the line to out with the code table applied.
-void apply_code_table(std::string_view line, std::string& out);
-
 } // namespace velm62

@@ -88,6 +88,13 @@ std::string_view InputFile::read_block()
     return block;
 }
 
+void InputFile::rewind()
+{
+    std::rewind(file_);
+    begin_ = end_ = 0;
+    at_end_ = false;
+}
+
 OutputFile::~OutputFile() { close(); }
 
 bool OutputFile::open(const std::string& path)
@@ -130,6 +137,11 @@ void OutputFile::write(std::string_view text)
         text.remove_prefix(lf + 1);
     }
     write_bytes(text);
+}
+
+void OutputFile::write_repeated(std::string_view text, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) write_bytes(text);
 }
 
 void copy_lines(OutputFile& out, InputFile& in)

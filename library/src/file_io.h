@@ -33,6 +33,9 @@ public:
     // Reads the next block of bytes as they stand; empty at the end.
     std::string_view read_block();
 
+    // Goes back to the beginning of the file, to read it once more.
+    void rewind();
+
 private:
     // Makes at least wanted bytes available unless the file ends first.
     void fill(std::size_t wanted);
@@ -59,6 +62,9 @@ public:
     void write(std::string_view text);
     // Writes bytes exactly as they stand.
     void write_bytes(std::string_view bytes);
+    // Writes text count times over (a margin, padding), without holding the
+    // whole run in memory.
+    void write_repeated(std::string_view text, std::size_t count);
     // Writes a line that holds no line end, and its CR LF.
     void write_line(std::string_view line)
     {

@@ -36,9 +36,11 @@ TEST(TextTable, Rows)
 
 TEST(CodeTable, FourRows)
 {
-    std::string out;
-    velm62::apply_code_table("if (a < b && c > \"d\") 'e'", out);
-    EXPECT_EQ(out, "if (a &lt; b &amp;&amp; c &gt; &quot;d&quot;) 'e'");
+    EXPECT_EQ(velm62::code_table_entry('&'), "&amp;");
+    EXPECT_EQ(velm62::code_table_entry('<'), "&lt;");
+    EXPECT_EQ(velm62::code_table_entry('>'), "&gt;");
+    EXPECT_EQ(velm62::code_table_entry('"'), "&quot;");
+    for (const char c : {'a', '\'', '\t', '\xE9', '\x85'}) EXPECT_EQ(velm62::code_table_entry(c), "");
 }
 
 // The table as described: each row in turn replaces every occurrence of its

@@ -7,6 +7,9 @@
 
 #include <dlfcn.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class SharedLibrary : public testing::Test {
@@ -19,12 +22,28 @@ protected:
     void* handle = dlopen(VELM62_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
 };
 
-TEST_F(SharedLibrary, ExportsTxt2hAndNothingUnbuilt)
+TEST_F(SharedLibrary, ExportsTheFourConversionsAndNothingElse)
 {
-    EXPECT_NE(dlsym(handle, "txt2h"), nullptr);
-    for (const char* unbuilt : {"c2h", "datalist", "reg_tbl"}) EXPECT_EQ(dlsym(handle, unbuilt), nullptr) << unbuilt;
+    for (const char* name : {"txt2h", "c2h", "datalist", "reg_tbl"}) EXPECT_NE(dlsym(handle, name), nullptr) << name;
     EXPECT_EQ(dlsym(handle, "_ZN6velm6212text_to_htmlERKNS_17TextToHtmlRequestE"), nullptr)
         << "the C++ functions stay inside";
+}
+
+TEST_F(SharedLibrary, RegTblPacksRowsAndColumns)
+{
+    using RegTbl = decltype(&reg_tbl);
+    const auto table = reinterpret_cast<RegTbl>(dlsym(handle, "reg_tbl"));
+    ASSERT_NE(table, nullptr);
+    velmora::test::TempDir dir;
+    const std::string output = dir.file("t.htm");
+    std::string wide_row;
+    for (int i = 0; i < 120; ++i) wide_row += "v,";
+    for (const auto& [data, packed] : std::vector<std::pair<std::string, int>>{
+             {"a,b,c\n1,2\n3\n", 303}, {"", 0}, {wide_row + "\n", 220}}) {
+        const std::string input = dir.write("t.csv", data);
+        EXPECT_EQ(table(input.c_str(), output.c_str(), ',', 0, 0, 0, 0, "", "", -1, 1, -1, -1, -1), packed) << data;
+    }
+    EXPECT_EQ(table(dir.file("none.csv").c_str(), output.c_str(), ',', 0, 0, 0, 0, "", "", -1, 1, -1, -1, -1), -1);
 }
 
 TEST_F(SharedLibrary, Txt2hTitlesAConvertedTextWithTheOutputName)

@@ -1,0 +1,66 @@
+#include "code_to_html.h"
+
+#include "character_tables.h"
+#include "file_io.h"
+#include "text_helpers.h"
+
+#include <algorithm>
+
+namespace velm62 {
+
+namespace {
+
+constexpr std::size_t code_line_limit = 4095;
+
+std::size_t count_of(int n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
+
+// Writes one source line: tabs expanded, trailing blanks dropped, the code
+// table applied. The line is written as it goes, so it may grow to any length.
+void write_code_line(OutputFile& out, std::string_view line, std::size_t margin, std::size_t tab_spaces)
+{
+    // Tabs become spaces, so trailing tabs go with the trailing spaces.
+    const std::size_t end = line.find_last_not_of(" \t") + 1;
+    out.write_repeated(" ", margin);
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        const char c = line[i];
+        const std::string_view entry = code_table_entry(c);
+        if (c != '\t' && entry.empty()) continue;
+        out.write_bytes(line.substr(run, i - run));
+        if (c == '\t')
+            out.write_repeated(" ", tab_spaces);
+        else
+            out.write_bytes(entry);
+        run = i + 1;
+    }
+    out.write_line(line.substr(run, end - run));
+}
+
+} // namespace
+
+int code_to_html(const CodeToHtmlRequest& request)
+{
+    InputFile in;
+    if (!in.open(request.input)) return -1;
+    if (same_existing_file(request.input, request.output)) return -2;
+    OutputFile out;
+    if (!out.open(request.output)) return -2;
+
+    out.write("<html>\n<head>\n<title>");
+    out.write_bytes(file_name_part(request.input));
+    out.write_bytes(" converted to ");
+    out.write_bytes(file_name_part(request.output));
+    out.write("</title>\n<meta name=\"ROBOTS\" content=\"NOINDEX\">\n</head>\n"
+              "<body bgcolor=\"#FFFFFF\" text=\"#000000\">\n<pre>");
+
+    const std::size_t margin = count_of(request.margin_spaces);
+    const std::size_t tab_spaces = count_of(request.spaces_per_tab);
+    for (std::string line; in.read_line(line, code_line_limit);) {
+        trim_control_tail(line);
+        write_code_line(out, line, margin, tab_spaces);
+    }
+    out.write("</pre>\n</body>\n</html>\n");
+    return 0;
+}
+
+} // namespace velm62

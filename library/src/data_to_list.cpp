@@ -1,0 +1,146 @@
+#include "data_to_list.h"
+
+#include "file_io.h"
+#include "text_helpers.h"
+
+#include <array>
+#include <climits>
+#include <string>
+
+namespace velm62 {
+
+namespace {
+
+constexpr std::size_t list_line_limit = 5119;
+
+bool starts_with_digit_1_to_9(std::string_view line) { return !line.empty() && line[0] >= '1' && line[0] <= '9'; }
+
+// The type attribute's value for a list style, or empty for none.
+std::string_view style_type(bool ordered, int style)
+{
+    constexpr std::array<std::string_view, 6> unordered = {"", "disc", "circle", "square", "", ""};
+    // Style 1 of an ordered list is the browser's default, "1": no attribute.
+    constexpr std::array<std::string_view, 6> ordered_types = {"", "", "i", "I", "a", "A"};
+    if (style < 0 || style > 5) return {};
+    return ordered ? ordered_types[static_cast<std::size_t>(style)] : unordered[static_cast<std::size_t>(style)];
+}
+
+// The leading whole number of a line, at most INT_MAX.
+int leading_number(std::string_view line)
+{
+    long long number = 0;
+    for (std::size_t i = 0; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+        number = std::min<long long>(number * 10 + (line[i] - '0'), INT_MAX);
+    return static_cast<int>(number);
+}
+
+// The start number of a numbered list read from the file: the number that
+// begins its first item, or 1.
+int first_item_number(InputFile& in)
+{
+    for (std::string line; in.read_line(line, list_line_limit);) {
+        trim_control_tail(line);
+        strip_leading_blanks(line);
+        if (starts_with_digit_1_to_9(line)) return std::max(leading_number(line), 1);
+    }
+    return 1;
+}
+
+// Writes the items of the input file; returns how many.
+int write_file_items(OutputFile& out, InputFile& in, ItemSeparation separation)
+{
+    int items = 0;
+    bool new_item_pending = true;  // used with blank-line separation only
+    const auto start_item = [&] {
+        out.write("\n<li>");
+        ++items;
+    };
+    for (std::string line; in.read_line(line, list_line_limit);) {
+        trim_control_tail(line);
+        strip_leading_blanks(line);
+        if (line.empty()) {
+            new_item_pending = true;
+            continue;
+        }
+        trim_space_tail(line);
+        std::string_view text = line;
+        if (separation == ItemSeparation::asterisks && text[0] == '*') {
+            start_item();
+            text.remove_prefix(std::min(text.find_first_not_of("* "), text.size()));
+        } else if (separation == ItemSeparation::numerals && starts_with_digit_1_to_9(text)) {
+            start_item();
+            text.remove_prefix(std::min(text.find_first_not_of("01234567890."), text.size()));
+            text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+        } else if (separation == ItemSeparation::lines ||
+                   (separation == ItemSeparation::blank_lines && new_item_pending)) {
+            start_item();
+            new_item_pending = false;
+        } else {
+            out.write_bytes(" ");
+        }
+        out.write_bytes(text);
+    }
+    return items;
+}
+
+} // namespace
+
+int data_to_list(const DataToListRequest& request)
+{
+    const bool from_file = request.source == ItemSource::file;
+    InputFile in;
+    if (from_file) {
+        if (!in.open(request.input)) return -1;
+        if (same_existing_file(request.input, request.output)) return -2;
+    }
+    OutputFile out;
+    if (!out.open(request.output)) return -2;
+
+    const char letter = request.ordered ? 'o' : 'u';
+    const std::string kind = request.ordered ? "Ordered" : "Unordered";
+    const int generated = std::max(request.number_of_items, 0);
+    if (request.add_wrapper) {
+        out.write("<html>\n<head><title>\n" + kind);
+        if (from_file) {
+            out.write(" list formed from items in ");
+            out.write_bytes(file_name_part(request.input));
+            out.write(".\n");
+        } else {
+            out.write(" list of " + std::to_string(generated) + (generated == 1 ? " item.\n" : " items.\n"));
+        }
+        out.write("</title></head>\n<body>\n");
+    }
+    if (request.center) out.write("\n<center>\n<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\n<tr><td>\n");
+
+    out.write(std::string("\n<") + letter + "l");
+    const std::string_view type = style_type(request.ordered, request.list_style);
+    if (!type.empty()) {
+        out.write(" type=\"");
+        out.write(type);
+        out.write("\"");
+    }
+
+    int start = request.ordered && !from_file ? request.start_number : 1;
+    if (request.ordered && from_file && request.separation == ItemSeparation::numerals) {
+        start = first_item_number(in);
+        in.rewind();
+    }
+    out.write(request.ordered && start != 1 ? " start=\"" + std::to_string(start) + "\">" : std::string(">"));
+
+    int items = 0;
+    if (from_file) {
+        items = write_file_items(out, in, request.separation);
+    } else {
+        for (items = 0; items < generated; ++items) {
+            out.write("\n<li>");
+            if (request.source == ItemSource::numbered) out.write(" Item " + std::to_string(items + 1));
+        }
+    }
+
+    out.write(std::string("\n</") + letter + "l>\n");
+    if (request.center) out.write("\n</td></tr></table>\n</center>\n");
+    if (request.add_wrapper) out.write("\n</body></html>\n");
+    return items;
+}
+
+} // namespace velm62

@@ -1,0 +1,28 @@
+// Data to List: an ordered or unordered HTML list, of items read from a file
+// or generated blank.
+#pragma once
+
+#include <string>
+
+namespace velm62 {
+
+enum class ItemSource { blank = 0, numbered = 1, file = 2 };
+enum class ItemSeparation { lines = 0, blank_lines = 1, numerals = 2, asterisks = 3 };
+
+struct DataToListRequest {
+    std::string input;  // read only for items from a file
+    std::string output;
+    bool ordered = false;
+    int list_style = 0;  // 0 no type; 1 to 5 as offered for the list's kind
+    ItemSource source = ItemSource::blank;
+    int number_of_items = 0;  // generated items
+    int start_number = 1;     // first number of a generated ordered list
+    ItemSeparation separation = ItemSeparation::lines;
+    bool add_wrapper = false;
+    bool center = false;
+};
+
+// The number of list items written, -1 input not opened, -2 output not opened.
+int data_to_list(const DataToListRequest& request);
+
+} // namespace velm62

@@ -1,0 +1,187 @@
+#include "data_to_table.h"
+
+#include "file_io.h"
+#include "text_helpers.h"
+
+#include <string>
+
+namespace velm62 {
+
+namespace {
+
+constexpr std::size_t table_line_limit = 5119;
+
+bool starts_with_ignoring_case(std::string_view line, std::string_view upper)
+{
+    if (line.size() < upper.size()) return false;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const char c = line[i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper[i]) return false;
+    }
+    return true;
+}
+
+void write_table_start(OutputFile& out, const DataToTableRequest& request)
+{
+    out.write("\n<table");
+    if (request.width != -1)
+        out.write(" width=\"" + std::to_string(request.width) + (request.width_in_pixels ? "\"" : "%\""));
+    if (request.border != -1) out.write(" border=\"" + std::to_string(request.border) + "\"");
+    if (request.cell_padding != -1) out.write(" cellpadding=\"" + std::to_string(request.cell_padding) + "\"");
+    if (request.cell_spacing != -1) out.write(" cellspacing=\"" + std::to_string(request.cell_spacing) + "\"");
+    if (!request.background_colour.empty()) {
+        out.write(" bgcolor=\"");
+        out.write(request.background_colour);
+        out.write("\"");
+    }
+    out.write(">\n");
+}
+
+// Writes the rows of the data file, one line at a time.
+class TableRowWriter {
+public:
+    TableRowWriter(OutputFile& out, const DataToTableRequest& request)
+        : out_(out), request_(request), padding_(request.padding_spaces > 0 ? request.padding_spaces : 0)
+    {
+    }
+
+    void write_row(std::string_view line);
+    TableSize size() const { return size_; }
+
+private:
+    // Writes one cell from pos on; returns where it ends (the separator or
+    // the line's end).
+    std::size_t write_cell(std::string_view line, std::size_t pos);
+    bool is_separator(char c) const
+    {
+        const int code = static_cast<unsigned char>(c);
+        if (c == '\t' && request_.separator != '\t') return request_.separator == ' ';
+        return code == request_.separator;
+    }
+    void write_padding() { out_.write_repeated("&nbsp;", padding_); }
+
+    OutputFile& out_;
+    const DataToTableRequest& request_;
+    const std::size_t padding_;
+    TableSize size_;
+    bool header_row_ = false;
+    bool top_aligned_ = false;
+};
+
+void TableRowWriter::write_row(std::string_view line)
+{
+    std::size_t start = 0;
+    header_row_ = starts_with_ignoring_case(line, "\\TH");
+    if (header_row_) start = skip_blanks(line, 3);
+    top_aligned_ = line.find("\\!", start) != std::string_view::npos;
+
+    out_.write("<tr>");
+    int cells = 0;
+    for (std::size_t pos = skip_blanks(line, start); pos < line.size();) {
+        pos = write_cell(line, pos);
+        ++cells;
+        if (pos >= line.size()) break;
+        pos = skip_blanks(line, pos + 1);
+    }
+    if (cells < size_.columns) {
+        out_.write_repeated("<td>&nbsp;</td>", static_cast<std::size_t>(size_.columns - cells));
+        out_.write("\n");
+    } else {
+        size_.columns = cells;
+    }
+    out_.write("</tr>\n");
+    ++size_.rows;
+}
+
+std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
+{
+    const std::string_view tag = header_row_ ? "th" : "td";
+    const char first = line[pos];
+    // A value that begins like a number is right-aligned, in its row's tag.
+    if ((first >= '0' && first <= '9') || first == '+' || first == '-') {
+        out_.write("<");
+        out_.write(tag);
+        out_.write(" align=\"right\"");
+    } else if (request_.center_text && !header_row_) {
+        out_.write("<td align=\"center\"");
+    } else {
+        out_.write("<");
+        out_.write(tag);
+    }
+    if (top_aligned_) out_.write(" valign=\"top\"");
+    out_.write(">");
+    if (!request_.text_colour.empty()) {
+        out_.write("<font color=\"");
+        out_.write(request_.text_colour);
+        out_.write("\">");
+    }
+
+    bool written = false;
+    if (!header_row_) {
+        write_padding();
+        written = padding_ > 0;
+    }
+    std::size_t spaces = 0;  // counted, written only when more text follows
+    for (; pos < line.size() && !is_separator(line[pos]); ++pos) {
+        char c = line[pos];
+        if (c == '\\' && pos + 1 < line.size()) {
+            if (is_separator(line[pos + 1])) {
+                c = line[++pos];  // the separator is part of the value
+            } else if (line[pos + 1] == '!') {
+                out_.write("<br>\n");
+                write_padding();
+                ++pos;
+                continue;
+            }
+        }
+        if (c == ' ') {
+            ++spaces;
+            continue;
+        }
+        out_.write_repeated(" ", spaces);
+        spaces = 0;
+        out_.write_bytes(std::string_view(&c, 1));
+        written = true;
+    }
+
+    if (!written) out_.write("&nbsp;");
+    if (!header_row_) write_padding();
+    if (!request_.text_colour.empty()) out_.write("</font>");
+    out_.write("</");
+    out_.write(tag);
+    out_.write(">\n");
+    return pos;
+}
+
+} // namespace
+
+DataToTableResult data_to_table(const DataToTableRequest& request)
+{
+    InputFile in;
+    if (!in.open(request.input)) return {-1, {}};
+    if (same_existing_file(request.input, request.output)) return {-2, {}};
+    OutputFile out;
+    if (!out.open(request.output)) return {-2, {}};
+
+    if (request.add_wrapper) {
+        out.write("<html>\n<head><title>\nTable formed from data in ");
+        out.write_bytes(file_name_part(request.input));
+        out.write(".\n</title></head>\n<body>\n");
+    }
+    if (request.center_table) out.write("\n<center>");
+    write_table_start(out, request);
+
+    TableRowWriter rows(out, request);
+    for (std::string line; in.read_line(line, table_line_limit);) {
+        trim_control_tail(line);
+        strip_leading_blanks(line);
+        if (!line.empty()) rows.write_row(line);
+    }
+
+    out.write("</table>\n");
+    if (request.center_table) out.write("</center>\n");
+    if (request.add_wrapper) out.write("\n</body></html>\n");
+    return {0, rows.size()};
+}
+
+} // namespace velm62

@@ -1,0 +1,37 @@
+// Data to Table: a file of delimited values becomes an HTML table.
+#pragma once
+
+#include <string>
+
+namespace velm62 {
+
+struct DataToTableRequest {
+    std::string input;
+    std::string output;
+    int separator = ',';     // character code of the value separator
+    int padding_spaces = 0;  // non-breaking spaces on each side of a data cell
+    bool add_wrapper = false;
+    bool center_text = false;   // centre data cells that do not begin like a number
+    bool center_table = false;
+    std::string text_colour;        // "#RRGGBB" or ""
+    std::string background_colour;  // "#RRGGBB" or ""
+    int width = -1;                 // -1 for none
+    bool width_in_pixels = true;    // else percent
+    int border = -1;
+    int cell_padding = -1;
+    int cell_spacing = -1;
+};
+
+struct TableSize {
+    int rows = 0;
+    int columns = 0;  // the most cells in any row
+};
+
+struct DataToTableResult {
+    int code = 0;  // 0, or -1 input not opened, -2 output not opened
+    TableSize size;
+};
+
+DataToTableResult data_to_table(const DataToTableRequest& request);
+
+} // namespace velm62
