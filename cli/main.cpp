@@ -1,6 +1,9 @@
 // velmora: the command-line front end of the Velmora conversions.
 // Exit status: 0 when every file was converted, 1 when any was not, 2 for
 // wrong usage.
+#include "code_command.h"
+#include "list_command.h"
+#include "table_command.h"
 #include "template_command.h"
 #include "text_command.h"
 
@@ -14,8 +17,14 @@ int main(int argc, char** argv)
 
     velmora::cli::TextCommand text;
     velmora::cli::TemplateCommand page_template;
+    velmora::cli::CodeCommand code;
+    velmora::cli::ListCommand list;
+    velmora::cli::TableCommand table;
     CLI::App* text_command = text.add_to(app);
     CLI::App* template_command = page_template.add_to(app);
+    CLI::App* code_command = code.add_to(app);
+    CLI::App* list_command = list.add_to(app);
+    CLI::App* table_command = table.add_to(app);
 
     try {
         app.parse(argc, argv);
@@ -24,5 +33,8 @@ int main(int argc, char** argv)
     }
     if (text_command->parsed()) return text.run();
     if (template_command->parsed()) return page_template.run();
+    if (code_command->parsed()) return code.run();
+    if (list_command->parsed()) return list.run();
+    if (table_command->parsed()) return table.run();
     return 2;
 }

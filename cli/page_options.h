@@ -1,5 +1,5 @@
 // Options that the page commands (text, template) share: header and footer
-// files, page colours, replacing existing files.
+// files and page colours.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -13,12 +13,8 @@ struct PageOptions {
     std::string footer;
     std::string text_colour;
     std::string background_colour;
-    bool force = false;
+
+    void add_to(CLI::App& command);
 };
-
-void add_page_options(CLI::App& command, PageOptions& options);
-
-// Prints one outcome line, "INPUT -> OUTPUT: sentence" or "OUTPUT: sentence".
-void print_outcome(const std::string& input, const std::string& output, const std::string& sentence);
 
 } // namespace velmora::cli

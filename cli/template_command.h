@@ -11,9 +11,9 @@ struct TemplateCommand {
     std::string output;
     std::string title;
     PageOptions page;
+    bool force = false;
 
     CLI::App* add_to(CLI::App& app);
-    // Returns 0 when the template was written, 1 when it was not.
     int run() const;
 };
 

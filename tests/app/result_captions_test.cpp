@@ -35,3 +35,34 @@ TEST(ResultCaptions, Template)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ResultCaptions, CodeToHtml)
+{
+    EXPECT_EQ(velmora::code_to_html_result_caption(0), "Conversion successful.");
+    EXPECT_EQ(velmora::code_to_html_result_caption(-1), "Could not open input file.");
+    EXPECT_EQ(velmora::code_to_html_result_caption(-2), "Could not open output file.");
+}
+
+TEST(ResultCaptions, List)
+{
+    EXPECT_EQ(velmora::list_result_caption(12, false), "HTML written for an unordered list with 12 items.");
+    EXPECT_EQ(velmora::list_result_caption(1, true), "HTML written for an ordered list with 1 item.");
+    EXPECT_EQ(velmora::list_result_caption(0, true), "No list items found in input file.");
+    EXPECT_EQ(velmora::list_result_caption(-1, true), "Could not open input file.");
+    EXPECT_EQ(velmora::list_result_caption(-2, false), "Could not open output file.");
+}
+
+TEST(ResultCaptions, Table)
+{
+    EXPECT_EQ(velmora::table_result_caption(0, 3, 4), "HTML written for a table with 3 rows and 4 columns.");
+    EXPECT_EQ(velmora::table_result_caption(0, 1, 1), "HTML written for a table with 1 row and 1 column.");
+    EXPECT_EQ(velmora::table_result_caption(0, 0, 0), "HTML written for a table with 0 rows and 0 columns.");
+    EXPECT_EQ(velmora::table_result_caption(-1, 0, 0), "Could not open input file.");
+    const velmora::PackedTableSize size = velmora::unpack_table_size(352);
+    EXPECT_EQ(size.rows, 3);
+    EXPECT_EQ(size.columns, 52);
+}
+
+} // namespace

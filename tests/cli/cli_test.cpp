@@ -172,4 +172,80 @@ TEST_F(Cli, Usage)
     EXPECT_NE(version.out.find("velmora "), std::string::npos);
 }
 
+TEST_F(Cli, CodeWithMarginAndTabs)
+{
+    const std::string input = dir.write("prog.c", "if (a < b)\tx = 1;\n");
+    const Outcome run = velmora({"code", input, "--margin", "2", "--tab-spaces", "3"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, input + " -> " + dir.file("prog.htm") + ": Conversion successful.\n");
+    EXPECT_NE(read_file(dir.file("prog.htm")).find("<pre>  if (a &lt; b)   x = 1;\r\n</pre>"), std::string::npos);
+}
+
+TEST_F(Cli, ListsFromFilesAndBlankLists)
+{
+    const std::string items = dir.write("fruit.txt", "12. Apples\n    fresh\n13. Pears\n");
+    Outcome run = velmora({"list", items, "--ordered", "--split", "numerals", "--style", "unspecified"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, items + " -> " + dir.file("fruit.htm") + ": HTML written for an ordered list with 2 items.\n");
+    EXPECT_EQ(read_file(dir.file("fruit.htm")),
+              "\r\n<ol start=\"12\">\r\n<li>Apples fresh\r\n<li>Pears\r\n</ol>\r\n");
+
+    const std::string blank = dir.file("blank.htm");
+    run = velmora({"list", "--items", "2", "--numbered", "--style", "square", "-o", blank});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, blank + ": HTML written for an unordered list with 2 items.\n");
+    EXPECT_EQ(read_file(blank), "\r\n<ul type=\"square\">\r\n<li> Item 1\r\n<li> Item 2\r\n</ul>\r\n");
+}
+
+TEST_F(Cli, ListWithoutItemsWritesNothing)
+{
+    const std::string empty = dir.write("empty.txt", "\n\n");
+    const Outcome run = velmora({"list", empty});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, empty + " -> " + dir.file("empty.htm") + ": No list items found in input file.\n");
+    EXPECT_FALSE(fs::exists(dir.file("empty.htm")));
+}
+
+TEST_F(Cli, TableReportsItsTrueSize)
+{
+    std::string row;
+    for (int i = 0; i < 120; ++i) row += "v,";
+    const std::string input = dir.write("wide.csv", row + "\n" + row + "\n");
+    const Outcome run = velmora({"table", input, "--border", "none", "--width", "80%"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, input + " -> " + dir.file("wide.htm") + ": HTML written for a table with 2 rows and 120 columns.\n");
+    EXPECT_NE(read_file(dir.file("wide.htm")).find("<table width=\"80%\" cellpadding=\"4\" cellspacing=\"4\">"),
+              std::string::npos);
+}
+
+TEST_F(Cli, RefusesNumbersOutOfRangeBeforeWritingAnything)
+{
+    const std::string input = dir.write("a.csv", "a\n");
+    struct Refusal {
+        std::vector<std::string> args;
+        std::string option;
+        std::string range;
+    };
+    for (const Refusal& refusal : std::vector<Refusal>{
+             {{"code", input, "--margin", "9"}, "--margin", "0 to 8"},
+             {{"code", input, "--tab-spaces", "0"}, "--tab-spaces", "1 to 8"},
+             {{"list", "--items", "1000", "-o", dir.file("a.htm")}, "--items", "1 to 999"},
+             {{"list", "--items", "0", "-o", dir.file("a.htm")}, "--items", "1 to 999"},
+             {{"list", "--items", "3", "--start", "0", "-o", dir.file("a.htm")}, "--start", "1 to 999"},
+             {{"list", input, "--ordered", "--style", "disc"}, "--style", "unspecified, 1, i, I, a, A"},
+             {{"table", input, "--padding", "13"}, "--padding", "0 to 12"},
+             {{"table", input, "--width", "4%"}, "--width", "5% through 100%"},
+             {{"table", input, "--width", "1001"}, "--width", "50 through 1000 pixels"},
+             {{"table", input, "--border", "-1"}, "--border", "0 through 100"},
+             {{"table", input, "--cellspacing", "x"}, "--cellspacing", "0 through 100"},
+             {{"table", input, "--separator", "pipe"}, "--separator", "comma"},
+         }) {
+        const Outcome run = velmora(refusal.args);
+        EXPECT_EQ(run.status, 2) << refusal.option;
+        EXPECT_NE(run.err.find(refusal.option), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(refusal.range), std::string::npos) << run.err;
+        EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.csv"}));
+    }
+}
+
 } // namespace

@@ -1,0 +1,17 @@
+// velmora code: shows program source files as preformatted HTML pages.
+#pragma once
+
+#include "conversion_runner.h"
+
+namespace velmora::cli {
+
+struct CodeCommand {
+    FileOptions files;
+    int margin_spaces = 4;
+    int spaces_per_tab = 4;
+
+    CLI::App* add_to(CLI::App& app);
+    int run() const;
+};
+
+} // namespace velmora::cli

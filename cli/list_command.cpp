@@ -1,0 +1,103 @@
+#include "list_command.h"
+
+#include "data_to_list.h"
+#include "result_captions.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace velmora::cli {
+
+namespace {
+
+// The style names in the order of the library's list styles.
+constexpr std::array<std::string_view, 6> ordered_styles = {"unspecified", "1", "i", "I", "a", "A"};
+constexpr std::array<std::string_view, 4> unordered_styles = {"unspecified", "disc", "circle", "square"};
+
+template <std::size_t N>
+int index_of(const std::array<std::string_view, N>& names, const std::string& name)
+{
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+} // namespace
+
+CLI::App* ListCommand::add_to(CLI::App& app)
+{
+    CLI::App* command = app.add_subcommand("list", "Write HTML lists of the items in files, or blank lists");
+    files.add_to(*command, "Item files to read", false);
+    command->add_flag("--ordered", ordered, "An ordered (numbered) list; else unordered");
+    command->add_option("--style", style,
+                        "Numbering or bullets: unspecified, 1, i, I, a, A (ordered; default 1) or "
+                        "unspecified, disc, circle, square (unordered; default disc)");
+    const std::map<std::string, int> separations = {{"lines", 0}, {"blank", 1}, {"numerals", 2}, {"asterisks", 3}};
+    command->add_option("--split", separation, "How items are split: lines, blank, numerals or asterisks")
+        ->transform(CLI::CheckedTransformer(separations))
+        ->default_str("lines");
+    CLI::Option* items = command->add_option("--items", number_of_items, "A blank list of N items (no input)")
+                             ->check(CLI::Range(1, 999));
+    command->add_flag("--numbered", numbered, "Blank items read \"Item 1\", \"Item 2\" ...")->needs(items);
+    command->add_option("--start", start_number, "First number of a blank ordered list")
+        ->check(CLI::Range(1, 999))
+        ->needs(items)
+        ->capture_default_str();
+    command->add_flag("--wrapper", add_wrapper, "Write a minimal HTML page around the list");
+    command->add_flag("--center", center, "Centre the list");
+    command->callback([this] { check(); });
+    return command;
+}
+
+void ListCommand::check() const
+{
+    files.check();
+    if (number_of_items > 0 && !files.inputs.empty())
+        throw CLI::ValidationError("--items", "makes a blank list and reads no input file");
+    if (number_of_items > 0 && files.output.empty())
+        throw CLI::ValidationError("--items", "needs the output file: -o FILE");
+    if (number_of_items == 0 && files.inputs.empty())
+        throw CLI::ValidationError("INPUT", "name item files, or make a blank list with --items N");
+    if (style_index() < 0)
+        throw CLI::ValidationError("--style", "\"" + style + "\" is not a style of " +
+                                                  (ordered ? "ordered lists: unspecified, 1, i, I, a, A"
+                                                           : "unordered lists: unspecified, disc, circle, square"));
+}
+
+int ListCommand::style_index() const
+{
+    if (style.empty()) return 1;
+    return ordered ? index_of(ordered_styles, style) : index_of(unordered_styles, style);
+}
+
+int ListCommand::run() const
+{
+    velm62::DataToListRequest request;
+    request.ordered = ordered;
+    request.list_style = style_index();
+    request.separation = static_cast<velm62::ItemSeparation>(separation);
+    request.add_wrapper = add_wrapper;
+    request.center = center;
+    const auto convert = [&](const std::string& input, const std::string& temporary) {
+        velm62::DataToListRequest r = request;
+        r.input = input;
+        r.output = temporary;
+        const int result = velm62::data_to_list(r);
+        return Outcome{result > 0, list_result_caption(result, ordered)};
+    };
+
+    if (number_of_items > 0) {
+        request.source = numbered ? velm62::ItemSource::numbered : velm62::ItemSource::blank;
+        request.number_of_items = number_of_items;
+        request.start_number = start_number;
+        const bool written = convert_one("", files.output, {}, files.force,
+                                         [&](const std::string& temporary) { return convert("", temporary); });
+        return written ? 0 : 1;
+    }
+    request.source = velm62::ItemSource::file;
+    return convert_each(files, {}, [&](const std::string& input, const std::string&, const std::string& temporary) {
+        return convert(input, temporary);
+    });
+}
+
+} // namespace velmora::cli

@@ -1,0 +1,66 @@
+#include "table_command.h"
+
+#include "data_to_table.h"
+#include "option_checks.h"
+#include "result_captions.h"
+
+#include <map>
+
+namespace velmora::cli {
+
+CLI::App* TableCommand::add_to(CLI::App& app)
+{
+    CLI::App* command = app.add_subcommand("table", "Convert delimited data files into HTML tables");
+    files.add_to(*command, "Data files to convert");
+    const std::map<std::string, int> separators = {{"comma", ','}, {"semicolon", ';'}, {"space", ' '}, {"tab", '\t'}};
+    command->add_option("--separator", separator, "Value separator: comma, semicolon, space or tab")
+        ->transform(CLI::CheckedTransformer(separators))
+        ->default_str("comma");
+    command->add_option("--padding", padding_spaces, "Non-breaking spaces on each side of a cell's text")
+        ->check(CLI::Range(0, 12))
+        ->capture_default_str();
+    command->add_flag("--wrapper", add_wrapper, "Write a minimal HTML page around the table");
+    command->add_flag("--center-text", center_text, "Centre cells other than numbers");
+    command->add_flag("--center-table", center_table, "Centre the table");
+    command->add_option("--text-color", text_colour, "Text colour of the cells")->transform(colour_text());
+    command->add_option("--background-color", background_colour, "Background colour of the table")
+        ->transform(colour_text());
+    command->add_option("--width", width, "Table width: N pixels or N%")->check(table_width())->capture_default_str();
+    command->add_option("--border", border, "Border in pixels")->check(number_or_none(0, 100))->capture_default_str();
+    command->add_option("--cellpadding", cell_padding, "Cell padding in pixels")
+        ->check(number_or_none(0, 100))
+        ->capture_default_str();
+    command->add_option("--cellspacing", cell_spacing, "Cell spacing in pixels")
+        ->check(number_or_none(0, 100))
+        ->capture_default_str();
+    command->callback([this] { files.check(); });
+    return command;
+}
+
+int TableCommand::run() const
+{
+    const TableWidth table = read_table_width(width);
+    velm62::DataToTableRequest request;
+    request.separator = separator;
+    request.padding_spaces = padding_spaces;
+    request.add_wrapper = add_wrapper;
+    request.center_text = center_text;
+    request.center_table = center_table;
+    request.text_colour = text_colour;
+    request.background_colour = background_colour;
+    request.width = table.width;
+    request.width_in_pixels = table.in_pixels;
+    request.border = read_number_or_none(border);
+    request.cell_padding = read_number_or_none(cell_padding);
+    request.cell_spacing = read_number_or_none(cell_spacing);
+
+    return convert_each(files, {}, [&](const std::string& input, const std::string&, const std::string& temporary) {
+        velm62::DataToTableRequest r = request;
+        r.input = input;
+        r.output = temporary;
+        const velm62::DataToTableResult result = velm62::data_to_table(r);
+        return Outcome{result.code == 0, table_result_caption(result.code, result.size.rows, result.size.columns)};
+    });
+}
+
+} // namespace velmora::cli
