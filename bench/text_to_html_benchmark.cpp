@@ -1,42 +1,20 @@
 // Throughput of the text conversion on a large e-mail-like file, beside a
 // plain copy of the same file, with the peak memory of each run.
+#include "bench_files.h"
 #include "text_to_html.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
+using velmora::bench::generated_file;
 
 namespace {
-
-const fs::path folder = fs::temp_directory_path() / ("velmora-bench-" + std::to_string(::getpid()));
-
-// Writes a generated file of at least megabytes MB, line by line, unless it
-// is there already. write_message appends one message and returns it.
-template <class WriteMessage>
-fs::path generated_file(const std::string& name, std::int64_t megabytes, WriteMessage write_message)
-{
-    const fs::path path = folder / (name + "-" + std::to_string(megabytes) + ".txt");
-    if (fs::exists(path)) return path;
-    fs::create_directories(folder);
-    std::ofstream out(path, std::ios::binary);
-    std::mt19937 random(42);
-    const std::uintmax_t wanted = static_cast<std::uintmax_t>(megabytes) << 20;
-    std::string message;
-    for (std::uintmax_t written = 0, number = 0; written < wanted; ++number) {
-        message.clear();
-        write_message(message, random, number);
-        out << message;
-        written += message.size();
-    }
-    return path;
-}
 
 void write_headers(std::string& m, std::uintmax_t number)
 {
@@ -115,66 +93,37 @@ void write_dense_message(std::string& m, std::mt19937& random, std::uintmax_t nu
 fs::path mailbox(std::int64_t megabytes) { return generated_file("mail", megabytes, write_mail_message); }
 fs::path dense_text(std::int64_t megabytes) { return generated_file("dense", megabytes, write_dense_message); }
 
-// Starts measuring the process's peak resident memory afresh.
-void reset_peak_memory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// The process's peak resident memory since the last reset, in MB.
-double peak_memory_mb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
-void report(benchmark::State& state, const fs::path& input)
-{
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(input)));
-    state.counters["peak_MB"] = peak_memory_mb();
-}
-
 void convert(benchmark::State& state, const fs::path& input)
 {
-    const std::string output = (folder / "page.htm").string();
-    reset_peak_memory();
-    for (auto _ : state) {
-        const int code = velm62::text_to_html({"page.htm", input.string(), output, "", "", "", ""});
-        if (code != 0) state.SkipWithError("conversion failed");
-    }
-    report(state, input);
+    const std::string output = velmora::bench::output_file("page.htm");
+    velmora::bench::measure(state, input, output, [&] {
+        return velm62::text_to_html({"page.htm", input.string(), output, "", "", "", ""}) == 0;
+    });
 }
 
 void TextToHtml(benchmark::State& state) { convert(state, mailbox(state.range(0))); }
 void TextToHtmlDense(benchmark::State& state) { convert(state, dense_text(state.range(0))); }
 
+// A plain copy of the same file, for comparison.
 void PlainCopy(benchmark::State& state)
 {
     const fs::path input = mailbox(state.range(0));
-    const std::string output = (folder / "copy.txt").string();
+    const std::string output = velmora::bench::output_file("copy.txt");
     std::vector<char> buffer(1 << 16);
-    reset_peak_memory();
-    for (auto _ : state) {
+    velmora::bench::measure(state, input, output, [&] {
         std::FILE* in = std::fopen(input.c_str(), "rb");
         std::FILE* out = std::fopen(output.c_str(), "wb");
+        if (in == nullptr || out == nullptr) return false;
         for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
             std::fwrite(buffer.data(), 1, got, out);
         std::fclose(in);
         std::fclose(out);
-    }
-    report(state, input);
+        return true;
+    });
 }
+
+} // namespace
 
 BENCHMARK(PlainCopy)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(TextToHtml)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(TextToHtmlDense)->Arg(64)->Unit(benchmark::kMillisecond)->MinTime(2);
-
-struct RemoveFolder {
-    ~RemoveFolder() { fs::remove_all(folder); }
-} remove_folder;
-
-} // namespace
-
-BENCHMARK_MAIN();

@@ -65,15 +65,4 @@ constexpr std::array<std::string_view, 6> marker_texts = {
     "&#151;", "<br>", "<p>", "<pre>", "</pre>", "<hr>",
 };
 
-std::string_view code_table_entry(char c)
-{
-    switch (c) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '"': return "&quot;";
-    default: return {};
-    }
-}
-
 } // namespace velm62

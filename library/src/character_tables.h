@@ -28,6 +28,15 @@ inline std::string_view text_table_entry(char16_t c)
 }
 
 // The code table's replacement for a byte (& < > "); empty for any other.
-std::string_view code_table_entry(char c);
+inline std::string_view code_table_entry(char c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    default: return {};
+    }
+}
 
 } // namespace velm62

@@ -75,7 +75,7 @@ void TableRowWriter::write_row(std::string_view line)
     if (header_row_) start = skip_blanks(line, 3);
     top_aligned_ = line.find("\\!", start) != std::string_view::npos;
 
-    out_.write("<tr>");
+    out_.write_pieces("<tr>");
     int cells = 0;
     for (std::size_t pos = skip_blanks(line, start); pos < line.size();) {
         pos = write_cell(line, pos);
@@ -85,11 +85,11 @@ void TableRowWriter::write_row(std::string_view line)
     }
     if (cells < size_.columns) {
         out_.write_repeated("<td>&nbsp;</td>", static_cast<std::size_t>(size_.columns - cells));
-        out_.write("\n");
+        out_.write_pieces("\r\n");
     } else {
         size_.columns = cells;
     }
-    out_.write("</tr>\n");
+    out_.write_pieces("</tr>\r\n");
     ++size_.rows;
 }
 
@@ -98,23 +98,15 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
     const std::string_view tag = header_row_ ? "th" : "td";
     const char first = line[pos];
     // A value that begins like a number is right-aligned, in its row's tag.
-    if ((first >= '0' && first <= '9') || first == '+' || first == '-') {
-        out_.write("<");
-        out_.write(tag);
-        out_.write(" align=\"right\"");
-    } else if (request_.center_text && !header_row_) {
-        out_.write("<td align=\"center\"");
-    } else {
-        out_.write("<");
-        out_.write(tag);
-    }
-    if (top_aligned_) out_.write(" valign=\"top\"");
-    out_.write(">");
-    if (!request_.text_colour.empty()) {
-        out_.write("<font color=\"");
-        out_.write(request_.text_colour);
-        out_.write("\">");
-    }
+    if ((first >= '0' && first <= '9') || first == '+' || first == '-')
+        out_.write_pieces("<", tag, " align=\"right\"");
+    else if (request_.center_text && !header_row_)
+        out_.write_pieces("<td align=\"center\"");
+    else
+        out_.write_pieces("<", tag);
+    if (top_aligned_) out_.write_pieces(" valign=\"top\"");
+    out_.write_pieces(">");
+    if (!request_.text_colour.empty()) out_.write_pieces("<font color=\"", request_.text_colour, "\">");
 
     bool written = false;
     if (!header_row_) {
@@ -122,34 +114,36 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
         written = padding_ > 0;
     }
     std::size_t spaces = 0;  // counted, written only when more text follows
-    for (; pos < line.size() && !is_separator(line[pos]); ++pos) {
-        char c = line[pos];
-        if (c == '\\' && pos + 1 < line.size()) {
-            if (is_separator(line[pos + 1])) {
-                c = line[++pos];  // the separator is part of the value
-            } else if (line[pos + 1] == '!') {
-                out_.write("<br>\n");
-                write_padding();
-                ++pos;
-                continue;
-            }
-        }
+    while (pos < line.size() && !is_separator(line[pos])) {
+        const char c = line[pos];
         if (c == ' ') {
             ++spaces;
+            ++pos;
             continue;
         }
+        const bool escapes_separator = c == '\\' && pos + 1 < line.size() && is_separator(line[pos + 1]);
+        if (c == '\\' && !escapes_separator && pos + 1 < line.size() && line[pos + 1] == '!') {
+            out_.write_pieces("<br>\r\n");
+            write_padding();
+            pos += 2;
+            continue;
+        }
+        // The text up to the next blank, backslash or separator goes over
+        // at once; a backslash takes the separator after it into the value.
+        if (escapes_separator) ++pos;
+        std::size_t end = pos + 1;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\\' && !is_separator(line[end])) ++end;
         out_.write_repeated(" ", spaces);
         spaces = 0;
-        out_.write_bytes(std::string_view(&c, 1));
+        out_.write_bytes(line.substr(pos, end - pos));
         written = true;
+        pos = end;
     }
 
-    if (!written) out_.write("&nbsp;");
+    if (!written) out_.write_pieces("&nbsp;");
     if (!header_row_) write_padding();
-    if (!request_.text_colour.empty()) out_.write("</font>");
-    out_.write("</");
-    out_.write(tag);
-    out_.write(">\n");
+    if (!request_.text_colour.empty()) out_.write_pieces("</font>");
+    out_.write_pieces("</", tag, ">\r\n");
     return pos;
 }
 

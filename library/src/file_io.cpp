@@ -1,5 +1,6 @@
 #include "file_io.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -102,8 +103,8 @@ bool OutputFile::open(const std::string& path)
     close();
     if (path.empty()) return false;
     file_ = std::fopen(path.c_str(), "wb");
-    buffer_.clear();
-    buffer_.reserve(block_size + 64);
+    buffer_.resize(block_size);
+    used_ = 0;
     return file_ != nullptr;
 }
 
@@ -117,31 +118,39 @@ void OutputFile::close()
 
 void OutputFile::flush()
 {
-    if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-    buffer_.clear();
+    if (used_ > 0) std::fwrite(buffer_.data(), 1, used_, file_);
+    used_ = 0;
 }
 
-void OutputFile::write_bytes(std::string_view bytes)
+void OutputFile::write_through(std::string_view bytes)
 {
-    buffer_ += bytes;
-    if (buffer_.size() >= block_size) flush();
+    flush();
+    if (bytes.size() > buffer_.size()) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file_);
+        return;
+    }
+    std::memcpy(buffer_.data(), bytes.data(), bytes.size());
+    used_ = bytes.size();
+}
+
+void OutputFile::write_run(char c, std::size_t count)
+{
+    while (count > 0) {
+        if (used_ == buffer_.size()) flush();
+        const std::size_t piece = std::min(count, buffer_.size() - used_);
+        std::memset(buffer_.data() + used_, c, piece);
+        used_ += piece;
+        count -= piece;
+    }
 }
 
 void OutputFile::write(std::string_view text)
 {
-    for (;;) {
-        const std::size_t lf = text.find('\n');
-        if (lf == std::string_view::npos) break;
-        buffer_.append(text.data(), lf);
-        buffer_ += "\r\n";
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n')) {
+        write_pieces(text.substr(0, lf), "\r\n");
         text.remove_prefix(lf + 1);
     }
     write_bytes(text);
-}
-
-void OutputFile::write_repeated(std::string_view text, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i) write_bytes(text);
 }
 
 void copy_lines(OutputFile& out, InputFile& in)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,22 +62,43 @@ public:
     // Writes text in which each "\n" stands for a CR LF line end.
     void write(std::string_view text);
     // Writes bytes exactly as they stand.
-    void write_bytes(std::string_view bytes);
+    void write_bytes(std::string_view bytes)
+    {
+        if (bytes.size() > buffer_.size() - used_) {
+            write_through(bytes);
+            return;
+        }
+        std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+    // Writes pieces of text, one after the other, exactly as they stand.
+    template <class... Pieces>
+    void write_pieces(const Pieces&... pieces)
+    {
+        (write_bytes(std::string_view(pieces)), ...);
+    }
+    // Writes a line that holds no line end, and its CR LF.
+    void write_line(std::string_view line) { write_pieces(line, "\r\n"); }
     // Writes text count times over (a margin, padding), without holding the
     // whole run in memory.
-    void write_repeated(std::string_view text, std::size_t count);
-    // Writes a line that holds no line end, and its CR LF.
-    void write_line(std::string_view line)
+    void write_repeated(std::string_view text, std::size_t count)
     {
-        write_bytes(line);
-        write_bytes("\r\n");
+        if (text.size() == 1)
+            write_run(text[0], count);
+        else
+            for (std::size_t i = 0; i < count; ++i) write_bytes(text);
     }
 
 private:
     void flush();
+    void write_run(char c, std::size_t count);
+    // Flushes the buffer, then takes bytes into it or, when they do not fit,
+    // writes them straight to the file.
+    void write_through(std::string_view bytes);
 
     std::FILE* file_ = nullptr;
-    std::string buffer_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
 };
 
 // Copies an opened text file to the output unchanged, but for its line ends,
