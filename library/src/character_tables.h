@@ -28,7 +28,7 @@ inline std::string_view text_table_entry(char16_t c)
 }
 
 // The code table's replacement for a byte (& < > "); empty for any other.
-inline std::string_view code_table_entry(char c)
+constexpr std::string_view code_table_entry(char c)
 {
     switch (c) {
     case '&': return "&amp;";

@@ -4,7 +4,7 @@
 #include "file_io.h"
 #include "text_helpers.h"
 
-#include <algorithm>
+#include <array>
 
 namespace velm62 {
 
@@ -14,23 +14,31 @@ constexpr std::size_t code_line_limit = 4095;
 
 std::size_t count_of(int n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
+// The bytes that do not pass unchanged: a tab and those of the code table.
+constexpr std::array<bool, 256> rewritten = [] {
+    std::array<bool, 256> bytes{};
+    for (std::size_t c = 0; c < bytes.size(); ++c)
+        bytes[c] = c == '\t' || !code_table_entry(static_cast<char>(c)).empty();
+    return bytes;
+}();
+
 // Writes one source line: tabs expanded, trailing blanks dropped, the code
 // table applied. The line is written as it goes, so it may grow to any length.
 void write_code_line(OutputFile& out, std::string_view line, std::size_t margin, std::size_t tab_spaces)
 {
     // Tabs become spaces, so trailing tabs go with the trailing spaces.
-    const std::size_t end = line.find_last_not_of(" \t") + 1;
+    std::size_t end = line.size();
+    while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
     out.write_repeated(" ", margin);
     std::size_t run = 0;
     for (std::size_t i = 0; i < end; ++i) {
         const char c = line[i];
-        const std::string_view entry = code_table_entry(c);
-        if (c != '\t' && entry.empty()) continue;
+        if (!rewritten[static_cast<unsigned char>(c)]) continue;
         out.write_bytes(line.substr(run, i - run));
         if (c == '\t')
             out.write_repeated(" ", tab_spaces);
         else
-            out.write_bytes(entry);
+            out.write_bytes(code_table_entry(c));
         run = i + 1;
     }
     out.write_line(line.substr(run, end - run));

@@ -3,6 +3,7 @@
 #include "file_io.h"
 #include "text_helpers.h"
 
+#include <array>
 #include <string>
 
 namespace velm62 {
@@ -43,6 +44,12 @@ public:
     TableRowWriter(OutputFile& out, const DataToTableRequest& request)
         : out_(out), request_(request), padding_(request.padding_spaces > 0 ? request.padding_spaces : 0)
     {
+        // A tab is taken for a space when it is compared with the separator.
+        for (int c = 0; c < 256; ++c) {
+            const int compared = c == '\t' && request.separator != '\t' ? ' ' : c;
+            separates_[c] = compared == request.separator;
+            ends_run_[c] = separates_[c] || c == ' ' || c == '\\';
+        }
     }
 
     void write_row(std::string_view line);
@@ -52,17 +59,16 @@ private:
     // Writes one cell from pos on; returns where it ends (the separator or
     // the line's end).
     std::size_t write_cell(std::string_view line, std::size_t pos);
-    bool is_separator(char c) const
-    {
-        const int code = static_cast<unsigned char>(c);
-        if (c == '\t' && request_.separator != '\t') return request_.separator == ' ';
-        return code == request_.separator;
-    }
+    bool is_separator(char c) const { return separates_[static_cast<unsigned char>(c)]; }
+    // Whether a character ends a run of text that goes over at once.
+    bool ends_run(char c) const { return ends_run_[static_cast<unsigned char>(c)]; }
     void write_padding() { out_.write_repeated("&nbsp;", padding_); }
 
     OutputFile& out_;
     const DataToTableRequest& request_;
     const std::size_t padding_;
+    std::array<bool, 256> separates_{};
+    std::array<bool, 256> ends_run_{};
     TableSize size_;
     bool header_row_ = false;
     bool top_aligned_ = false;
@@ -132,8 +138,8 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
         // at once; a backslash takes the separator after it into the value.
         if (escapes_separator) ++pos;
         std::size_t end = pos + 1;
-        while (end < line.size() && line[end] != ' ' && line[end] != '\\' && !is_separator(line[end])) ++end;
-        out_.write_repeated(" ", spaces);
+        while (end < line.size() && !ends_run(line[end])) ++end;
+        if (spaces > 0) out_.write_repeated(" ", spaces);
         spaces = 0;
         out_.write_bytes(line.substr(pos, end - pos));
         written = true;

@@ -83,10 +83,14 @@ public:
     // whole run in memory.
     void write_repeated(std::string_view text, std::size_t count)
     {
-        if (text.size() == 1)
+        if (text.size() == 1 && count <= buffer_.size() - used_) {
+            std::memset(buffer_.data() + used_, text[0], count);
+            used_ += count;
+        } else if (text.size() == 1) {
             write_run(text[0], count);
-        else
+        } else {
             for (std::size_t i = 0; i < count; ++i) write_bytes(text);
+        }
     }
 
 private:
