@@ -13,4 +13,7 @@ pages=build/examples
 mkdir -p "$pages"
 "$velmora" text examples/*.txt --out-dir "$pages" --force
 "$velmora" template "$pages/template.htm" --title "My new page" --force
+"$velmora" code examples/hello.c --out-dir "$pages" --force
+"$velmora" list examples/todo.items --ordered --split numerals --out-dir "$pages" --force
+"$velmora" table examples/prices.csv --center-text --out-dir "$pages" --force
 echo "Pages written to $(pwd)/$pages"
