@@ -4,7 +4,6 @@
 #include "text_helpers.h"
 
 #include <array>
-#include <climits>
 #include <string>
 
 namespace velm62 {
@@ -25,15 +24,6 @@ std::string_view style_type(bool ordered, int style)
     return ordered ? ordered_types[static_cast<std::size_t>(style)] : unordered[static_cast<std::size_t>(style)];
 }
 
-// The leading whole number of a line, at most INT_MAX.
-int leading_number(std::string_view line)
-{
-    long long number = 0;
-    for (std::size_t i = 0; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
-        number = std::min<long long>(number * 10 + (line[i] - '0'), INT_MAX);
-    return static_cast<int>(number);
-}
-
 // The start number of a numbered list read from the file: the number that
 // begins its first item, or 1.
 int first_item_number(InputFile& in)
@@ -41,7 +31,7 @@ int first_item_number(InputFile& in)
     for (std::string line; in.read_line(line, list_line_limit);) {
         trim_control_tail(line);
         strip_leading_blanks(line);
-        if (starts_with_digit_1_to_9(line)) return std::max(leading_number(line), 1);
+        if (starts_with_digit_1_to_9(line)) return std::max(leading_whole_number(line), 1);
     }
     return 1;
 }

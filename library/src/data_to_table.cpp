@@ -12,16 +12,6 @@ namespace {
 
 constexpr std::size_t table_line_limit = 5119;
 
-bool starts_with_ignoring_case(std::string_view line, std::string_view upper)
-{
-    if (line.size() < upper.size()) return false;
-    for (std::size_t i = 0; i < upper.size(); ++i) {
-        const char c = line[i];
-        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper[i]) return false;
-    }
-    return true;
-}
-
 void write_table_start(OutputFile& out, const DataToTableRequest& request)
 {
     out.write("\n<table");
@@ -77,7 +67,7 @@ private:
 void TableRowWriter::write_row(std::string_view line)
 {
     std::size_t start = 0;
-    header_row_ = starts_with_ignoring_case(line, "\\TH");
+    header_row_ = starts_with_ignoring_case(line, 0, "\\TH");
     if (header_row_) start = skip_blanks(line, 3);
     top_aligned_ = line.find("\\!", start) != std::string_view::npos;
 

@@ -14,17 +14,6 @@ namespace {
 
 constexpr char16_t nbsp = 0xA0;
 
-// Whether the text at pos reads upper_needle in any mix of upper and lower case.
-bool starts_ignoring_case(std::string_view line, std::size_t pos, std::string_view upper_needle)
-{
-    if (line.size() - pos < upper_needle.size()) return false;
-    for (std::size_t i = 0; i < upper_needle.size(); ++i) {
-        const char c = line[pos + i];
-        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper_needle[i]) return false;
-    }
-    return true;
-}
-
 bool replace_tag(std::u16string& line, std::u16string_view tag, char16_t marker)
 {
     return replace_all<char16_t>(line, tag, std::u16string_view(&marker, 1));
@@ -167,8 +156,8 @@ int html_marker_code(std::string_view line)
 {
     bool x_html = false;
     for (std::size_t lt = line.find('<'); lt != std::string_view::npos; lt = line.find('<', lt + 1)) {
-        if (starts_ignoring_case(line, lt, "<HTML>")) return -6;
-        x_html = x_html || starts_ignoring_case(line, lt, "<X-HTML>");
+        if (starts_with_ignoring_case(line, lt, "<HTML>")) return -6;
+        x_html = x_html || starts_with_ignoring_case(line, lt, "<X-HTML>");
     }
     return x_html ? -7 : 0;
 }

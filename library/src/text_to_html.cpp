@@ -34,18 +34,6 @@ void write_standard_end(OutputFile& out)
     out.write("\n</blockquote>\n</body>\n</html>\n\n");
 }
 
-// The number right after a run of hyphens in "---------- 50%".
-int leading_whole_number(std::string_view text)
-{
-    std::size_t i = skip_blanks(text, 0);
-    if (i < text.size() && text[i] == '+') ++i;
-    int number = 0;
-    // At most three digits fit before the "%".
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        number = number * 10 + (text[i] - '0');
-    return number;
-}
-
 // Converts the lines of a text file into the body of the page.
 class TextBodyWriter {
 public:

@@ -42,6 +42,23 @@ TEST(TextHelpers, BlanksAndSpaces)
     EXPECT_EQ(velm62::skip_blanks("ab", 0), 0u);
 }
 
+TEST(TextHelpers, LeadingWholeNumber)
+{
+    for (const auto& [text, number] : std::vector<std::pair<std::string, int>>{
+             {"50%", 50}, {" \t75%", 75}, {"+5", 5}, {"x5", 0}, {"", 0}, {"12. Apples", 12},
+             {"99999999999999999999", 2147483647}}) {
+        EXPECT_EQ(velm62::leading_whole_number(text), number) << text;
+    }
+}
+
+TEST(TextHelpers, StartsWithIgnoringCase)
+{
+    EXPECT_TRUE(velm62::starts_with_ignoring_case("a<HtMl>", 1, "<HTML>"));
+    EXPECT_TRUE(velm62::starts_with_ignoring_case("\\th x", 0, "\\TH"));
+    EXPECT_FALSE(velm62::starts_with_ignoring_case("<HTM", 0, "<HTML>"));
+    EXPECT_FALSE(velm62::starts_with_ignoring_case("ab", 3, "A"));
+}
+
 TEST(TextHelpers, FileNamePart)
 {
     EXPECT_EQ(velm62::file_name_part("C:\\web\\notes.htm"), "notes.htm");
