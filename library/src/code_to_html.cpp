@@ -63,10 +63,8 @@ int code_to_html(const CodeToHtmlRequest& request)
 
     const std::size_t margin = count_of(request.margin_spaces);
     const std::size_t tab_spaces = count_of(request.spaces_per_tab);
-    for (std::string line; in.read_line(line, code_line_limit);) {
-        trim_control_tail(line);
-        write_code_line(out, line, margin, tab_spaces);
-    }
+    for (std::string_view line; in.read_line(line, code_line_limit);)
+        write_code_line(out, trim_control_tail(line), margin, tab_spaces);
     out.write("</pre>\n</body>\n</html>\n");
     return 0;
 }

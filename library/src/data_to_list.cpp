@@ -28,9 +28,8 @@ std::string_view style_type(bool ordered, int style)
 // begins its first item, or 1.
 int first_item_number(InputFile& in)
 {
-    for (std::string line; in.read_line(line, list_line_limit);) {
-        trim_control_tail(line);
-        strip_leading_blanks(line);
+    for (std::string_view line; in.read_line(line, list_line_limit);) {
+        line = strip_leading_blanks(trim_control_tail(line));
         if (starts_with_digit_1_to_9(line)) return std::max(leading_whole_number(line), 1);
     }
     return 1;
@@ -45,15 +44,13 @@ int write_file_items(OutputFile& out, InputFile& in, ItemSeparation separation)
         out.write("\n<li>");
         ++items;
     };
-    for (std::string line; in.read_line(line, list_line_limit);) {
-        trim_control_tail(line);
-        strip_leading_blanks(line);
+    for (std::string_view line; in.read_line(line, list_line_limit);) {
+        line = strip_leading_blanks(trim_control_tail(line));
         if (line.empty()) {
             new_item_pending = true;
             continue;
         }
-        trim_space_tail(line);
-        std::string_view text = line;
+        std::string_view text = trim_space_tail(line);
         if (separation == ItemSeparation::asterisks && text[0] == '*') {
             start_item();
             text.remove_prefix(std::min(text.find_first_not_of("* "), text.size()));

@@ -162,9 +162,8 @@ DataToTableResult data_to_table(const DataToTableRequest& request)
     write_table_start(out, request);
 
     TableRowWriter rows(out, request);
-    for (std::string line; in.read_line(line, table_line_limit);) {
-        trim_control_tail(line);
-        strip_leading_blanks(line);
+    for (std::string_view line; in.read_line(line, table_line_limit);) {
+        line = strip_leading_blanks(trim_control_tail(line));
         if (!line.empty()) rows.write_row(line);
     }
 

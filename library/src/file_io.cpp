@@ -53,7 +53,7 @@ void InputFile::fill(std::size_t wanted)
     }
 }
 
-bool InputFile::read_line(std::string& line, std::size_t max_chars)
+bool InputFile::read_line(std::string_view& line, std::size_t max_chars)
 {
     // Enough to see a line of max_chars with its CR LF.
     fill(max_chars + 2);
@@ -73,7 +73,7 @@ bool InputFile::read_line(std::string& line, std::size_t max_chars)
     } else {
         length = consumed = available < max_chars ? available : max_chars;
     }
-    line.assign(start, length);
+    line = std::string_view(start, length);
     begin_ += consumed;
     return true;
 }

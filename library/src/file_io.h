@@ -26,10 +26,11 @@ public:
     bool is_open() const { return file_ != nullptr; }
     void close();
 
-    // Reads the next line without its line end (LF, or CR LF). A line longer
-    // than max_chars comes as several lines of max_chars and the rest.
-    // Returns false at the end of the file (a read error counts as its end).
-    bool read_line(std::string& line, std::size_t max_chars);
+    // Reads the next line without its line end (LF, or CR LF); the line
+    // stays valid until the next read. A line longer than max_chars comes as
+    // several lines of max_chars and the rest. Returns false at the end of
+    // the file (a read error counts as its end).
+    bool read_line(std::string_view& line, std::size_t max_chars);
 
     // Reads the next block of bytes as they stand; empty at the end.
     std::string_view read_block();

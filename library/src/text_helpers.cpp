@@ -5,23 +5,23 @@
 
 namespace velm62 {
 
-void trim_control_tail(std::string& line)
+std::string_view trim_control_tail(std::string_view line)
 {
     std::size_t end = line.size();
     while (end > 0 && static_cast<unsigned char>(line[end - 1]) < 32) --end;
-    line.resize(end);
+    return line.substr(0, end);
 }
 
-void strip_leading_blanks(std::string& line)
+std::string_view strip_leading_blanks(std::string_view line)
 {
-    line.erase(0, skip_blanks(line, 0));
+    return line.substr(skip_blanks(line, 0));
 }
 
-void trim_space_tail(std::string& line)
+std::string_view trim_space_tail(std::string_view line)
 {
     std::size_t end = line.size();
     while (end > 0 && line[end - 1] == ' ') --end;
-    line.resize(end);
+    return line.substr(0, end);
 }
 
 std::size_t skip_blanks(std::string_view line, std::size_t pos)

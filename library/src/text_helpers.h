@@ -8,14 +8,14 @@
 
 namespace velm62 {
 
-// Removes every character below code 32 from the end of the line.
-void trim_control_tail(std::string& line);
+// The line without the characters below code 32 at its end.
+std::string_view trim_control_tail(std::string_view line);
 
-// Removes all leading spaces and tabs.
-void strip_leading_blanks(std::string& line);
+// The line without its leading spaces and tabs.
+std::string_view strip_leading_blanks(std::string_view line);
 
-// Removes trailing spaces (the space character only).
-void trim_space_tail(std::string& line);
+// The line without its trailing spaces (the space character only).
+std::string_view trim_space_tail(std::string_view line);
 
 // The first position at or after pos that holds neither a space nor a tab
 // (the line's size when there is none).

@@ -220,9 +220,8 @@ void make_heading(std::string& line)
 {
     if (line.size() < 3 || line[0] != '\\' || line[1] != 'H' || line[2] < '1' || line[2] > '6') return;
     const char level = line[2];
-    std::string text = line.substr(3);
-    strip_leading_blanks(text);
-    line = std::string("<h") + level + " align=center>" + text + "</h" + level + ">";
+    const std::string_view text = strip_leading_blanks(std::string_view(line).substr(3));
+    line = std::string("<h") + level + " align=center>" + std::string(text) + "</h" + level + ">";
 }
 
 void squeeze_spaces(std::string& line)

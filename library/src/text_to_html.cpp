@@ -166,8 +166,8 @@ int convert_text(InputFile& in, OutputFile& out, int code)
 {
     TextBodyWriter writer(out);
     std::string line;
-    while (in.read_line(line, text_line_limit)) {
-        trim_control_tail(line);
+    for (std::string_view read; in.read_line(read, text_line_limit);) {
+        line.assign(trim_control_tail(read));
         if (const int html = html_marker_code(line)) return html;
         // A header or footer that cannot be opened stops the conversion.
         if (code != result::done) return code;

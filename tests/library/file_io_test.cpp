@@ -18,7 +18,7 @@ std::vector<std::string> lines_of(const std::string& bytes, std::size_t max_char
     velm62::InputFile in;
     EXPECT_TRUE(in.open(dir.write("in.txt", bytes)));
     std::vector<std::string> lines;
-    for (std::string line; in.read_line(line, max_chars);) lines.push_back(line);
+    for (std::string_view line; in.read_line(line, max_chars);) lines.emplace_back(line);
     return lines;
 }
 

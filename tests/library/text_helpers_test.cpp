@@ -18,24 +18,16 @@ TEST(TextHelpers, TrimControlTail)
              {"\xE9\x85", "\xE9\x85"},
              {"\t\r", ""},
          }) {
-        std::string s = line;
-        velm62::trim_control_tail(s);
-        EXPECT_EQ(s, trimmed);
+        EXPECT_EQ(velm62::trim_control_tail(line), trimmed);
     }
 }
 
 TEST(TextHelpers, BlanksAndSpaces)
 {
-    std::string s = " \t a b \t";
-    velm62::strip_leading_blanks(s);
-    EXPECT_EQ(s, "a b \t");
-
-    s = "a b  ";
-    velm62::trim_space_tail(s);
-    EXPECT_EQ(s, "a b");
-    s = "a\t";
-    velm62::trim_space_tail(s);
-    EXPECT_EQ(s, "a\t");
+    EXPECT_EQ(velm62::strip_leading_blanks(" \t a b \t"), "a b \t");
+    EXPECT_EQ(velm62::strip_leading_blanks(" \t "), "");
+    EXPECT_EQ(velm62::trim_space_tail("a b  "), "a b");
+    EXPECT_EQ(velm62::trim_space_tail("a\t"), "a\t");
 
     EXPECT_EQ(velm62::skip_blanks("a \t b", 1), 4u);
     EXPECT_EQ(velm62::skip_blanks("a  ", 1), 3u);
