@@ -30,18 +30,19 @@ void write_code_line(OutputFile& out, std::string_view line, std::size_t margin,
     std::size_t end = line.size();
     while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
     out.write_repeated(" ", margin);
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < end; ++i) {
-        const char c = line[i];
-        if (!rewritten[static_cast<unsigned char>(c)]) continue;
-        out.write_bytes(line.substr(run, i - run));
-        if (c == '\t')
+    for (std::size_t i = 0;;) {
+        // Characters that pass unchanged go over in one run.
+        std::size_t next = i;
+        while (next < end && !rewritten[static_cast<unsigned char>(line[next])]) ++next;
+        out.write_bytes(line.substr(i, next - i));
+        if (next == end) break;
+        if (line[next] == '\t')
             out.write_repeated(" ", tab_spaces);
         else
-            out.write_bytes(code_table_entry(c));
-        run = i + 1;
+            out.write_bytes(code_table_entry(line[next]));
+        i = next + 1;
     }
-    out.write_line(line.substr(run, end - run));
+    out.write_bytes("\r\n");
 }
 
 } // namespace

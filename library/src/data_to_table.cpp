@@ -40,12 +40,22 @@ public:
             separates_[c] = compared == request.separator;
             ends_run_[c] = separates_[c] || c == ' ' || c == '\\';
         }
+        make_cell_starts_and_ends();
     }
 
     void write_row(std::string_view line);
     TableSize size() const { return size_; }
 
 private:
+    enum class CellAlign { none, right, center };
+    static std::size_t cell_start_index(bool header, bool top, CellAlign align)
+    {
+        return (header ? 6 : 0) + (top ? 3 : 0) + static_cast<std::size_t>(align);
+    }
+    // The start and end of a cell (all but its padding), made once for every
+    // kind of cell.
+    void make_cell_starts_and_ends();
+
     // Writes one cell from pos on; returns where it ends (the separator or
     // the line's end).
     std::size_t write_cell(std::string_view line, std::size_t pos);
@@ -59,10 +69,30 @@ private:
     const std::size_t padding_;
     std::array<bool, 256> separates_{};
     std::array<bool, 256> ends_run_{};
+    std::array<std::string, 12> cell_starts_;
+    std::array<std::string, 2> cell_ends_;  // of data and of header cells
     TableSize size_;
     bool header_row_ = false;
     bool top_aligned_ = false;
 };
+
+void TableRowWriter::make_cell_starts_and_ends()
+{
+    const std::string font = request_.text_colour.empty() ? "" : "<font color=\"" + request_.text_colour + "\">";
+    const std::string font_end = request_.text_colour.empty() ? "" : "</font>";
+    for (const bool header : {false, true}) {
+        const std::string tag = header ? "th" : "td";
+        for (const bool top : {false, true}) {
+            const std::string valign = top ? " valign=\"top\"" : "";
+            cell_starts_[cell_start_index(header, top, CellAlign::none)] = "<" + tag + valign + ">" + font;
+            cell_starts_[cell_start_index(header, top, CellAlign::right)] =
+                "<" + tag + " align=\"right\"" + valign + ">" + font;
+            cell_starts_[cell_start_index(header, top, CellAlign::center)] =
+                "<td align=\"center\"" + valign + ">" + font;
+        }
+        cell_ends_[header ? 1 : 0] = font_end + "</" + tag + ">\r\n";
+    }
+}
 
 void TableRowWriter::write_row(std::string_view line)
 {
@@ -91,18 +121,12 @@ void TableRowWriter::write_row(std::string_view line)
 
 std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
 {
-    const std::string_view tag = header_row_ ? "th" : "td";
     const char first = line[pos];
     // A value that begins like a number is right-aligned, in its row's tag.
-    if ((first >= '0' && first <= '9') || first == '+' || first == '-')
-        out_.write_pieces("<", tag, " align=\"right\"");
-    else if (request_.center_text && !header_row_)
-        out_.write_pieces("<td align=\"center\"");
-    else
-        out_.write_pieces("<", tag);
-    if (top_aligned_) out_.write_pieces(" valign=\"top\"");
-    out_.write_pieces(">");
-    if (!request_.text_colour.empty()) out_.write_pieces("<font color=\"", request_.text_colour, "\">");
+    const CellAlign align = (first >= '0' && first <= '9') || first == '+' || first == '-' ? CellAlign::right
+                            : request_.center_text && !header_row_                        ? CellAlign::center
+                                                                                          : CellAlign::none;
+    out_.write_bytes(cell_starts_[cell_start_index(header_row_, top_aligned_, align)]);
 
     bool written = false;
     if (!header_row_) {
@@ -138,8 +162,7 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
 
     if (!written) out_.write_pieces("&nbsp;");
     if (!header_row_) write_padding();
-    if (!request_.text_colour.empty()) out_.write_pieces("</font>");
-    out_.write_pieces("</", tag, ">\r\n");
+    out_.write_bytes(cell_ends_[header_row_ ? 1 : 0]);
     return pos;
 }
 

@@ -56,7 +56,7 @@ void InputFile::fill(std::size_t wanted)
 bool InputFile::read_line(std::string_view& line, std::size_t max_chars)
 {
     // Enough to see a line of max_chars with its CR LF.
-    fill(max_chars + 2);
+    if (end_ - begin_ < max_chars + 2) fill(max_chars + 2);
     const std::size_t available = end_ - begin_;
     if (available == 0) return false;
 
