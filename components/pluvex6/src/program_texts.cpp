@@ -1,0 +1,100 @@
+#include "program_texts.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace pluvex6 {
+
+namespace {
+
+struct Entry {
+    int number;
+    std::string text;
+};
+
+// The number and text of an entry line, or nothing when it is malformed.
+std::optional<Entry> parse_entry(std::string_view line)
+{
+    std::size_t i = 0;
+    long number = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number <= 32767) number = number * 10 + (line[i++] - '0');
+    if (i == 0 || number < 1 || number > 32767) return std::nullopt;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i == line.size() || line[i] != '"') return std::nullopt;
+
+    std::string text;
+    for (++i; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            // Only blanks may follow the closing quote.
+            if (line.find_first_not_of(" \t", i + 1) != std::string_view::npos) return std::nullopt;
+            return Entry{static_cast<int>(number), std::move(text)};
+        }
+        if (c != '\\') {
+            text += c;
+            continue;
+        }
+        if (++i == line.size()) return std::nullopt;
+        switch (line[i]) {
+        case 'n': text += "\r\n"; break;
+        case '"': text += '"'; break;
+        case '\\': text += '\\'; break;
+        default: return std::nullopt;
+        }
+    }
+    return std::nullopt;  // no closing quote
+}
+
+} // namespace
+
+int ProgramTexts::load(const std::string& path)
+{
+    namespace result = load_result;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return result::not_opened;
+    if (std::filesystem::is_directory(path, error)) return result::read_error;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return result::not_opened;
+    std::ostringstream contents;
+    if (file.peek() != std::ifstream::traits_type::eof()) contents << file.rdbuf();
+    if (file.bad()) return result::read_error;
+    const std::string data = contents.str();
+    if (data.empty()) return result::empty_file;
+
+    try {
+        std::unordered_map<int, std::string> texts;
+        std::size_t total = 0;
+        int line_number = 0;
+        for (std::size_t start = 0; start < data.size();) {
+            std::size_t end = data.find('\n', start);
+            if (end == std::string::npos) end = data.size();
+            std::string_view line(data.data() + start, end - start);
+            start = end + 1;
+            ++line_number;
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') continue;
+
+            std::optional<Entry> entry = parse_entry(line);
+            if (!entry) return result::missing_text_at - line_number;
+            if (entry->text.size() > max_text_length) return result::text_too_long_at - line_number;
+            total += entry->text.size();
+            if (total > max_total_length) return result::too_much_text;
+            if (!texts.emplace(entry->number, std::move(entry->text)).second) return result::duplicate_at - line_number;
+        }
+        if (texts.empty()) return result::nothing_read;
+        texts_ = std::move(texts);
+        return static_cast<int>(texts_.size());
+    } catch (const std::bad_alloc&) {
+        return result::out_of_memory;
+    }
+}
+
+std::string_view ProgramTexts::text(int n) const
+{
+    const auto found = texts_.find(n);
+    return found == texts_.end() ? std::string_view{} : std::string_view(found->second);
+}
+
+} // namespace pluvex6
