@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   clang libclang-rt-14-dev
+  qt6-base-dev qt6-qpa-plugins
 )
 
 missing=()

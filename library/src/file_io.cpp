@@ -129,7 +129,7 @@ void OutputFile::write_through(std::string_view bytes)
         std::fwrite(bytes.data(), 1, bytes.size(), file_);
         return;
     }
-    std::memcpy(buffer_.data(), bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer_.data());
     used_ = bytes.size();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -69,7 +70,7 @@ public:
             write_through(bytes);
             return;
         }
-        std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+        std::copy(bytes.begin(), bytes.end(), buffer_.data() + used_);
         used_ += bytes.size();
     }
     // Writes pieces of text, one after the other, exactly as they stand.

@@ -4,7 +4,6 @@
 #include "program_texts.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -32,6 +31,6 @@ extern "C" PLUVEX6_API int32_t PLUVEX6_CALL gt(int32_t n, int32_t language, char
     if (buffer == nullptr || size <= 0 || language != 0) return 0;
     const std::string_view text = store().text(n);
     const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(size));
-    std::memcpy(buffer, text.data(), copied);
+    std::copy_n(text.data(), copied, buffer);
     return static_cast<int32_t>(copied);
 }

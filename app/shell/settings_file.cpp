@@ -1,0 +1,54 @@
+#include "settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace velmora {
+
+namespace {
+
+QString trim_spaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ') ++first;
+    while (end > first && text[end - 1] == u' ') --end;
+    return text.mid(first, end - first);
+}
+
+} // namespace
+
+QString settings_file_path(const QString& base_folder, const QString& folder_name, const QString& file_name)
+{
+    const QDir base(base_folder);
+    if (!base.exists(folder_name)) base.mkdir(folder_name);
+    return base.filePath(folder_name + u'/' + file_name);
+}
+
+RememberedFileNames read_file_names(const QString& path)
+{
+    RememberedFileNames names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return names;
+    for (QString& name : names) {
+        QByteArray line = file.readLine(64 * 1024);
+        if (line.isEmpty()) break;
+        while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+        const qsizetype open = line.indexOf('"');
+        const qsizetype close = line.lastIndexOf('"');
+        if (open < 0 || close <= open) break;
+        name = QFile::decodeName(line.mid(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+bool write_file_names(const QString& path, const RememberedFileNames& names)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    for (const QString& name : names) file.write('"' + QFile::encodeName(trim_spaces(name)) + "\"\r\n");
+    return file.commit();
+}
+
+} // namespace velmora

@@ -1,0 +1,70 @@
+// The settings file: its folder, reading whole, short and damaged files, and
+// writing the names back.
+#include "settings_file.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using velmora::RememberedFileNames;
+using velmora::test::read_file;
+using velmora::test::TempDir;
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+TEST(SettingsFile, PathCreatesTheMakerFolderOnly)
+{
+    TempDir dir;
+    const QString path = velmora::settings_file_path(qt(dir.path().string()), "Orvane", "velm.usr");
+    EXPECT_EQ(path, qt(dir.file("Orvane/velm.usr")));
+    EXPECT_TRUE(QDir(qt(dir.file("Orvane"))).exists());
+
+    const QString deeper = velmora::settings_file_path(qt(dir.file("missing")), "Orvane", "velm.usr");
+    EXPECT_FALSE(QDir(qt(dir.file("missing/Orvane"))).exists()) << "only the last level is created";
+    EXPECT_TRUE(velmora::read_file_names(deeper)[0].isEmpty());
+    EXPECT_FALSE(velmora::write_file_names(deeper, {}));
+}
+
+TEST(SettingsFile, WritesTenTrimmedQuotedLinesAndReadsThemBack)
+{
+    TempDir dir;
+    RememberedFileNames names;
+    names[0] = "  /home/ann/notes.txt ";
+    names[1] = "/home/ann/notes.htm";
+    names[9] = QString::fromUtf8("/home/ann/caf\xC3\xA9 \xE2\x82\xAC.htm");
+    const QString path = qt(dir.file("velm.usr"));
+    ASSERT_TRUE(velmora::write_file_names(path, names));
+    EXPECT_EQ(read_file(dir.file("velm.usr")),
+              "\"/home/ann/notes.txt\"\r\n\"/home/ann/notes.htm\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+              "\"\"\r\n\"\"\r\n\"/home/ann/caf\xC3\xA9 \xE2\x82\xAC.htm\"\r\n");
+
+    const RememberedFileNames read = velmora::read_file_names(path);
+    EXPECT_EQ(read[0], "/home/ann/notes.txt");
+    EXPECT_EQ(read[1], "/home/ann/notes.htm");
+    EXPECT_EQ(read[9], names[9]);
+}
+
+TEST(SettingsFile, ShortAndDamagedFilesFillWhatTheyCan)
+{
+    TempDir dir;
+    const RememberedFileNames four =
+        velmora::read_file_names(qt(dir.write("four.usr", "\"a.txt\"\n\"a.htm\"\r\n\"b.c\"\n\"b.htm\"\n")));
+    EXPECT_EQ(four[0], "a.txt");
+    EXPECT_EQ(four[3], "b.htm");
+    EXPECT_TRUE(four[4].isEmpty());
+
+    const RememberedFileNames damaged =
+        velmora::read_file_names(qt(dir.write("damaged.usr", "\"a.txt\"\nno quotes\n\"c.txt\"\n")));
+    EXPECT_EQ(damaged[0], "a.txt");
+    EXPECT_TRUE(damaged[1].isEmpty());
+    EXPECT_TRUE(damaged[2].isEmpty()) << "reading stops at the damaged line";
+
+    const std::string binary("\0\x01\"\xFF\0", 5);
+    EXPECT_TRUE(velmora::read_file_names(qt(dir.write("binary.usr", binary)))[0].isEmpty());
+    EXPECT_TRUE(velmora::read_file_names(qt(dir.file("missing.usr")))[0].isEmpty());
+}
+
+} // namespace
