@@ -61,7 +61,33 @@ std::size_t decode(std::string_view text, std::size_t i, char32_t& c)
     return length;
 }
 
+void append_utf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 } // namespace
+
+std::string windows1252_to_utf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        const char32_t high = c >= 0x80 && c < 0xA0 ? high_controls[c - 0x80] : 0;
+        append_utf8(out, high != 0 ? high : c);
+    }
+    return out;
+}
 
 std::string utf8_to_windows1252(std::string_view utf8)
 {

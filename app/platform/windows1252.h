@@ -12,4 +12,8 @@ namespace velmora {
 // taken to be Windows-1252 already and pass through unchanged.
 std::string utf8_to_windows1252(std::string_view utf8);
 
+// Converts Windows-1252 text to UTF-8. The five codes Windows-1252 leaves
+// unassigned become the control characters of the same number.
+std::string windows1252_to_utf8(std::string_view text);
+
 } // namespace velmora

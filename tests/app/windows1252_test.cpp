@@ -22,3 +22,19 @@ TEST(Utf8ToWindows1252, Cases)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Windows1252ToUtf8, Cases)
+{
+    EXPECT_EQ(velmora::windows1252_to_utf8("plain"), "plain");
+    EXPECT_EQ(velmora::windows1252_to_utf8("caf\xE9 \x80 \x93q\x94 \x81"),
+              "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D \xC2\x81");
+    // Every byte that Windows-1252 assigns comes back as it was.
+    std::string assigned;
+    for (int c = 1; c < 256; ++c)
+        if (c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D) assigned += static_cast<char>(c);
+    EXPECT_EQ(velmora::utf8_to_windows1252(velmora::windows1252_to_utf8(assigned)), assigned);
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// The HTML Template and Text to HTML front-ends: both write a page through
+// txt2h and show its outcome in the tool's result label.
+#include "main_window.h"
+
+#include "result_captions.h"
+#include "windows1252.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velmora {
+
+namespace {
+
+// The colours of a set: its hex labels when its check box is checked.
+std::pair<QByteArray, QByteArray> page_colours(const MainWindow& w, int c)
+{
+    if (!w.chkUseSpecifiedColors[c]->isChecked()) return {};
+    return {w.lblTextHex[c]->text().toLatin1(), w.lblBackgroundHex[c]->text().toLatin1()};
+}
+
+QByteArray file_name(const QLineEdit* field) { return QFile::encodeName(field->text().trimmed()); }
+
+QByteArray page_text(const QString& text)
+{
+    return QByteArray::fromStdString(utf8_to_windows1252(text.toUtf8().toStdString()));
+}
+
+} // namespace
+
+void MainWindow::CreateTemplate(int i)
+{
+    const ConversionLibrary::Txt2h txt2h = conversion_library.txt2h();
+    if (txt2h == nullptr) {
+        Label2[i]->setText(library_missing_caption());
+        return;
+    }
+    const auto [text_colour, background_colour] = page_colours(*this, 1);
+    const int code = txt2h(page_text(txbTitle->text().trimmed()).constData(), "", file_name(txbOutputFile[5]).constData(),
+                           file_name(txbCustomHeaderFile[1]).constData(), file_name(txbCustomFooterFile[1]).constData(),
+                           text_colour.constData(), background_colour.constData(), 0);
+    Label2[i]->setText(QString::fromStdString(template_result_caption(code)));
+    // -2 to -5 leave no page to view; any other result is a success.
+    if (code > -2 || code < -5) blnOutputCreated[i] = true;
+}
+
+void MainWindow::ConvertTextToHtml(int i)
+{
+    const ConversionLibrary::Txt2h txt2h = conversion_library.txt2h();
+    if (txt2h == nullptr) {
+        Label2[i]->setText(library_missing_caption());
+        return;
+    }
+    const auto [text_colour, background_colour] = page_colours(*this, 2);
+    const int code = txt2h("", file_name(txbInputFile[0]).constData(), file_name(txbOutputFile[0]).constData(),
+                           file_name(txbCustomHeaderFile[0]).constData(), file_name(txbCustomFooterFile[0]).constData(),
+                           text_colour.constData(), background_colour.constData(), 0);
+    Label2[i]->setText(QString::fromStdString(text_to_html_result_caption(code)));
+    // -1 to -7 leave no page to view; any other result is a success.
+    if (code > -1 || code < -7) blnOutputCreated[i] = true;
+}
+
+} // namespace velmora

@@ -1,0 +1,47 @@
+// The narrow interfaces through which the desktop program reaches the
+// platform: message boxes, file dialogs and the places of its files. The
+// program uses the Qt implementation; tests install a scripted one.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+enum class MessageIcon { none, information, exclamation, question, stop };
+enum class MessageButtons { ok, yes_no, yes_no_cancel };
+enum class MessageAnswer { ok, yes, no, cancel };
+
+enum class FileDialogKind { open, save };
+
+struct FileDialogRequest {
+    FileDialogKind kind = FileDialogKind::open;
+    QString title;
+    QString filter;  // "description (pattern)"
+    bool file_must_exist = false;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Shows a modal message box and returns the button chosen.
+    virtual MessageAnswer message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                                  MessageButtons buttons) = 0;
+
+    // Asks for a file; returns its path, or the empty text when cancelled.
+    virtual QString choose_file(QWidget* parent, const FileDialogRequest& request) = 0;
+
+    // The current user's folder for application data.
+    virtual QString application_data_folder() = 0;
+
+    // The folder of the program file, where its libraries and data lie.
+    virtual QString program_folder() = 0;
+};
+
+// The platform the program runs on; replaceable for tests.
+Platform& platform();
+void set_platform(Platform* replacement);
+
+} // namespace velmora

@@ -1,0 +1,73 @@
+#include "qt_platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace velmora {
+
+namespace {
+
+QMessageBox::Icon qt_icon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::information: return QMessageBox::Information;
+    case MessageIcon::exclamation: return QMessageBox::Warning;
+    case MessageIcon::question: return QMessageBox::Question;
+    case MessageIcon::stop: return QMessageBox::Critical;
+    case MessageIcon::none: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QtPlatform default_platform;
+Platform* current = &default_platform;
+
+} // namespace
+
+Platform& platform() { return *current; }
+
+void set_platform(Platform* replacement) { current = replacement != nullptr ? replacement : &default_platform; }
+
+MessageAnswer QtPlatform::message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                                  MessageButtons buttons)
+{
+    QMessageBox box(qt_icon(icon), title, text, QMessageBox::NoButton, parent);
+    switch (buttons) {
+    case MessageButtons::ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::yes_no: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::yes_no_cancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MessageAnswer::yes;
+    case QMessageBox::No: return MessageAnswer::no;
+    case QMessageBox::Cancel: return MessageAnswer::cancel;
+    default: return buttons == MessageButtons::ok ? MessageAnswer::ok : MessageAnswer::cancel;
+    }
+}
+
+QString QtPlatform::choose_file(QWidget* parent, const FileDialogRequest& request)
+{
+    QFileDialog dialog(parent, request.title, QString(), request.filter);
+    dialog.setAcceptMode(request.kind == FileDialogKind::save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The program asks before it overwrites a file, when it writes it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+QString QtPlatform::application_data_folder()
+{
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!config.isEmpty()) return config;
+    return QDir::homePath() + "/.config";
+}
+
+QString QtPlatform::program_folder() { return QCoreApplication::applicationDirPath(); }
+
+} // namespace velmora

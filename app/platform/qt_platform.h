@@ -1,0 +1,17 @@
+// The platform through Qt: QMessageBox, QFileDialog, the XDG folders.
+#pragma once
+
+#include "platform.h"
+
+namespace velmora {
+
+class QtPlatform : public Platform {
+public:
+    MessageAnswer message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                          MessageButtons buttons) override;
+    QString choose_file(QWidget* parent, const FileDialogRequest& request) override;
+    QString application_data_folder() override;
+    QString program_folder() override;
+};
+
+} // namespace velmora

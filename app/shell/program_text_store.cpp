@@ -1,0 +1,52 @@
+#include "program_text_store.h"
+
+#include "windows1252.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velmora {
+
+int ProgramTextStore::load(const QString& folder)
+{
+    using LoadTexts = std::int32_t (*)(const char*, std::int32_t);
+    data_file_path_ = QDir(folder).filePath("velm_text.dat");
+    library_.setFileName(QDir(folder).filePath("pluvex6"));
+    const auto load_texts = reinterpret_cast<LoadTexts>(library_.resolve("lt"));
+    get_text_ = reinterpret_cast<GetText>(library_.resolve("gt"));
+    if (load_texts == nullptr || get_text_ == nullptr) {
+        get_text_ = nullptr;
+        return -1;
+    }
+    return load_texts(QFile::encodeName(data_file_path_).constData(), 0);
+}
+
+QString ProgramTextStore::text(int n, bool startup_completed) const
+{
+    if (get_text_ == nullptr) return {};
+    char buffer[1024];
+    const std::int32_t length = get_text_(n, 0, buffer, sizeof buffer, startup_completed ? 1 : 0);
+    if (length < 1) return {};
+    return QString::fromStdString(windows1252_to_utf8(std::string_view(buffer, static_cast<std::size_t>(length))));
+}
+
+QString program_text_failure_message(int result, const QString& data_file_path)
+{
+    switch (result) {
+    case 0: return "No program text was read.";
+    case -1: return "Cannot open file containing program text.\r\n" + data_file_path;
+    case -2: return "Particular memory allocation error.";
+    case -3: return "Too much program text.";
+    case -4: return "Text not recovered.";
+    case -6: return "File is empty.";
+    case -7: return "Error reading file.";
+    case -8: return "General memory allocation error.";
+    default: break;
+    }
+    if (result < -1500) return QString("Duplicate in program text at line %1.").arg(-result - 1500);
+    if (result < -1000) return QString("String too long at line %1.").arg(-result - 1000);
+    if (result < -500) return QString("Missing string at line %1.").arg(-result - 500);
+    return QString("Error %1").arg(result);
+}
+
+} // namespace velmora

@@ -1,0 +1,259 @@
+// The tool tabs and their file fields: which tool a tab is, when the buttons
+// are enabled, the file choosers, the field reactions and the Clear buttons.
+#include "main_window.h"
+
+#include "path_rules.h"
+#include "platform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace velmora {
+
+namespace {
+
+std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+QString trim_spaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ') ++first;
+    while (end > first && text[end - 1] == u' ') --end;
+    return text.mid(first, end - first);
+}
+
+// Sets a field's text only when it differs, so that its change reaction
+// runs only for a real change.
+void set_text(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text) field->setText(text);
+}
+
+// Runs action when Enter is pressed in the field; the key inserts nothing.
+template <class Action>
+void on_enter(QLineEdit* field, Action action)
+{
+    QObject::connect(field, &QLineEdit::returnPressed, field, action);
+}
+
+void focus_if_usable(QWidget* widget)
+{
+    if (widget->isVisible() && widget->isEnabled()) widget->setFocus();
+}
+
+} // namespace
+
+int MainWindow::GetIndex() const
+{
+    const int tab = SSTab1->currentIndex();
+    return tab < 1 ? 5 : tab - 1;
+}
+
+int MainWindow::GetHeaderFooterFile() const { return SSTab1->currentIndex() <= 0 ? 1 : 0; }
+
+void MainWindow::ResetResult(int i)
+{
+    if (!blnStartupCompleted) return;
+    if (i == -1) i = GetIndex();
+    blnOutputCreated[i] = false;
+    Label2[i]->clear();
+}
+
+void MainWindow::FocusTabStrip()
+{
+    if (SSTab1->isEnabled()) SSTab1->tabBar()->setFocus();
+}
+
+bool MainWindow::IsFullPath(const QString& text) const { return is_full_path(utf8(text)); }
+
+bool MainWindow::HasHtmlExtension() const { return has_html_extension(utf8(txbOutputFile[GetIndex()]->text())); }
+
+bool MainWindow::CheckFileExtension(const QString& kind, int i, const QString& ext1, const QString& ext2)
+{
+    const QLineEdit* field = kind == "Input" ? txbInputFile[i] : txbOutputFile[i];
+    const std::string refusal = file_extension_refusal(utf8(kind), utf8(field->text()), utf8(ext1), utf8(ext2));
+    if (refusal.empty()) return true;
+    platform().message(this, QString::fromStdString(refusal), "Invalid file extension", MessageIcon::exclamation,
+                       MessageButtons::ok);
+    return false;
+}
+
+void MainWindow::RefreshCommandStates()
+{
+    const int i = GetIndex();
+    const bool has_input = i <= 3;
+    const bool input_full = has_input && IsFullPath(txbInputFile[i]->text());
+    const bool output_full = IsFullPath(txbOutputFile[i]->text());
+
+    bool ok = false;
+    if (i == 2 && optBlankList->isChecked()) {
+        ok = HasHtmlExtension();
+    } else if (i == 2 && optBlankListWithItemNumbers->isChecked()) {
+        ok = HasHtmlExtension() && txbNumberOfItems->text().trimmed().toDouble() > 0;
+    } else if (i == 2) {
+        ok = input_full && HasHtmlExtension();
+    } else if (has_input) {
+        ok = input_full && output_full && HasHtmlExtension();
+    } else {
+        ok = output_full && HasHtmlExtension();
+    }
+    cmdPerformOperation[i]->setEnabled(ok);
+
+    if (has_input)
+        cmdViewInputFile[i]->setEnabled(input_full && (i != 2 || cmdSpecifyInputFile[2]->isEnabled()));
+    cmdViewOutputFile[i]->setEnabled(output_full && blnOutputCreated[i] && HasHtmlExtension());
+
+    if (i == 0 || i == 5) {
+        const int h = GetHeaderFooterFile();
+        cmdViewHeaderFile[h]->setEnabled(IsFullPath(txbCustomHeaderFile[h]->text()));
+        cmdViewFooterFile[h]->setEnabled(IsFullPath(txbCustomFooterFile[h]->text()));
+    }
+    if (i == 5) {
+        const bool no_header = txbCustomHeaderFile[1]->text().isEmpty();
+        lblTitle->setEnabled(no_header);
+        txbTitle->setEnabled(no_header);
+    }
+}
+
+void MainWindow::connect_tool_tabs()
+{
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { tab_changed(); });
+    for (int i = 0; i < 6; ++i) {
+        connect(cmdPerformOperation[i], &QPushButton::clicked, this, [this, i] { PerformOperation(i); });
+        connect(cmdSpecifyOutputFile[i], &QPushButton::clicked, this, [this, i] { choose_output_file(i); });
+        connect(cmdQuit[i], &QPushButton::clicked, this, [this, i] { Quit(i); });
+        on_enter(txbOutputFile[i], [this, i] {
+            if (cmdPerformOperation[i]->isEnabled()) cmdPerformOperation[i]->setFocus();
+        });
+        connect(txbOutputFile[i], &QLineEdit::textChanged, this, [this, i] {
+            if (!blnStartupCompleted) return;
+            ResetResult(i);
+            RefreshCommandStates();
+            focus_if_usable(txbOutputFile[i]);
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        connect(cmdSpecifyInputFile[i], &QPushButton::clicked, this, [this, i] { choose_input_file(i); });
+        on_enter(txbInputFile[i], [this, i] { cmdSpecifyOutputFile[i]->setFocus(); });
+        connect(txbInputFile[i], &QLineEdit::textChanged, this, [this, i] {
+            if (!blnStartupCompleted) return;
+            ResetResult(i);
+            RefreshCommandStates();
+            focus_if_usable(txbInputFile[i]);
+        });
+    }
+    for (int h = 0; h < 2; ++h) {
+        connect(cmdSpecifyCustomHeaderFile[h], &QPushButton::clicked, this, [this, h] { choose_header_file(h); });
+        connect(cmdSpecifyCustomFooterFile[h], &QPushButton::clicked, this, [this, h] { choose_footer_file(h); });
+        on_enter(txbCustomHeaderFile[h], [this, h] { txbCustomFooterFile[h]->setFocus(); });
+        connect(txbCustomHeaderFile[h], &QLineEdit::textChanged, this, [this, h] { header_changed(h); });
+        connect(txbCustomFooterFile[h], &QLineEdit::textChanged, this, [this, h] {
+            if (!blnStartupCompleted) return;
+            ResetResult(-1);
+            focus_if_usable(txbCustomFooterFile[h]);
+        });
+        connect(Clear[h], &QPushButton::clicked, this, [this, h] { clear_fields(h); });
+    }
+    on_enter(txbTitle, [this] {
+        if (cmdPerformOperation[5]->isEnabled())
+            cmdPerformOperation[5]->setFocus();
+        else
+            cmdSpecifyOutputFile[5]->setFocus();
+    });
+    connect(txbTitle, &QLineEdit::textChanged, this, [this] {
+        ResetResult(-1);
+        if (blnStartupCompleted) focus_if_usable(txbTitle);
+    });
+    for (int c = 0; c < 4; ++c)
+        connect(chkUseSpecifiedColors[c], &QCheckBox::clicked, this, [this, c] { UseSpecifiedColorsClicked(c); });
+}
+
+void MainWindow::tab_changed()
+{
+    if (!SSTab1->isEnabled()) return;
+    FocusTabStrip();
+    RefreshCommandStates();
+}
+
+void MainWindow::choose_input_file(int i)
+{
+    const QString path = platform().choose_file(this, {FileDialogKind::open, "Specify input file",
+                                                       "All files (*)", true});
+    if (!path.isEmpty()) {
+        txbInputFile[i]->setText(path);
+        ResetResult(i);
+        if (const auto html = html_name_for_text_file(utf8(path)))
+            txbOutputFile[i]->setText(QString::fromStdString(*html));
+    }
+    RefreshCommandStates();
+    FocusTabStrip();
+}
+
+void MainWindow::choose_output_file(int i)
+{
+    const QString path = platform().choose_file(this, {FileDialogKind::save, "Specify output file",
+                                                       ".htm files (*.htm)", false});
+    if (!path.isEmpty()) {
+        txbOutputFile[i]->setText(path);
+        ResetResult(i);
+    }
+    RefreshCommandStates();
+    FocusTabStrip();
+}
+
+void MainWindow::choose_header_file(int h)
+{
+    const QString path = platform().choose_file(this, {FileDialogKind::open, "Specify custom header file",
+                                                       "All files (*)", false});
+    if (!path.isEmpty()) txbCustomHeaderFile[h]->setText(path);
+    RefreshCommandStates();
+    ResetResult(-1);
+}
+
+void MainWindow::choose_footer_file(int h)
+{
+    const QString path = platform().choose_file(this, {FileDialogKind::open, "Specify custom footer file",
+                                                       "All files (*)", false});
+    if (!path.isEmpty()) {
+        txbCustomFooterFile[h]->setText(path);
+        ResetResult(-1);
+    }
+    RefreshCommandStates();
+    FocusTabStrip();
+}
+
+void MainWindow::header_changed(int h)
+{
+    if (!blnStartupCompleted) return;
+    const int c = h == 1 ? 1 : 2;
+    set_text(txbCustomHeaderFile[h], trim_spaces(txbCustomHeaderFile[h]->text()));
+    chkUseSpecifiedColors[c]->setEnabled(txbCustomHeaderFile[h]->text().isEmpty());
+    UseSpecifiedColorsClicked(c);
+    ResetResult(-1);
+    focus_if_usable(txbCustomHeaderFile[h]);
+}
+
+void MainWindow::clear_fields(int k)
+{
+    if (k == 0) {
+        txbTitle->clear();
+        txbOutputFile[5]->clear();
+        txbCustomHeaderFile[1]->clear();
+        txbCustomFooterFile[1]->clear();
+        cmdPerformOperation[5]->setEnabled(false);
+    } else {
+        txbInputFile[0]->clear();
+        txbOutputFile[0]->clear();
+        txbCustomHeaderFile[0]->clear();
+        txbCustomFooterFile[0]->clear();
+        cmdPerformOperation[0]->setEnabled(false);
+    }
+}
+
+} // namespace velmora
