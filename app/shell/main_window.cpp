@@ -75,6 +75,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     SSTab1->addTab(build_table_tab(), "Data to T&able");
     SSTab1->addTab(build_table_creator_tab(), "Table C&reator");
     setCentralWidget(SSTab1);
+    // The action and view buttons are enabled only once their fields allow.
+    for (auto* buttons : {&cmdPerformOperation, &cmdViewOutputFile})
+        for (QPushButton* b : *buttons) b->setEnabled(false);
+    for (QPushButton* b : cmdViewInputFile) b->setEnabled(false);
+    for (auto* buttons : {&cmdViewHeaderFile, &cmdViewFooterFile})
+        for (QPushButton* b : *buttons) b->setEnabled(false);
     connect_tool_tabs();
 }
 
