@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and converts the sample files under
-# examples/ with the command-line front end.
+# Installs what is missing, builds, and starts the desktop program. Without a
+# display it says so and converts the sample files under examples/ with the
+# command-line front end instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,6 +9,11 @@ scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+  exec build/default/app/velm877
+fi
+
+echo "No display to show the desktop program on; converting the samples with the command line instead."
 velmora=build/default/cli/velmora
 pages=build/examples
 mkdir -p "$pages"
