@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "result_captions.h"
+#include "text_trim.h"
 #include "windows1252.h"
 
 #include <QCheckBox>
@@ -21,7 +22,7 @@ std::pair<QByteArray, QByteArray> page_colours(const MainWindow& w, int c)
     return {w.lblTextHex[c]->text().toLatin1(), w.lblBackgroundHex[c]->text().toLatin1()};
 }
 
-QByteArray file_name(const QLineEdit* field) { return QFile::encodeName(field->text().trimmed()); }
+QByteArray file_name(const QLineEdit* field) { return QFile::encodeName(trim_spaces(field->text())); }
 
 QByteArray page_text(const QString& text)
 {
@@ -38,9 +39,10 @@ void MainWindow::CreateTemplate(int i)
         return;
     }
     const auto [text_colour, background_colour] = page_colours(*this, 1);
-    const int code = txt2h(page_text(txbTitle->text().trimmed()).constData(), "", file_name(txbOutputFile[5]).constData(),
-                           file_name(txbCustomHeaderFile[1]).constData(), file_name(txbCustomFooterFile[1]).constData(),
-                           text_colour.constData(), background_colour.constData(), 0);
+    const int code =
+        txt2h(page_text(trim_spaces(txbTitle->text())).constData(), "", file_name(txbOutputFile[5]).constData(),
+              file_name(txbCustomHeaderFile[1]).constData(), file_name(txbCustomFooterFile[1]).constData(),
+              text_colour.constData(), background_colour.constData(), 0);
     Label2[i]->setText(QString::fromStdString(template_result_caption(code)));
     // -2 to -5 leave no page to view; any other result is a success.
     if (code > -2 || code < -5) blnOutputCreated[i] = true;
@@ -54,9 +56,10 @@ void MainWindow::ConvertTextToHtml(int i)
         return;
     }
     const auto [text_colour, background_colour] = page_colours(*this, 2);
-    const int code = txt2h("", file_name(txbInputFile[0]).constData(), file_name(txbOutputFile[0]).constData(),
-                           file_name(txbCustomHeaderFile[0]).constData(), file_name(txbCustomFooterFile[0]).constData(),
-                           text_colour.constData(), background_colour.constData(), 0);
+    const int code =
+        txt2h("", file_name(txbInputFile[0]).constData(), file_name(txbOutputFile[0]).constData(),
+              file_name(txbCustomHeaderFile[0]).constData(), file_name(txbCustomFooterFile[0]).constData(),
+              text_colour.constData(), background_colour.constData(), 0);
     Label2[i]->setText(QString::fromStdString(text_to_html_result_caption(code)));
     // -1 to -7 leave no page to view; any other result is a success.
     if (code > -1 || code < -7) blnOutputCreated[i] = true;

@@ -4,6 +4,7 @@
 
 #include "path_rules.h"
 #include "platform.h"
+#include "text_trim.h"
 #include "windows1252.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ void MainWindow::PerformOperation(int i)
 
     if (i != 1 && reads_input) {
         if (!txbInputFile[i]->text().isEmpty()) {
-            txbInputFile[i]->setText(txbInputFile[i]->text().trimmed());
+            txbInputFile[i]->setText(trim_spaces(txbInputFile[i]->text()));
             if (!CheckFileExtension("Input", i, "txt", "")) return;
         }
     }

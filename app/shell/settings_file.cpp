@@ -1,23 +1,11 @@
 #include "settings_file.h"
+#include "text_trim.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 namespace velmora {
-
-namespace {
-
-QString trim_spaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == u' ') ++first;
-    while (end > first && text[end - 1] == u' ') --end;
-    return text.mid(first, end - first);
-}
-
-} // namespace
 
 QString settings_file_path(const QString& base_folder, const QString& folder_name, const QString& file_name)
 {

@@ -4,6 +4,7 @@
 
 #include "path_rules.h"
 #include "platform.h"
+#include "text_trim.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,15 +19,6 @@ namespace velmora {
 namespace {
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-QString trim_spaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == u' ') ++first;
-    while (end > first && text[end - 1] == u' ') --end;
-    return text.mid(first, end - first);
-}
 
 // Sets a field's text only when it differs, so that its change reaction
 // runs only for a real change.
