@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,8 @@ bool MainWindow::start()
     }
     setWindowTitle(GetProgramText(11) + " " + version_text());
     conversion_library.set_folder(platform().program_folder());
+    // Names without a folder are taken from the root folder.
+    QDir::setCurrent(QDir::rootPath());
 
     for (QLineEdit* field : txbInputFile) field->clear();
     for (QLineEdit* field : txbOutputFile) field->clear();
