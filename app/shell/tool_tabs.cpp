@@ -2,6 +2,7 @@
 // are enabled, the file choosers, the field reactions and the Clear buttons.
 #include "main_window.h"
 
+#include "number_text.h"
 #include "path_rules.h"
 #include "platform.h"
 #include "text_trim.h"
@@ -87,7 +88,7 @@ void MainWindow::RefreshCommandStates()
     if (i == 2 && optBlankList->isChecked()) {
         ok = HasHtmlExtension();
     } else if (i == 2 && optBlankListWithItemNumbers->isChecked()) {
-        ok = HasHtmlExtension() && txbNumberOfItems->text().trimmed().toDouble() > 0;
+        ok = HasHtmlExtension() && number_read_from(utf8(txbNumberOfItems->text())) > 0;
     } else if (i == 2) {
         ok = input_full && HasHtmlExtension();
     } else if (has_input) {
