@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "colour_sample.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -136,6 +138,11 @@ QWidget* MainWindow::build_colour_set(int c)
         button(page ? "Specify page colors" : "Specify table colors", "cmdSpecifyColors", c);
     layout->addWidget(chkUseSpecifiedColors[c]);
     layout->addWidget(cmdSpecifyColors[c]);
+    if (c == 0) {
+        picSample = named(new ColourSample, "picSample");
+        picSample->setFixedSize(150, 24);
+        picSample->hide();
+    }
     if (c < 3) {
         lblTextColor[c] = named(new QLabel("Text color:"), "lblTextColor", c);
         lblTextHex[c] = named(new QLabel("#000000"), "lblTextHex", c);
@@ -145,6 +152,7 @@ QWidget* MainWindow::build_colour_set(int c)
         for (QLabel* label : {lblTextColor[c], lblTextHex[c], lblBackgroundColor[c], lblBackgroundHex[c]})
             layout->addWidget(label);
     }
+    if (c == 0) layout->addWidget(picSample);
     layout->addStretch(1);
     return box;
 }

@@ -21,6 +21,9 @@ class QTabWidget;
 
 namespace velmora {
 
+class ColourSample;
+class SpecifyColorsDialog;
+
 class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -81,7 +84,11 @@ public:
     std::array<QLabel*, 3> lblBackgroundHex{};
     std::array<int, 4> lngTextColors{};
     std::array<int, 4> lngBackgroundColors{};
+    ColourSample* picSample = nullptr;
+    SpecifyColorsDialog* frmSpecifyColors = nullptr;  // made on first use
     void UseSpecifiedColorsClicked(int c);
+    void SpecifyColorsClicked(int c);
+    void DrawColorSample();
 
     // --- Options of the Code, List, Table and Table Creator tools ---------
     QComboBox* cboMarginSpaces = nullptr;

@@ -163,8 +163,10 @@ void MainWindow::connect_tool_tabs()
         ResetResult(-1);
         if (blnStartupCompleted) focus_if_usable(txbTitle);
     });
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 4; ++c) {
         connect(chkUseSpecifiedColors[c], &QCheckBox::clicked, this, [this, c] { UseSpecifiedColorsClicked(c); });
+        connect(cmdSpecifyColors[c], &QPushButton::clicked, this, [this, c] { SpecifyColorsClicked(c); });
+    }
 }
 
 void MainWindow::tab_changed()
