@@ -22,6 +22,7 @@ class QTabWidget;
 namespace velmora {
 
 class ColourSample;
+class SpecifyBorderDialog;
 class SpecifyColorsDialog;
 
 class MainWindow : public QMainWindow {
@@ -125,6 +126,8 @@ public:
     std::array<int, 2> intTableBorder{};
     std::array<int, 2> intTableCellPadding{};
     std::array<int, 2> intTableCellSpacing{};
+    SpecifyBorderDialog* frmSpecifyBorderEtc = nullptr;  // made on first use
+    void SpecifyTableProperties(int s);
 
     // --- Action dispatch and front-ends -----------------------------------
     void PerformOperation(int i);

@@ -163,6 +163,8 @@ void MainWindow::connect_tool_tabs()
         ResetResult(-1);
         if (blnStartupCompleted) focus_if_usable(txbTitle);
     });
+    for (int s = 0; s < 2; ++s)
+        connect(cmdSpecifyBorder[s], &QPushButton::clicked, this, [this, s] { SpecifyTableProperties(s); });
     for (int c = 0; c < 4; ++c) {
         connect(chkUseSpecifiedColors[c], &QCheckBox::clicked, this, [this, c] { UseSpecifiedColorsClicked(c); });
         connect(cmdSpecifyColors[c], &QPushButton::clicked, this, [this, c] { SpecifyColorsClicked(c); });
