@@ -17,9 +17,18 @@ public:
     // Where the library file lies; nothing is loaded yet.
     void set_folder(const QString& folder);
 
-    // The export txt2h, or nullptr when the library or the export cannot be
-    // found.
-    Txt2h txt2h();
+    using C2h = std::int32_t (*)(const char*, const char*, std::int32_t, std::int32_t);
+    using Datalist = std::int32_t (*)(const char*, const char*, std::int32_t, std::int32_t, std::int32_t,
+                                      std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t);
+    using RegTbl = std::int32_t (*)(const char*, const char*, std::int32_t, std::int32_t, std::int32_t,
+                                    std::int32_t, std::int32_t, const char*, const char*, std::int32_t,
+                                    std::int32_t, std::int32_t, std::int32_t, std::int32_t);
+
+    // An export, or nullptr when the library or the export cannot be found.
+    Txt2h txt2h() { return reinterpret_cast<Txt2h>(library_.resolve("txt2h")); }
+    C2h c2h() { return reinterpret_cast<C2h>(library_.resolve("c2h")); }
+    Datalist datalist() { return reinterpret_cast<Datalist>(library_.resolve("datalist")); }
+    RegTbl reg_tbl() { return reinterpret_cast<RegTbl>(library_.resolve("reg_tbl")); }
 
 private:
     QLibrary library_;

@@ -58,8 +58,11 @@ void MainWindow::PerformOperation(int i)
 
     switch (i) {
     case 0: ConvertTextToHtml(i); break;
+    case 1: ConvertCodeToHtml(i); break;
+    case 2: CreateListHtml(i); break;
+    case 3: ConvertDataToTable(i); break;
     case 5: CreateTemplate(i); break;
-    default: break;  // the other tools' front-ends come with their tools
+    default: break;  // the Table Creator's writer comes with its grid
     }
     FocusTabStrip();
 

@@ -84,6 +84,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     for (auto* buttons : {&cmdViewHeaderFile, &cmdViewFooterFile})
         for (QPushButton* b : *buttons) b->setEnabled(false);
     connect_tool_tabs();
+    connect_option_controls();
 }
 
 QWidget* MainWindow::build_file_fields(int tool, bool with_input)

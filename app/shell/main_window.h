@@ -134,6 +134,10 @@ public:
     void PurgeOutputFile(int i);
     void CreateTemplate(int i);
     void ConvertTextToHtml(int i);
+    void ConvertCodeToHtml(int i);
+    void CreateListHtml(int i);
+    void ConvertDataToTable(int i);
+    void UpdateListControls();
     ConversionLibrary conversion_library;
 
 protected:
@@ -156,8 +160,12 @@ private:
     void fill_start_values();
     void place_window();
 
-    // Reactions of the tool tabs (tool_tabs.cpp).
+    // Reactions of the tool tabs (tool_tabs.cpp) and of the tools' options
+    // (option_controls.cpp).
     void connect_tool_tabs();
+    void connect_option_controls();
+    void read_list_items_chosen();
+    void blank_list_chosen();
     void choose_input_file(int i);
     void choose_output_file(int i);
     void choose_header_file(int h);

@@ -88,6 +88,8 @@ void MainWindow::fill_start_values()
     fill(cboOrderedList, {"unspecified", "1,2,3", "i,ii,iii", "I, II, III", "a,b,c", "A,B,C"}, 1);
     fill(cboUnorderedList, {"unspecified", "disc", "circle", "square"}, 1);
     optReadListData->setChecked(true);
+    read_list_items_chosen();
+    UpdateListControls();
     txbNumberOfItems->clear();
     txbStartNumber->setText("1");
     fill(cboItemSeparator,

@@ -174,7 +174,15 @@ void MainWindow::connect_tool_tabs()
 void MainWindow::tab_changed()
 {
     if (!SSTab1->isEnabled()) return;
-    FocusTabStrip();
+    if (GetIndex() == 2) {
+        UpdateListControls();
+        if (txbNumberOfItems->isEnabled())
+            txbNumberOfItems->setFocus();
+        else
+            FocusTabStrip();
+    } else {
+        FocusTabStrip();
+    }
     RefreshCommandStates();
 }
 

@@ -1,0 +1,124 @@
+// The Code to HTML, Data to List and Data to Table front-ends: each reads its
+// tab's options, calls the conversion library and shows the outcome.
+#include "main_window.h"
+
+#include "number_text.h"
+#include "platform.h"
+#include "result_captions.h"
+#include "text_trim.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace velmora {
+
+namespace {
+
+QByteArray file_name(const QLineEdit* field) { return QFile::encodeName(trim_spaces(field->text())); }
+
+int shown_number(const QComboBox* list) { return list->currentText().toInt(); }
+
+double typed_number(const QLineEdit* box) { return number_read_from(box->text().toStdString()); }
+
+} // namespace
+
+void MainWindow::ConvertCodeToHtml(int i)
+{
+    const ConversionLibrary::C2h c2h = conversion_library.c2h();
+    if (c2h == nullptr) {
+        Label2[i]->setText(library_missing_caption());
+        return;
+    }
+    const int code = c2h(file_name(txbInputFile[1]).constData(), file_name(txbOutputFile[1]).constData(),
+                         shown_number(cboMarginSpaces), shown_number(cboTabSpaces));
+    Label2[i]->setText(QString::fromStdString(code_to_html_result_caption(code)));
+    if (code != -1 && code != -2) blnOutputCreated[i] = true;
+    FocusTabStrip();
+}
+
+void MainWindow::CreateListHtml(int i)
+{
+    const bool ordered = optOrderedList->isChecked();
+    const int style = (ordered ? cboOrderedList : cboUnorderedList)->currentIndex();
+    const int source = optBlankList->isChecked() ? 0 : optBlankListWithItemNumbers->isChecked() ? 1 : 2;
+    int items = -1;
+    int start = -1;
+    int separation = -1;
+    QByteArray input;
+    const auto refuse = [this](const char* text) {
+        platform().message(this, text, "Error", MessageIcon::exclamation, MessageButtons::ok);
+    };
+    if (source != 2) {
+        const double count = static_cast<double>(rounded_half_to_even(typed_number(txbNumberOfItems)));
+        if (count <= 0) {
+            refuse("Invalid number of items!");
+            txbNumberOfItems->clear();
+            return;
+        }
+        if (count >= 1000) {
+            refuse("Number of items must be less than 1000.");
+            txbNumberOfItems->clear();
+            return;
+        }
+        if (trim_spaces(txbStartNumber->text()).isEmpty()) txbStartNumber->setText("1");
+        const double first = typed_number(txbStartNumber);
+        if (first < 1) {
+            refuse("Invalid start number!");
+            txbStartNumber->setText("1");
+            return;
+        }
+        if (first > 999) {
+            refuse("Start number must be less than 1000.");
+            txbStartNumber->setText("1");
+            return;
+        }
+        items = static_cast<int>(count);
+        start = static_cast<int>(rounded_half_to_even(first));
+    } else {
+        separation = cboItemSeparator->currentIndex();
+        input = file_name(txbInputFile[2]);
+    }
+
+    const ConversionLibrary::Datalist datalist = conversion_library.datalist();
+    if (datalist == nullptr) {
+        Label2[i]->setText(library_missing_caption());
+        return;
+    }
+    const int result = datalist(input.constData(), file_name(txbOutputFile[2]).constData(), ordered ? 1 : 0, style,
+                                source, items, start, separation, chkAddHTMLWrapper2->isChecked() ? 1 : 0,
+                                chkCenterList->isChecked() ? 1 : 0);
+    Label2[i]->setText(QString::fromStdString(list_result_caption(result, ordered)));
+    if (result > 0) blnOutputCreated[i] = true;
+}
+
+void MainWindow::ConvertDataToTable(int i)
+{
+    const ConversionLibrary::RegTbl reg_tbl = conversion_library.reg_tbl();
+    if (reg_tbl == nullptr) {
+        Label2[i]->setText(library_missing_caption());
+        return;
+    }
+    const bool coloured = chkUseSpecifiedColors[0]->isChecked();
+    const QByteArray text_colour = coloured ? lblTextHex[0]->text().toLatin1() : QByteArray();
+    const QByteArray background_colour = coloured ? lblBackgroundHex[0]->text().toLatin1() : QByteArray();
+    const int result =
+        reg_tbl(file_name(txbInputFile[3]).constData(), file_name(txbOutputFile[3]).constData(),
+                cboSeparatorChar->currentData().toInt(), shown_number(cboPaddingSpaces),
+                chkAddHTMLWrapper3->isChecked() ? 1 : 0, chkCenterText3->isChecked() ? 1 : 0,
+                chkCenterTable3->isChecked() ? 1 : 0, text_colour.constData(), background_colour.constData(),
+                intTableWidth[0], intTableWidthInPixels[0], intTableBorder[0], intTableCellPadding[0],
+                intTableCellSpacing[0]);
+    if (result == -1 || result == -2) {
+        Label2[i]->setText(QString::fromStdString(file_error_caption(result)));
+        return;
+    }
+    const PackedTableSize size = unpack_table_size(result);
+    Label2[i]->setText(QString::fromStdString(table_result_caption(0, size.rows, size.columns)));
+    blnOutputCreated[i] = true;
+}
+
+} // namespace velmora
