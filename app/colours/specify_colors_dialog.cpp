@@ -52,7 +52,6 @@ SpecifyColorsDialog::SpecifyColorsDialog(QWidget* parent) : QDialog(parent)
             scroll->setFixedHeight(36);
             auto* text = new QLineEdit;
             text->setObjectName("txb" + names[part] + "_" + QString::number(row));
-            text->setMaxLength(3);
             text->setFixedWidth(48);
             grid->addWidget(text, 1 + row, 1 + 2 * part);
             grid->addWidget(scroll, 1 + row, 2 + 2 * part);
