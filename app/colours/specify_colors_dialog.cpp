@@ -66,6 +66,8 @@ SpecifyColorsDialog::SpecifyColorsDialog(QWidget* parent) : QDialog(parent)
         txbBlue[row] = boxes[2];
         lblHexColor[row] = new QLabel;
         lblHexColor[row]->setObjectName("lblHexColor_" + QString::number(row));
+        // Room for the widest colour text, so the dialog keeps its size.
+        lblHexColor[row]->setMinimumWidth(lblHexColor[row]->fontMetrics().horizontalAdvance("#WWWWWW"));
         grid->addWidget(lblHexColor[row], 1 + row, 7);
     }
 
