@@ -38,6 +38,13 @@ public:
 
     // The folder of the program file, where its libraries and data lie.
     virtual QString program_folder() = 0;
+
+    // Asks the desktop to open a web address or a file with its associated
+    // program; returns whether the desktop accepted the request.
+    virtual bool open_with_desktop(const QString& address_or_path) = 0;
+
+    // Puts plain text on the clipboard in place of what was there.
+    virtual void set_clipboard_text(const QString& text) = 0;
 };
 
 // The platform the program runs on; replaceable for tests.

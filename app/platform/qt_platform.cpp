@@ -1,6 +1,10 @@
 #include "qt_platform.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -69,5 +73,17 @@ QString QtPlatform::application_data_folder()
 }
 
 QString QtPlatform::program_folder() { return QCoreApplication::applicationDirPath(); }
+
+bool QtPlatform::open_with_desktop(const QString& address_or_path)
+{
+    const QUrl url = address_or_path.contains("://") ? QUrl(address_or_path) : QUrl::fromLocalFile(address_or_path);
+    return QDesktopServices::openUrl(url);
+}
+
+void QtPlatform::set_clipboard_text(const QString& text)
+{
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(text);
+}
 
 } // namespace velmora

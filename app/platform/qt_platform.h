@@ -12,6 +12,8 @@ public:
     QString choose_file(QWidget* parent, const FileDialogRequest& request) override;
     QString application_data_folder() override;
     QString program_folder() override;
+    bool open_with_desktop(const QString& address_or_path) override;
+    void set_clipboard_text(const QString& text) override;
 };
 
 } // namespace velmora

@@ -68,6 +68,7 @@ void MainWindow::PerformOperation(int i)
 
     if (blnOutputCreated[i]) {
         if (i == 4) cmdViewOutputFile[4]->setEnabled(true);
+        ViewOutputFile(i);
     } else if (i == 0 && Label2[0]->text().startsWith("Input file contains")) {
         PurgeOutputFile(0);
     }

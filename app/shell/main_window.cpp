@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "colour_sample.h"
+#include "link_label.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -183,6 +184,16 @@ QWidget* MainWindow::build_action_row(int tool, int tab, int clear)
     buttons->addWidget(cmdQuit[tab]);
     layout->addLayout(buttons);
 
+    auto* guide = new QHBoxLayout;
+    if (tab < 5) {
+        lblUserGuide[tab] = named(new QLabel("User guide:"), "lblUserGuide", tab);
+        guide->addWidget(lblUserGuide[tab]);
+    }
+    lblDocumentation[tab] = named(new LinkLabel, "lblDocumentation", tab);
+    lblDocumentation[tab]->clicked = [this, tab] { LaunchBrowser(lblDocumentation[tab]->text()); };
+    guide->addWidget(lblDocumentation[tab]);
+    guide->addStretch(1);
+
     Label2[tool] = named(new QLabel, "Label2", tool);
     QFont bold = Label2[tool]->font();
     bold.setBold(true);
@@ -190,6 +201,8 @@ QWidget* MainWindow::build_action_row(int tool, int tab, int clear)
     Label2[tool]->setWordWrap(true);
     Label2[tool]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(Label2[tool]);
+    layout->addSpacing(8);
+    layout->addLayout(guide);
     return row;
 }
 

@@ -22,8 +22,15 @@ class QTabWidget;
 namespace velmora {
 
 class ColourSample;
+class LinkLabel;
 class SpecifyBorderDialog;
 class SpecifyColorsDialog;
+class ViewerWindow;
+class ViewPrompt;
+
+// The address of the user guide of a tab: on the documentation host when
+// there is one, else the page installed beside the program.
+QString documentation_address(int tab, const QString& host, const QString& program_folder);
 
 class MainWindow : public QMainWindow {
 public:
@@ -129,6 +136,23 @@ public:
     SpecifyBorderDialog* frmSpecifyBorderEtc = nullptr;  // made on first use
     void SpecifyTableProperties(int s);
 
+    // --- Documentation links -----------------------------------------------
+    std::array<QLabel*, 5> lblUserGuide{};
+    std::array<LinkLabel*, 6> lblDocumentation{};
+    void LaunchBrowser(const QString& address);
+    bool OpenWithShell(const QString& path, bool report);
+
+    // --- Viewing files ------------------------------------------------------
+    ViewerWindow* frmView = nullptr;     // made on first use
+    ViewPrompt* frmHowToView = nullptr;  // made on first use
+    qint64 lngInputFileSize = 0;
+    qint64 lngOutputFileSize = 0;
+    void ViewInputFile(int i);
+    void ViewOutputFile(int i);
+    void ViewHeaderOrFooterFile(int h, bool header);
+    int CheckInputFileSize(int i);
+    int CheckOutputFileSize(int i);
+
     // --- Action dispatch and front-ends -----------------------------------
     void PerformOperation(int i);
     void PurgeOutputFile(int i);
@@ -156,8 +180,9 @@ private:
     QWidget* build_colour_set(int c);
     QWidget* build_action_row(int tool, int tab, int clear);
 
-    // Start-up steps (startup.cpp).
+    // Start-up steps (startup.cpp, documentation_links.cpp).
     void fill_start_values();
+    void show_documentation_links();
     void place_window();
 
     // Reactions of the tool tabs (tool_tabs.cpp) and of the tools' options
@@ -173,6 +198,10 @@ private:
     void header_changed(int h);
     void clear_fields(int k);
     void tab_changed();
+
+    // Viewing (view_commands.cpp).
+    int check_file_size(const QLineEdit* field, qint64& size);
+    void show_in_viewer(const QString& name, const QString& caption);
     // Set while Quit ends the program, so that closing the window does not
     // run Quit once more.
     bool quitting_ = false;

@@ -49,6 +49,7 @@ bool MainWindow::start()
     }
     setWindowTitle(GetProgramText(11) + " " + version_text());
     conversion_library.set_folder(platform().program_folder());
+    show_documentation_links();
     // Names without a folder are taken from the root folder.
     QDir::setCurrent(QDir::rootPath());
 

@@ -120,6 +120,7 @@ void MainWindow::connect_tool_tabs()
     for (int i = 0; i < 6; ++i) {
         connect(cmdPerformOperation[i], &QPushButton::clicked, this, [this, i] { PerformOperation(i); });
         connect(cmdSpecifyOutputFile[i], &QPushButton::clicked, this, [this, i] { choose_output_file(i); });
+        connect(cmdViewOutputFile[i], &QPushButton::clicked, this, [this, i] { ViewOutputFile(i); });
         connect(cmdQuit[i], &QPushButton::clicked, this, [this, i] { Quit(i); });
         on_enter(txbOutputFile[i], [this, i] {
             if (cmdPerformOperation[i]->isEnabled()) cmdPerformOperation[i]->setFocus();
@@ -133,6 +134,7 @@ void MainWindow::connect_tool_tabs()
     }
     for (int i = 0; i < 4; ++i) {
         connect(cmdSpecifyInputFile[i], &QPushButton::clicked, this, [this, i] { choose_input_file(i); });
+        connect(cmdViewInputFile[i], &QPushButton::clicked, this, [this, i] { ViewInputFile(i); });
         on_enter(txbInputFile[i], [this, i] { cmdSpecifyOutputFile[i]->setFocus(); });
         connect(txbInputFile[i], &QLineEdit::textChanged, this, [this, i] {
             if (!blnStartupCompleted) return;
@@ -144,6 +146,8 @@ void MainWindow::connect_tool_tabs()
     for (int h = 0; h < 2; ++h) {
         connect(cmdSpecifyCustomHeaderFile[h], &QPushButton::clicked, this, [this, h] { choose_header_file(h); });
         connect(cmdSpecifyCustomFooterFile[h], &QPushButton::clicked, this, [this, h] { choose_footer_file(h); });
+        connect(cmdViewHeaderFile[h], &QPushButton::clicked, this, [this, h] { ViewHeaderOrFooterFile(h, true); });
+        connect(cmdViewFooterFile[h], &QPushButton::clicked, this, [this, h] { ViewHeaderOrFooterFile(h, false); });
         on_enter(txbCustomHeaderFile[h], [this, h] { txbCustomFooterFile[h]->setFocus(); });
         connect(txbCustomHeaderFile[h], &QLineEdit::textChanged, this, [this, h] { header_changed(h); });
         connect(txbCustomFooterFile[h], &QLineEdit::textChanged, this, [this, h] {

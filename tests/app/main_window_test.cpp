@@ -1,6 +1,7 @@
 // The main window driven as a user drives it, on the offscreen platform, with
 // message boxes and file dialogs answered by a script.
 #include "main_window.h"
+#include "prompt_answerer.h"
 #include "scripted_platform.h"
 
 #include <QCheckBox>
@@ -43,6 +44,7 @@ class MainWindowTest : public QObject {
 private:
     QTemporaryDir files;
     ScriptedPlatform scripted;
+    velmora::test::PromptAnswerer prompt;
     std::unique_ptr<MainWindow> window;
 
     QString file(const QString& name) const { return files.filePath(name); }

@@ -42,12 +42,23 @@ public:
     QString application_data_folder() override { return data_folder; }
     QString program_folder() override { return program_dir; }
 
+    bool open_with_desktop(const QString& address_or_path) override
+    {
+        opened.push_back(address_or_path);
+        return desktop_opens;
+    }
+
+    void set_clipboard_text(const QString& text) override { clipboard = text; }
+
     std::vector<ShownMessage> messages;
     std::deque<MessageAnswer> answers;
     std::vector<FileDialogRequest> dialogs;
     std::deque<QString> chosen_files;
     QString data_folder;
     QString program_dir;
+    std::vector<QString> opened;
+    bool desktop_opens = true;
+    QString clipboard = "before";
 };
 
 } // namespace velmora::test

@@ -2,6 +2,7 @@
 // to List and Data to Table tabs, driven from the main window.
 #include "colour_sample.h"
 #include "main_window.h"
+#include "prompt_answerer.h"
 #include "scripted_platform.h"
 #include "specify_border_dialog.h"
 #include "specify_colors_dialog.h"
@@ -60,6 +61,7 @@ class ToolsTest : public QObject {
 private:
     QTemporaryDir files;
     ScriptedPlatform scripted;
+    velmora::test::PromptAnswerer prompt;
     std::unique_ptr<MainWindow> window;
 
     QString file(const QString& name) const { return files.filePath(name); }

@@ -1,0 +1,126 @@
+// The View buttons of every tab: the checks, the 40 KB limit for showing a
+// file as text, the fallback to the desktop's program, and the viewer.
+#include "main_window.h"
+
+#include "platform.h"
+#include "text_trim.h"
+#include "view_prompt.h"
+#include "viewer_window.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace velmora {
+
+namespace {
+
+// The result of a size check: the file fits, is too large, or cannot be
+// measured (already reported).
+enum SizeCheck { cannot_measure = -1, too_large = 0, fits = 1 };
+
+} // namespace
+
+int MainWindow::check_file_size(const QLineEdit* field, qint64& size)
+{
+    const QFileInfo info(trim_spaces(field->text()));
+    if (!info.exists() || !info.isFile()) {
+        platform().message(this, "No such file or directory", "Error", MessageIcon::exclamation, MessageButtons::ok);
+        return cannot_measure;
+    }
+    size = info.size();
+    return size <= view_size_limit * 1024 ? fits : too_large;
+}
+
+int MainWindow::CheckInputFileSize(int i) { return check_file_size(txbInputFile[i], lngInputFileSize); }
+
+int MainWindow::CheckOutputFileSize(int i) { return check_file_size(txbOutputFile[i], lngOutputFileSize); }
+
+bool MainWindow::OpenWithShell(const QString& path, bool report)
+{
+    if (platform().open_with_desktop(path)) return true;
+    if (report)
+        platform().message(this, "Error opening file " + path + ".\r\nPerhaps the file extension is incorrect.", "Error",
+                           MessageIcon::exclamation, MessageButtons::ok);
+    return false;
+}
+
+void MainWindow::show_in_viewer(const QString& name, const QString& caption)
+{
+    if (frmView == nullptr) frmView = new ViewerWindow(program_texts, this);
+    frmView->strFilename = name;
+    frmView->setWindowTitle(caption + name);
+    frmView->show();
+    frmView->raise();
+    frmView->activateWindow();
+}
+
+void MainWindow::ViewInputFile(int i)
+{
+    if (i != 1 && !CheckFileExtension("Input", i, "txt", "")) return;
+    const QString name = trim_spaces(txbInputFile[i]->text());
+    if (i != 2 || optReadListData->isChecked()) {
+        const int size_check = CheckInputFileSize(i);
+        if (size_check == cannot_measure) return;
+        if (size_check == too_large) {
+            if (OpenWithShell(name, false)) return;
+            platform().message(this,
+                               "The size of " + name + " is " + QString::number(lngInputFileSize / 1024) +
+                                   " KB.\r\nThis file is too large to display here.\r\nPlease use a program such as "
+                                   "WordPad to view this file.",
+                               "File too large", MessageIcon::exclamation, MessageButtons::ok);
+            return;
+        }
+    }
+    if (!QFileInfo::exists(txbInputFile[i]->text())) {
+        platform().message(this, "Cannot display input file!", "Error", MessageIcon::exclamation, MessageButtons::ok);
+        FocusTabStrip();
+        return;
+    }
+    FocusTabStrip();
+    show_in_viewer(txbInputFile[i]->text(), "Viewing input file ");
+}
+
+void MainWindow::ViewOutputFile(int i)
+{
+    if (!CheckFileExtension("Output", i, "htm", "html")) return;
+    if (frmHowToView == nullptr) frmHowToView = new ViewPrompt(program_texts, this);
+    frmHowToView->exec();
+    if (!frmHowToView->blnAccept) return;
+    const QString name = trim_spaces(txbOutputFile[i]->text());
+    if (frmHowToView->blnInBrowser) {
+        OpenWithShell(name, true);
+        return;
+    }
+    const int size_check = CheckOutputFileSize(i);
+    if (size_check == cannot_measure) return;
+    if (size_check == too_large) {
+        platform().message(this,
+                           GetProgramText(1) + " " + name + " is " + QString::number(lngOutputFileSize / 1024) +
+                               " KB.\r\n" + GetProgramText(8) + "\r\n" + GetProgramText(9) + " " + GetProgramText(10),
+                           GetProgramText(6), MessageIcon::exclamation, MessageButtons::ok);
+        return;
+    }
+    if (!QFileInfo::exists(txbOutputFile[i]->text())) {
+        platform().message(this, "Cannot display output file!", "Error", MessageIcon::exclamation, MessageButtons::ok);
+        FocusTabStrip();
+        return;
+    }
+    FocusTabStrip();
+    show_in_viewer(txbOutputFile[i]->text(), "Viewing output file ");
+}
+
+void MainWindow::ViewHeaderOrFooterFile(int h, bool header)
+{
+    const QLineEdit* field = header ? txbCustomHeaderFile[h] : txbCustomFooterFile[h];
+    if (!QFileInfo::exists(field->text())) {
+        platform().message(this, header ? "Cannot display header file!" : "Cannot display footer file!", "Error",
+                           MessageIcon::exclamation, MessageButtons::ok);
+        FocusTabStrip();
+        return;
+    }
+    FocusTabStrip();
+    show_in_viewer(field->text(), "Viewing input file ");
+}
+
+} // namespace velmora

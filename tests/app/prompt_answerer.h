@@ -1,0 +1,41 @@
+// Answers the view prompt whenever it is open, the way the test asks, so
+// that a run that ends with the prompt does not wait for a person.
+#pragma once
+
+#include "view_prompt.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+namespace velmora::test {
+
+class PromptAnswerer {
+public:
+    enum class Answer { as_html_code, in_browser, not_now, close_frame };
+
+    PromptAnswerer()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* prompt = dynamic_cast<ViewPrompt*>(QApplication::activeModalWidget());
+            if (prompt == nullptr || !prompt->isVisible()) return;
+            ++times_asked;
+            switch (answer) {
+            case Answer::as_html_code: prompt->cmdAsHTMLCode->click(); break;
+            case Answer::in_browser: prompt->cmdInBrowser->click(); break;
+            case Answer::not_now: prompt->cmdNotNow->click(); break;
+            case Answer::close_frame: prompt->close(); break;
+            }
+        });
+        timer_.start();
+    }
+
+    Answer answer = Answer::not_now;
+    int times_asked = 0;
+
+private:
+    QTimer timer_;
+};
+
+} // namespace velmora::test

@@ -1,0 +1,258 @@
+// The View buttons, the view prompt, the viewer window and the user guide
+// links.
+#include "link_label.h"
+#include "main_window.h"
+#include "prompt_answerer.h"
+#include "scripted_platform.h"
+#include "view_prompt.h"
+#include "viewer_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using velmora::MainWindow;
+using velmora::MessageIcon;
+using velmora::test::PromptAnswerer;
+using velmora::test::ScriptedPlatform;
+
+class ViewingTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir files;
+    ScriptedPlatform scripted;
+    PromptAnswerer prompt;
+    std::unique_ptr<MainWindow> window;
+
+    QString file(const QString& name) const { return files.filePath(name); }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile out(file(name));
+        if (out.open(QIODevice::WriteOnly)) out.write(bytes);
+        return file(name);
+    }
+
+    MainWindow& start()
+    {
+        window = std::make_unique<MainWindow>();
+        window->start();
+        return *window;
+    }
+
+    // The viewer, once a view command has shown it.
+    velmora::ViewerWindow& viewer() const { return *window->frmView; }
+
+private slots:
+    void init()
+    {
+        QDir(files.path()).mkdir("config");
+        scripted = ScriptedPlatform();
+        scripted.data_folder = files.filePath("config");
+        scripted.program_dir = VELM877_FOLDER;
+        velmora::set_platform(&scripted);
+        prompt.answer = PromptAnswerer::Answer::not_now;
+        prompt.times_asked = 0;
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        velmora::set_platform(nullptr);
+    }
+
+    void the_size_limit_is_40960_bytes()
+    {
+        MainWindow& w = start();
+        w.txbInputFile[0]->setText(write("fits.txt", QByteArray(40960, 'a')));
+        w.ViewInputFile(0);
+        QVERIFY(w.frmView != nullptr && viewer().isVisible());
+        viewer().load_file();
+        QCOMPARE(viewer().txbText1->toPlainText().size(), 40960);
+        QCOMPARE(viewer().windowTitle(), "Viewing input file " + file("fits.txt"));
+        QVERIFY(scripted.opened.empty());
+
+        w.txbInputFile[0]->setText(write("large.txt", QByteArray(40961, 'a')));
+        w.ViewInputFile(0);
+        QCOMPARE(scripted.opened, std::vector<QString>{file("large.txt")});
+        QVERIFY2(scripted.messages.empty(), "the desktop's program took it");
+    }
+
+    void a_large_file_without_a_program_is_reported()
+    {
+        MainWindow& w = start();
+        scripted.desktop_opens = false;
+        w.txbInputFile[0]->setText(write("big.txt", QByteArray(100000, 'a')));
+        w.ViewInputFile(0);
+        QCOMPARE(scripted.messages.size(), std::size_t(1));
+        QCOMPARE(scripted.messages[0].text, "The size of " + file("big.txt") +
+                                                " is 97 KB.\r\nThis file is too large to display here.\r\n"
+                                                "Please use a program such as WordPad to view this file.");
+        QCOMPARE(scripted.messages[0].title, QString("File too large"));
+    }
+
+    void code_input_may_have_any_extension()
+    {
+        MainWindow& w = start();
+        w.txbInputFile[1]->setText(write("prog.c", "int x;\n"));
+        w.ViewInputFile(1);
+        QVERIFY(scripted.messages.empty());
+        QVERIFY(viewer().isVisible());
+
+        w.txbInputFile[0]->setText(file("prog.c"));
+        w.ViewInputFile(0);
+        QCOMPARE(scripted.messages.at(0).text, QString("Input file must have file extension \"txt\"."));
+    }
+
+    void the_prompt_follows_a_successful_run_and_its_answers()
+    {
+        MainWindow& w = start();
+        w.txbInputFile[0]->setText(write("notes.txt", "Hello\n"));
+        w.txbOutputFile[0]->setText(file("notes.htm"));
+        QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
+        QCOMPARE(prompt.times_asked, 1);
+        QVERIFY(w.frmView == nullptr);
+        QCOMPARE(w.frmHowToView->lblViewOptions->text(), w.GetProgramText(19));
+
+        prompt.answer = PromptAnswerer::Answer::close_frame;
+        w.ViewOutputFile(0);
+        QVERIFY(!w.frmHowToView->blnAccept);
+        QVERIFY(w.frmView == nullptr);
+
+        prompt.answer = PromptAnswerer::Answer::in_browser;
+        w.ViewOutputFile(0);
+        QCOMPARE(scripted.opened, std::vector<QString>{file("notes.htm")});
+
+        prompt.answer = PromptAnswerer::Answer::as_html_code;
+        w.ViewOutputFile(0);
+        QVERIFY(viewer().isVisible());
+        viewer().load_file();
+        QVERIFY(viewer().txbText1->toPlainText().contains("<title>notes.htm</title>"));
+        QCOMPARE(viewer().windowTitle(), "Viewing output file " + file("notes.htm"));
+    }
+
+    void a_failing_browser_and_a_missing_output()
+    {
+        MainWindow& w = start();
+        w.txbOutputFile[0]->setText(write("page.htm", "<p>x</p>"));
+        scripted.desktop_opens = false;
+        prompt.answer = PromptAnswerer::Answer::in_browser;
+        w.ViewOutputFile(0);
+        QCOMPARE(scripted.messages.at(0).text,
+                 "Error opening file " + file("page.htm") + ".\r\nPerhaps the file extension is incorrect.");
+
+        scripted.messages.clear();
+        prompt.answer = PromptAnswerer::Answer::as_html_code;
+        w.txbOutputFile[0]->setText(file("gone.htm"));
+        w.ViewOutputFile(0);
+        QCOMPARE(scripted.messages.size(), std::size_t(1));
+        QCOMPARE(scripted.messages[0].title, QString("Error"));
+        QCOMPARE(scripted.messages[0].icon, MessageIcon::exclamation);
+        QVERIFY(w.frmView == nullptr);
+    }
+
+    void a_large_output_is_not_shown_as_code()
+    {
+        MainWindow& w = start();
+        w.txbOutputFile[0]->setText(write("big.htm", QByteArray(50000, 'a')));
+        prompt.answer = PromptAnswerer::Answer::as_html_code;
+        w.ViewOutputFile(0);
+        QCOMPARE(scripted.messages.at(0).text, w.GetProgramText(1) + " " + file("big.htm") + " is 48 KB.\r\n" +
+                                                   w.GetProgramText(8) + "\r\n" + w.GetProgramText(9) + " " +
+                                                   w.GetProgramText(10));
+        QCOMPARE(scripted.messages.at(0).title, w.GetProgramText(6));
+    }
+
+    void an_empty_file_is_reported_and_the_viewer_hidden()
+    {
+        MainWindow& w = start();
+        w.txbCustomHeaderFile[0]->setText(write("empty.htm", ""));
+        w.ViewHeaderOrFooterFile(0, true);
+        viewer().load_file();
+        QCOMPARE(scripted.messages.at(0).text, w.GetProgramText(17));
+        QCOMPARE(scripted.messages.at(0).title, w.GetProgramText(13));
+        QVERIFY(!viewer().isVisible());
+    }
+
+    void copying_a_selection_or_the_whole_text()
+    {
+        MainWindow& w = start();
+        w.txbCustomFooterFile[0]->setText(write("foot.htm", "first line\nsecond line\n"));
+        w.ViewHeaderOrFooterFile(0, false);
+        viewer().load_file();
+        QTextCursor cursor = viewer().txbText1->textCursor();
+        cursor.setPosition(6);
+        cursor.setPosition(10, QTextCursor::KeepAnchor);
+        viewer().txbText1->setTextCursor(cursor);
+        QTest::mouseClick(viewer().txbText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        viewer().txbText1->setTextCursor(cursor);
+        QTest::mouseRelease(viewer().txbText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("Copy selected text to clipboard"));
+        viewer().cmdCopyToClipboard->click();
+        QCOMPARE(scripted.clipboard, QString("line"));
+        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("Copy to clipboard"));
+
+        viewer().txbText1->moveCursor(QTextCursor::Start);
+        viewer().cmdCopyToClipboard->click();
+        QCOMPARE(scripted.clipboard, QString("first line\nsecond line\n"));
+
+        scripted.clipboard = "kept";
+        viewer().txbText1->clear();
+        viewer().cmdCopyToClipboard->click();
+        QCOMPARE(scripted.clipboard, QString("kept"));
+    }
+
+    void the_viewer_keeps_its_minimum_size()
+    {
+        MainWindow& w = start();
+        w.txbCustomHeaderFile[0]->setText(write("head.htm", "<html>\n"));
+        w.ViewHeaderOrFooterFile(0, true);
+        viewer().resize(100, 50);
+        QVERIFY(viewer().width() >= 8000 / 15);
+        QVERIFY(viewer().height() >= 2000 / 15);
+    }
+
+    void missing_files_cannot_be_displayed()
+    {
+        MainWindow& w = start();
+        w.txbCustomHeaderFile[1]->setText(file("none.htm"));
+        w.ViewHeaderOrFooterFile(1, true);
+        QCOMPARE(scripted.messages.at(0).text, QString("Cannot display header file!"));
+        w.ViewHeaderOrFooterFile(1, false);
+        QCOMPARE(scripted.messages.at(1).text, QString("Cannot display footer file!"));
+    }
+
+    void the_user_guide_links()
+    {
+        MainWindow& w = start();
+        const QString table_guide = w.lblDocumentation[5]->text();
+        QVERIFY(table_guide.endsWith("/docs/html/table.htm"));
+        QVERIFY2(QFile::exists(QUrl(table_guide).toLocalFile()), "the guides lie beside the program");
+        QCOMPARE(velmora::documentation_address(1, "example.org", "/opt"), QString("http://example.org/html/txt2h.htm"));
+        QVERIFY(w.lblUserGuide[5 - 1] != nullptr);
+
+        w.SSTab1->setCurrentIndex(5);
+        QTest::mouseClick(w.lblDocumentation[5], Qt::LeftButton);
+        QCOMPARE(scripted.opened, std::vector<QString>{table_guide});
+
+        scripted.desktop_opens = false;
+        QTest::mouseClick(w.lblDocumentation[5], Qt::LeftButton);
+        QCOMPARE(scripted.messages.size(), std::size_t(1));
+        QCOMPARE(scripted.messages[0].title, QString("Cannot launch web browser"));
+        QCOMPARE(scripted.messages[0].text, QString("Error launching web browser. Please make sure that your web "
+                                                    "browser is correctly installed and configured"));
+    }
+};
+
+QTEST_MAIN(ViewingTest)
+#include "viewing_test.moc"
