@@ -28,7 +28,7 @@ ViewPrompt::ViewPrompt(const ProgramTextStore& texts, QWidget* parent) : QDialog
     layout->addWidget(lblViewOptions);
     layout->addWidget(how);
     for (QPushButton* button : {cmdAsHTMLCode, cmdInBrowser, cmdNotNow}) layout->addWidget(button);
-    setMinimumWidth(360);
+    setFixedWidth(420);
 
     connect(cmdAsHTMLCode, &QPushButton::clicked, this, [this] {
         blnAccept = true;
@@ -50,6 +50,9 @@ void ViewPrompt::showEvent(QShowEvent* event)
     cmdInBrowser->setEnabled(true);
     lblViewOptions->setText(texts_.text(19, true));
     cmdAsHTMLCode->setDefault(true);
+    // The explanation's length decides the prompt's height.
+    layout()->activate();
+    resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
     QDialog::showEvent(event);
     cmdAsHTMLCode->setFocus();
 }
