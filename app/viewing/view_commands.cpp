@@ -7,6 +7,7 @@
 #include "view_prompt.h"
 #include "viewer_window.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -23,12 +24,14 @@ enum SizeCheck { cannot_measure = -1, too_large = 0, fits = 1 };
 
 int MainWindow::check_file_size(const QLineEdit* field, qint64& size)
 {
-    const QFileInfo info(trim_spaces(field->text()));
-    if (!info.exists() || !info.isFile()) {
-        platform().message(this, "No such file or directory", "Error", MessageIcon::exclamation, MessageButtons::ok);
+    QFile file(trim_spaces(field->text()));
+    if (!file.open(QIODevice::ReadOnly) || !QFileInfo(file).isFile()) {
+        // The platform's own description of why the file cannot be measured.
+        const QString why = file.errorString().isEmpty() ? QString("Not a file") : file.errorString();
+        platform().message(this, why, "Error", MessageIcon::exclamation, MessageButtons::ok);
         return cannot_measure;
     }
-    size = info.size();
+    size = file.size();
     return size <= view_size_limit * 1024 ? fits : too_large;
 }
 
