@@ -1,8 +1,7 @@
 // The main window driven as a user drives it, on the offscreen platform, with
 // message boxes and file dialogs answered by a script.
 #include "main_window.h"
-#include "prompt_answerer.h"
-#include "scripted_platform.h"
+#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,48 +13,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 
 using velmora::MainWindow;
 using velmora::MessageAnswer;
 using velmora::MessageIcon;
 using velmora::test::ScriptedPlatform;
 
-namespace {
 
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_all(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public velmora::test::WindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir files;
-    ScriptedPlatform scripted;
-    velmora::test::PromptAnswerer prompt;
-    std::unique_ptr<MainWindow> window;
-
-    QString file(const QString& name) const { return files.filePath(name); }
     QString settings() const { return files.filePath("config/Orvane/velm.usr"); }
-
-    MainWindow& start()
-    {
-        window = std::make_unique<MainWindow>();
-        window->start();
-        return *window;
-    }
 
     template <class Widget>
     Widget* find(const char* name) const
@@ -67,20 +36,10 @@ private slots:
     void init()
     {
         QVERIFY(files.isValid());
-        QDir(files.path()).mkdir("config");
-        scripted = ScriptedPlatform();
-        scripted.data_folder = files.filePath("config");
-        scripted.program_dir = VELM877_FOLDER;
-        velmora::set_platform(&scripted);
+        set_up();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        velmora::set_platform(nullptr);
-        QDir(files.path()).removeRecursively();
-        QDir().mkpath(files.path());
-    }
+    void cleanup() { tear_down(); }
 
     void first_start_creates_the_folder_with_every_field_empty()
     {
@@ -111,7 +70,7 @@ private slots:
     void a_four_line_settings_file_fills_four_fields()
     {
         QDir(files.filePath("config")).mkdir("Orvane");
-        write_all(settings(), "\"/a/in.txt\"\r\n\"/a/out.htm\"\r\n\"/b/code.c\"\r\n\"/b/code.htm\"\r\n");
+        write("config/Orvane/velm.usr", "\"/a/in.txt\"\r\n\"/a/out.htm\"\r\n\"/b/code.c\"\r\n\"/b/code.htm\"\r\n");
         MainWindow& w = start();
         QCOMPARE(w.txbInputFile[0]->text(), QString("/a/in.txt"));
         QCOMPARE(w.txbOutputFile[0]->text(), QString("/a/out.htm"));
@@ -124,7 +83,7 @@ private slots:
     void a_damaged_settings_file_fills_what_it_can()
     {
         QDir(files.filePath("config")).mkdir("Orvane");
-        write_all(settings(), QByteArray("\"/a/in.txt\"\r\n\xFF\x00garbage\r\n\"/c.txt\"\r\n", 24));
+        write("config/Orvane/velm.usr", QByteArray("\"/a/in.txt\"\r\n\xFF\x00garbage\r\n\"/c.txt\"\r\n", 24));
         MainWindow& w = start();
         QCOMPARE(w.txbInputFile[0]->text(), QString("/a/in.txt"));
         QVERIFY(w.txbOutputFile[0]->text().isEmpty());
@@ -137,7 +96,7 @@ private slots:
         w.txbInputFile[0]->setText("  /a/in.txt  ");
         w.txbOutputFile[5]->setText("/web/page.htm ");
         QTest::mouseClick(w.cmdQuit[1], Qt::LeftButton);
-        QCOMPARE(read_all(settings()), QByteArray("\"/a/in.txt\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+        QCOMPARE(read(settings()), QByteArray("\"/a/in.txt\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
                                                   "\"\"\r\n\"\"\r\n\"/web/page.htm\"\r\n"));
         QVERIFY2(scripted.messages.empty(), "only the Table Creator's Quit asks");
     }
@@ -196,33 +155,33 @@ private slots:
     void a_text_file_converts_from_a_click()
     {
         MainWindow& w = start();
-        write_all(file("notes.txt"), "Hello world--this is a test.\n");
+        write("notes.txt", "Hello world--this is a test.\n");
         w.txbInputFile[0]->setText(file("notes.txt"));
         w.txbOutputFile[0]->setText(file("notes.htm"));
         QVERIFY(w.cmdPerformOperation[0]->isEnabled());
         QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
         QCOMPARE(w.Label2[0]->text(), QString("Conversion successful."));
         QVERIFY(w.blnOutputCreated[0]);
-        QVERIFY(read_all(file("notes.htm")).contains("Hello world &#151; this is a test.\r\n"));
+        QVERIFY(read(file("notes.htm")).contains("Hello world &#151; this is a test.\r\n"));
         QVERIFY(scripted.messages.empty());
     }
 
     void page_colours_reach_the_page()
     {
         MainWindow& w = start();
-        write_all(file("notes.txt"), "x\n");
+        write("notes.txt", "x\n");
         w.txbInputFile[0]->setText(file("notes.txt"));
         w.txbOutputFile[0]->setText(file("notes.htm"));
         QTest::mouseClick(w.chkUseSpecifiedColors[2], Qt::LeftButton);
         QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
-        QVERIFY(read_all(file("notes.htm")).contains("bgcolor=\"#FFFFFF\" text=\"#000000\""));
+        QVERIFY(read(file("notes.htm")).contains("bgcolor=\"#FFFFFF\" text=\"#000000\""));
     }
 
     void declining_the_overwrite_leaves_the_old_file()
     {
         MainWindow& w = start();
-        write_all(file("notes.txt"), "new text\n");
-        write_all(file("notes.htm"), "old page");
+        write("notes.txt", "new text\n");
+        write("notes.htm", "old page");
         w.txbInputFile[0]->setText(file("notes.txt"));
         w.txbOutputFile[0]->setText(file("notes.htm"));
         for (const MessageAnswer answer : {MessageAnswer::no, MessageAnswer::cancel}) {
@@ -230,7 +189,7 @@ private slots:
             QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
             QCOMPARE(scripted.messages.back().text, QString("Output file exists.  Overwrite?"));
             QCOMPARE(scripted.messages.back().title, QString("Warning"));
-            QCOMPARE(read_all(file("notes.htm")), QByteArray("old page"));
+            QCOMPARE(read(file("notes.htm")), QByteArray("old page"));
             QVERIFY(w.Label2[0]->text().isEmpty());
         }
     }
@@ -238,7 +197,7 @@ private slots:
     void a_missing_output_folder_is_refused()
     {
         MainWindow& w = start();
-        write_all(file("notes.txt"), "x\n");
+        write("notes.txt", "x\n");
         w.txbInputFile[0]->setText(file("notes.txt"));
         w.txbOutputFile[0]->setText(file("missing/notes.htm"));
         QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
@@ -251,7 +210,7 @@ private slots:
     void an_input_that_is_html_leaves_no_output()
     {
         MainWindow& w = start();
-        write_all(file("page.txt"), "text\n<html>\n");
+        write("page.txt", "text\n<html>\n");
         w.txbInputFile[0]->setText(file("page.txt"));
         w.txbOutputFile[0]->setText(file("page.htm"));
         QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
@@ -264,7 +223,7 @@ private slots:
     void a_wrong_input_extension_is_refused()
     {
         MainWindow& w = start();
-        write_all(file("notes.dat"), "x\n");
+        write("notes.dat", "x\n");
         w.txbInputFile[0]->setText(file("notes.dat") + " ");
         w.txbOutputFile[0]->setText(file("notes.htm"));
         QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
@@ -289,7 +248,7 @@ private slots:
         w.txbCustomHeaderFile[1]->clear();
         QTest::mouseClick(w.cmdPerformOperation[5], Qt::LeftButton);
         QCOMPARE(w.Label2[5]->text(), QString("HTML template file successfully created."));
-        QVERIFY(read_all(file("page.htm")).contains("<title>My page</title>"));
+        QVERIFY(read(file("page.htm")).contains("<title>My page</title>"));
     }
 
     void the_clear_button_empties_its_fields()

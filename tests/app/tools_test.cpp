@@ -2,8 +2,7 @@
 // to List and Data to Table tabs, driven from the main window.
 #include "colour_sample.h"
 #include "main_window.h"
-#include "prompt_answerer.h"
-#include "scripted_platform.h"
+#include "window_fixture.h"
 #include "specify_border_dialog.h"
 #include "specify_colors_dialog.h"
 
@@ -29,18 +28,6 @@ using velmora::test::ScriptedPlatform;
 
 namespace {
 
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_all(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-
 // Runs action on the dialog once the opener's click has opened it; a dialog
 // that action leaves open (a failed check returns early) is cancelled.
 template <class Dialog>
@@ -55,39 +42,12 @@ void with_dialog(Dialog*& dialog, QPushButton* opener, const std::function<void(
 
 } // namespace
 
-class ToolsTest : public QObject {
+class ToolsTest : public QObject, public velmora::test::WindowFixture {
     Q_OBJECT
 
-private:
-    QTemporaryDir files;
-    ScriptedPlatform scripted;
-    velmora::test::PromptAnswerer prompt;
-    std::unique_ptr<MainWindow> window;
-
-    QString file(const QString& name) const { return files.filePath(name); }
-
-    MainWindow& start()
-    {
-        window = std::make_unique<MainWindow>();
-        window->start();
-        return *window;
-    }
-
 private slots:
-    void init()
-    {
-        QDir(files.path()).mkdir("config");
-        scripted = ScriptedPlatform();
-        scripted.data_folder = files.filePath("config");
-        scripted.program_dir = VELM877_FOLDER;
-        velmora::set_platform(&scripted);
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        velmora::set_platform(nullptr);
-    }
+    void init() { set_up(); }
+    void cleanup() { tear_down(); }
 
     void the_colour_dialog_refuses_bad_parts()
     {
@@ -139,11 +99,11 @@ private slots:
         QCOMPARE(w.lblTextHex[2]->text(), QString("#0A0500"));
         QCOMPARE(w.lblBackgroundHex[2]->text(), QString("#FFFF80"));
 
-        write_all(file("a.txt"), "x\n");
+        write("a.txt", "x\n");
         w.txbInputFile[0]->setText(file("a.txt"));
         w.txbOutputFile[0]->setText(file("a.htm"));
         QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
-        QVERIFY(read_all(file("a.htm")).contains("bgcolor=\"#FFFF80\" text=\"#0A0500\""));
+        QVERIFY(read(file("a.htm")).contains("bgcolor=\"#FFFF80\" text=\"#0A0500\""));
 
         // Closing the dialog by its frame changes nothing.
         with_dialog<velmora::SpecifyColorsDialog>(w.frmSpecifyColors, w.cmdSpecifyColors[2], [](auto& d) {
@@ -261,15 +221,15 @@ private slots:
     void code_list_and_table_runs_from_their_tabs()
     {
         MainWindow& w = start();
-        write_all(file("prog.c"), "if (a < b)\tx = 1;\n");
+        write("prog.c", "if (a < b)\tx = 1;\n");
         w.SSTab1->setCurrentIndex(2);
         w.txbInputFile[1]->setText(file("prog.c"));
         w.txbOutputFile[1]->setText(file("prog.htm"));
         QTest::mouseClick(w.cmdPerformOperation[1], Qt::LeftButton);
         QCOMPARE(w.Label2[1]->text(), QString("Conversion successful."));
-        QVERIFY(read_all(file("prog.htm")).contains("<pre>    if (a &lt; b)    x = 1;\r\n"));
+        QVERIFY(read(file("prog.htm")).contains("<pre>    if (a &lt; b)    x = 1;\r\n"));
 
-        write_all(file("items.txt"), "12. Apples\n    fresh\n13. Pears\n");
+        write("items.txt", "12. Apples\n    fresh\n13. Pears\n");
         w.SSTab1->setCurrentIndex(3);
         QTest::mouseClick(w.optOrderedList, Qt::LeftButton);
         w.cboItemSeparator->setCurrentIndex(2);
@@ -277,15 +237,15 @@ private slots:
         w.txbOutputFile[2]->setText(file("items.htm"));
         QTest::mouseClick(w.cmdPerformOperation[2], Qt::LeftButton);
         QCOMPARE(w.Label2[2]->text(), QString("HTML written for an ordered list with 2 items."));
-        QVERIFY(read_all(file("items.htm")).contains("<ol start=\"12\">\r\n<li>Apples fresh"));
+        QVERIFY(read(file("items.htm")).contains("<ol start=\"12\">\r\n<li>Apples fresh"));
 
-        write_all(file("data.txt"), "Name,Age\nBob,42\nAlice\n");
+        write("data.txt", "Name,Age\nBob,42\nAlice\n");
         w.SSTab1->setCurrentIndex(4);
         w.txbInputFile[3]->setText(file("data.txt"));
         w.txbOutputFile[3]->setText(file("data.htm"));
         QTest::mouseClick(w.cmdPerformOperation[3], Qt::LeftButton);
         QCOMPARE(w.Label2[3]->text(), QString("HTML written for a table with 3 rows and 2 columns."));
-        QVERIFY(read_all(file("data.htm")).contains("<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\">"));
+        QVERIFY(read(file("data.htm")).contains("<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\">"));
     }
 
     void one_space_is_a_space()

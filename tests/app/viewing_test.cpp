@@ -2,8 +2,7 @@
 // links.
 #include "link_label.h"
 #include "main_window.h"
-#include "prompt_answerer.h"
-#include "scripted_platform.h"
+#include "window_fixture.h"
 #include "view_prompt.h"
 #include "viewer_window.h"
 
@@ -25,51 +24,16 @@ using velmora::MessageIcon;
 using velmora::test::PromptAnswerer;
 using velmora::test::ScriptedPlatform;
 
-class ViewingTest : public QObject {
+class ViewingTest : public QObject, public velmora::test::WindowFixture {
     Q_OBJECT
 
 private:
-    QTemporaryDir files;
-    ScriptedPlatform scripted;
-    PromptAnswerer prompt;
-    std::unique_ptr<MainWindow> window;
-
-    QString file(const QString& name) const { return files.filePath(name); }
-
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        QFile out(file(name));
-        if (out.open(QIODevice::WriteOnly)) out.write(bytes);
-        return file(name);
-    }
-
-    MainWindow& start()
-    {
-        window = std::make_unique<MainWindow>();
-        window->start();
-        return *window;
-    }
-
     // The viewer, once a view command has shown it.
     velmora::ViewerWindow& viewer() const { return *window->frmView; }
 
 private slots:
-    void init()
-    {
-        QDir(files.path()).mkdir("config");
-        scripted = ScriptedPlatform();
-        scripted.data_folder = files.filePath("config");
-        scripted.program_dir = VELM877_FOLDER;
-        velmora::set_platform(&scripted);
-        prompt.answer = PromptAnswerer::Answer::not_now;
-        prompt.times_asked = 0;
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        velmora::set_platform(nullptr);
-    }
+    void init() { set_up(); }
+    void cleanup() { tear_down(); }
 
     void the_size_limit_is_40960_bytes()
     {
