@@ -94,7 +94,8 @@ void MainWindow::RefreshCommandStates()
     } else if (has_input) {
         ok = input_full && output_full && HasHtmlExtension();
     } else {
-        ok = output_full && HasHtmlExtension();
+        // The Table Creator writes nothing until its grid and writer exist.
+        ok = i != 4 && output_full && HasHtmlExtension();
     }
     cmdPerformOperation[i]->setEnabled(ok);
 
