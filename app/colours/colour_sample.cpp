@@ -6,7 +6,12 @@
 
 namespace velmora {
 
+namespace {
+
+// The colour of a colour value (R + 256 x G + 65536 x B).
 QColor colour_of(int value) { return QColor(RedOf(value), GreenOf(value), BlueOf(value)); }
+
+} // namespace
 
 void ColourSample::draw(int text_colour, int background_colour, std::vector<Line> lines)
 {

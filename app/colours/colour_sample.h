@@ -25,10 +25,6 @@ public:
     // below the other from the top left corner.
     void draw(int text_colour, int background_colour, std::vector<Line> lines);
 
-    QColor text_colour() const { return text_; }
-    QColor background_colour() const { return background_; }
-    const std::vector<Line>& lines() const { return lines_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -37,8 +33,5 @@ private:
     QColor background_ = Qt::white;
     std::vector<Line> lines_;
 };
-
-// The colour of a colour value (R + 256 x G + 65536 x B).
-QColor colour_of(int value);
 
 } // namespace velmora

@@ -2,7 +2,11 @@
 // first time a conversion needs it.
 #pragma once
 
+#include "text_trim.h"
+
+#include <QFile>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QString>
 
 #include <cstdint>
@@ -33,6 +37,10 @@ public:
 private:
     QLibrary library_;
 };
+
+// A file field's name as it crosses to the library: trimmed, in the
+// platform's file-name encoding.
+inline QByteArray file_name_argument(const QLineEdit* field) { return QFile::encodeName(trim_spaces(field->text())); }
 
 // The result caption of a tool whose conversion library cannot be loaded.
 inline const char* library_missing_caption() { return "Could not load the conversion library."; }

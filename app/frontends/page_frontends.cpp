@@ -7,7 +7,6 @@
 #include "windows1252.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,8 +20,6 @@ std::pair<QByteArray, QByteArray> page_colours(const MainWindow& w, int c)
     if (!w.chkUseSpecifiedColors[c]->isChecked()) return {};
     return {w.lblTextHex[c]->text().toLatin1(), w.lblBackgroundHex[c]->text().toLatin1()};
 }
-
-QByteArray file_name(const QLineEdit* field) { return QFile::encodeName(trim_spaces(field->text())); }
 
 QByteArray page_text(const QString& text)
 {
@@ -40,8 +37,8 @@ void MainWindow::CreateTemplate(int i)
     }
     const auto [text_colour, background_colour] = page_colours(*this, 1);
     const int code =
-        txt2h(page_text(trim_spaces(txbTitle->text())).constData(), "", file_name(txbOutputFile[5]).constData(),
-              file_name(txbCustomHeaderFile[1]).constData(), file_name(txbCustomFooterFile[1]).constData(),
+        txt2h(page_text(trim_spaces(txbTitle->text())).constData(), "", file_name_argument(txbOutputFile[5]).constData(),
+              file_name_argument(txbCustomHeaderFile[1]).constData(), file_name_argument(txbCustomFooterFile[1]).constData(),
               text_colour.constData(), background_colour.constData(), 0);
     Label2[i]->setText(QString::fromStdString(template_result_caption(code)));
     // -2 to -5 leave no page to view; any other result is a success.
@@ -57,8 +54,8 @@ void MainWindow::ConvertTextToHtml(int i)
     }
     const auto [text_colour, background_colour] = page_colours(*this, 2);
     const int code =
-        txt2h("", file_name(txbInputFile[0]).constData(), file_name(txbOutputFile[0]).constData(),
-              file_name(txbCustomHeaderFile[0]).constData(), file_name(txbCustomFooterFile[0]).constData(),
+        txt2h("", file_name_argument(txbInputFile[0]).constData(), file_name_argument(txbOutputFile[0]).constData(),
+              file_name_argument(txbCustomHeaderFile[0]).constData(), file_name_argument(txbCustomFooterFile[0]).constData(),
               text_colour.constData(), background_colour.constData(), 0);
     Label2[i]->setText(QString::fromStdString(text_to_html_result_caption(code)));
     // -1 to -7 leave no page to view; any other result is a success.

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -17,8 +16,6 @@
 namespace velmora {
 
 namespace {
-
-QByteArray file_name(const QLineEdit* field) { return QFile::encodeName(trim_spaces(field->text())); }
 
 int shown_number(const QComboBox* list) { return list->currentText().toInt(); }
 
@@ -33,7 +30,7 @@ void MainWindow::ConvertCodeToHtml(int i)
         Label2[i]->setText(library_missing_caption());
         return;
     }
-    const int code = c2h(file_name(txbInputFile[1]).constData(), file_name(txbOutputFile[1]).constData(),
+    const int code = c2h(file_name_argument(txbInputFile[1]).constData(), file_name_argument(txbOutputFile[1]).constData(),
                          shown_number(cboMarginSpaces), shown_number(cboTabSpaces));
     Label2[i]->setText(QString::fromStdString(code_to_html_result_caption(code)));
     if (code != -1 && code != -2) blnOutputCreated[i] = true;
@@ -80,7 +77,7 @@ void MainWindow::CreateListHtml(int i)
         start = static_cast<int>(rounded_half_to_even(first));
     } else {
         separation = cboItemSeparator->currentIndex();
-        input = file_name(txbInputFile[2]);
+        input = file_name_argument(txbInputFile[2]);
     }
 
     const ConversionLibrary::Datalist datalist = conversion_library.datalist();
@@ -88,7 +85,7 @@ void MainWindow::CreateListHtml(int i)
         Label2[i]->setText(library_missing_caption());
         return;
     }
-    const int result = datalist(input.constData(), file_name(txbOutputFile[2]).constData(), ordered ? 1 : 0, style,
+    const int result = datalist(input.constData(), file_name_argument(txbOutputFile[2]).constData(), ordered ? 1 : 0, style,
                                 source, items, start, separation, chkAddHTMLWrapper2->isChecked() ? 1 : 0,
                                 chkCenterList->isChecked() ? 1 : 0);
     Label2[i]->setText(QString::fromStdString(list_result_caption(result, ordered)));
@@ -106,7 +103,7 @@ void MainWindow::ConvertDataToTable(int i)
     const QByteArray text_colour = coloured ? lblTextHex[0]->text().toLatin1() : QByteArray();
     const QByteArray background_colour = coloured ? lblBackgroundHex[0]->text().toLatin1() : QByteArray();
     const int result =
-        reg_tbl(file_name(txbInputFile[3]).constData(), file_name(txbOutputFile[3]).constData(),
+        reg_tbl(file_name_argument(txbInputFile[3]).constData(), file_name_argument(txbOutputFile[3]).constData(),
                 cboSeparatorChar->currentData().toInt(), shown_number(cboPaddingSpaces),
                 chkAddHTMLWrapper3->isChecked() ? 1 : 0, chkCenterText3->isChecked() ? 1 : 0,
                 chkCenterTable3->isChecked() ? 1 : 0, text_colour.constData(), background_colour.constData(),

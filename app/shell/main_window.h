@@ -201,7 +201,8 @@ private:
 
     // Viewing (view_commands.cpp).
     int check_file_size(const QLineEdit* field, qint64& size);
-    void show_in_viewer(const QString& name, const QString& caption);
+    // Shows the file named as typed in the viewer, or says it is missing.
+    void show_in_viewer(const QString& name, const QString& missing_message, const QString& caption);
     // Set while Quit ends the program, so that closing the window does not
     // run Quit once more.
     bool quitting_ = false;

@@ -48,8 +48,14 @@ bool MainWindow::OpenWithShell(const QString& path, bool report)
     return false;
 }
 
-void MainWindow::show_in_viewer(const QString& name, const QString& caption)
+void MainWindow::show_in_viewer(const QString& name, const QString& missing_message, const QString& caption)
 {
+    if (!QFileInfo::exists(name)) {
+        platform().message(this, missing_message, "Error", MessageIcon::exclamation, MessageButtons::ok);
+        FocusTabStrip();
+        return;
+    }
+    FocusTabStrip();
     if (frmView == nullptr) frmView = new ViewerWindow(program_texts, this);
     frmView->strFilename = name;
     frmView->setWindowTitle(caption + name);
@@ -75,13 +81,7 @@ void MainWindow::ViewInputFile(int i)
             return;
         }
     }
-    if (!QFileInfo::exists(txbInputFile[i]->text())) {
-        platform().message(this, "Cannot display input file!", "Error", MessageIcon::exclamation, MessageButtons::ok);
-        FocusTabStrip();
-        return;
-    }
-    FocusTabStrip();
-    show_in_viewer(txbInputFile[i]->text(), "Viewing input file ");
+    show_in_viewer(txbInputFile[i]->text(), "Cannot display input file!", "Viewing input file ");
 }
 
 void MainWindow::ViewOutputFile(int i)
@@ -104,26 +104,15 @@ void MainWindow::ViewOutputFile(int i)
                            GetProgramText(6), MessageIcon::exclamation, MessageButtons::ok);
         return;
     }
-    if (!QFileInfo::exists(txbOutputFile[i]->text())) {
-        platform().message(this, "Cannot display output file!", "Error", MessageIcon::exclamation, MessageButtons::ok);
-        FocusTabStrip();
-        return;
-    }
-    FocusTabStrip();
-    show_in_viewer(txbOutputFile[i]->text(), "Viewing output file ");
+    show_in_viewer(txbOutputFile[i]->text(), "Cannot display output file!", "Viewing output file ");
 }
 
 void MainWindow::ViewHeaderOrFooterFile(int h, bool header)
 {
     const QLineEdit* field = header ? txbCustomHeaderFile[h] : txbCustomFooterFile[h];
-    if (!QFileInfo::exists(field->text())) {
-        platform().message(this, header ? "Cannot display header file!" : "Cannot display footer file!", "Error",
-                           MessageIcon::exclamation, MessageButtons::ok);
-        FocusTabStrip();
-        return;
-    }
-    FocusTabStrip();
-    show_in_viewer(field->text(), "Viewing input file ");
+    // Header and footer files are shown under the input file's caption.
+    show_in_viewer(field->text(), header ? "Cannot display header file!" : "Cannot display footer file!",
+                   "Viewing input file ");
 }
 
 } // namespace velmora
