@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace velmora {
@@ -26,11 +27,15 @@ double radix_number(std::string_view text, int radix)
 
 } // namespace
 
-double number_read_from(std::string_view text)
+double number_read_from(std::string_view typed)
 {
-    std::size_t i = text.find_first_not_of(" \t\n");
-    if (i == std::string_view::npos) return 0;
-    text.remove_prefix(i);
+    // Blanks, tabs and line feeds count nowhere: "1 2" reads as 12.
+    std::string kept;
+    kept.reserve(typed.size());
+    for (const char c : typed) {
+        if (c != ' ' && c != '\t' && c != '\n') kept += c;
+    }
+    std::string_view text = kept;
     if (text.size() > 1 && text[0] == '&') {
         if (text[1] == 'H' || text[1] == 'h') return radix_number(text.substr(2), 16);
         if (text[1] == 'O' || text[1] == 'o') return radix_number(text.substr(2), 8);
@@ -39,7 +44,7 @@ double number_read_from(std::string_view text)
 
     // The longest beginning that reads as a number, in the form strtod knows.
     std::string number;
-    i = 0;
+    std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
     bool digits = false;
     for (; i < text.size() && is_digit(text[i]); ++i, digits = true) number += text[i];
@@ -63,6 +68,13 @@ double number_read_from(std::string_view text)
 
 long long rounded_half_to_even(double value)
 {
+    // llrint is undefined beyond the range of long long, so the ends are
+    // handled here: beyond them the nearest end, NaN gives 0. 2^63 itself is
+    // the first double too large; -2^63 still fits.
+    constexpr double two_to_63 = 9223372036854775808.0;
+    if (std::isnan(value)) return 0;
+    if (value >= two_to_63) return std::numeric_limits<long long>::max();
+    if (value < -two_to_63) return std::numeric_limits<long long>::min();
     // The default rounding mode rounds a half to the even neighbour.
     return std::llrint(value);
 }
