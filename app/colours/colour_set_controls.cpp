@@ -3,6 +3,7 @@
 
 #include "colour_sample.h"
 #include "specify_colors_dialog.h"
+#include "table_creator.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -57,6 +58,7 @@ void MainWindow::SpecifyColorsClicked(int c)
             lblBackgroundHex[c]->setText(dialog.lblHexColor[1]->text());
         }
         if (c == 0) DrawColorSample();
+        if (c == 3) table_creator->DrawTable();
     }
     ResetResult(-1);
 }

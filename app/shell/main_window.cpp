@@ -2,6 +2,7 @@
 
 #include "colour_sample.h"
 #include "link_label.h"
+#include "table_creator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +70,7 @@ QWidget* tab_page(std::initializer_list<QWidget*> parts)
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmMain");
+    table_creator = std::make_unique<TableCreator>(*this);
     SSTab1 = named(new QTabWidget, "SSTab1");
     SSTab1->setDocumentMode(true);
     SSTab1->addTab(build_template_tab(), "HTML &Template");
@@ -87,6 +89,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connect_tool_tabs();
     connect_option_controls();
 }
+
+MainWindow::~MainWindow() = default;
 
 QWidget* MainWindow::build_file_fields(int tool, bool with_input)
 {
@@ -325,20 +329,19 @@ QWidget* MainWindow::build_table_tab()
 
 QWidget* MainWindow::build_table_creator_tab()
 {
-    auto* options = new QGroupBox("Table");
-    auto* layout = new QHBoxLayout(options);
-    chkAddHTMLWrapper4 = named(new QCheckBox("Add HTML wrapper"), "chkAddHTMLWrapper4");
-    chkAddHTMLWrapper4->setToolTip("Add <HTML>...</HTML>");
-    chkCenterTable4 = named(new QCheckBox("Center table"), "chkCenterTable4");
-    chkCenterTable4->setToolTip("Add <CENTER>...</CENTER>.");
-    chkAddPlaceMarkers = named(new QCheckBox("Place markers"), "chkAddPlaceMarkers");
+    // The grid takes the room the window gives the tab.
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(build_file_fields(4, false));
+    layout->addWidget(table_creator->controls(), 1);
+    auto* table = new QHBoxLayout;
     cmdSpecifyBorder[1] = button("Specify width etc.", "cmdSpecifyBorder", 1,
                                  "Specify table width, border, cell padding and spacing.");
-    for (QWidget* w : std::initializer_list<QWidget*>{chkAddHTMLWrapper4, chkCenterTable4, chkAddPlaceMarkers,
-                                                      cmdSpecifyBorder[1]})
-        layout->addWidget(w);
-    layout->addStretch(1);
-    return tab_page({build_file_fields(4, false), options, build_colour_set(3), build_action_row(4, 5, -1)});
+    table->addWidget(build_colour_set(3), 1);
+    table->addWidget(cmdSpecifyBorder[1]);
+    layout->addLayout(table);
+    layout->addWidget(build_action_row(4, 5, -1));
+    return page;
 }
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +26,7 @@ class ColourSample;
 class LinkLabel;
 class SpecifyBorderDialog;
 class SpecifyColorsDialog;
+class TableCreator;
 class ViewerWindow;
 class ViewPrompt;
 
@@ -35,6 +37,7 @@ QString documentation_address(int tab, const QString& host, const QString& progr
 class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up: loads the program texts (on failure shows why and returns
     // false), sets the title and every start value, places the window, shows
@@ -124,9 +127,6 @@ public:
     QCheckBox* chkCenterText3 = nullptr;
     QCheckBox* chkCenterTable3 = nullptr;
     std::array<QPushButton*, 2> cmdSpecifyBorder{};
-    QCheckBox* chkAddHTMLWrapper4 = nullptr;
-    QCheckBox* chkCenterTable4 = nullptr;
-    QCheckBox* chkAddPlaceMarkers = nullptr;
     // Table layout sets: 0 Data to Table, 1 Table Creator.
     std::array<int, 2> intTableWidth{};
     std::array<int, 2> intTableWidthInPixels{};
@@ -135,6 +135,9 @@ public:
     std::array<int, 2> intTableCellSpacing{};
     SpecifyBorderDialog* frmSpecifyBorderEtc = nullptr;  // made on first use
     void SpecifyTableProperties(int s);
+
+    // --- Table Creator: its design, grid, dialogs and controls -------------
+    std::unique_ptr<TableCreator> table_creator;
 
     // --- Documentation links -----------------------------------------------
     std::array<QLabel*, 5> lblUserGuide{};

@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "platform.h"
+#include "table_creator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,7 +105,8 @@ void MainWindow::fill_start_values()
     for (int n = 0; n <= 12; ++n) paddings << QString::number(n);
     fill(cboPaddingSpaces, paddings, 2);
     for (QCheckBox* box : {chkAddHTMLWrapper2, chkCenterList, chkAddHTMLWrapper3, chkCenterText3, chkCenterTable3,
-                           chkAddHTMLWrapper4, chkCenterTable4, chkAddPlaceMarkers})
+                           table_creator->chkAddHTMLWrapper4, table_creator->chkCenterTable4,
+                           table_creator->chkAddPlaceMarkers})
         box->setChecked(false);
     chkUseSpecifiedColors[3]->setChecked(false);
     for (int s = 0; s < 2; ++s) {
@@ -114,6 +116,7 @@ void MainWindow::fill_start_values()
         intTableCellPadding[s] = 4;
         intTableCellSpacing[s] = 4;
     }
+    table_creator->InitTableCreator();
 }
 
 void MainWindow::place_window()

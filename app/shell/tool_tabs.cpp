@@ -5,6 +5,7 @@
 #include "number_text.h"
 #include "path_rules.h"
 #include "platform.h"
+#include "table_creator.h"
 #include "text_trim.h"
 
 #include <QCheckBox>
@@ -185,6 +186,8 @@ void MainWindow::tab_changed()
             txbNumberOfItems->setFocus();
         else
             FocusTabStrip();
+    } else if (GetIndex() == 4) {
+        table_creator->DrawTable();
     } else {
         FocusTabStrip();
     }

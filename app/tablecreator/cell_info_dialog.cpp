@@ -1,0 +1,355 @@
+#include "cell_info_dialog.h"
+
+#include "colour_palette.h"
+#include "colour_values.h"
+#include "dialog_controls.h"
+#include "number_text.h"
+#include "platform.h"
+#include "specify_colors_dialog.h"
+#include "table_creator.h"
+#include "table_design.h"
+#include "text_trim.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+const QString kInadmissibleTitle = QStringLiteral("Inadmissible input");
+
+// Whether a typed width or height lies outside its unit's range; an empty box
+// means "not specified" and is never checked. The whole number that will be
+// stored is checked, so 100.4 percent passes as 100 and 0.5 fails as 0.
+bool outside(const QLineEdit* box, long long low, long long high)
+{
+    if (box->text().isEmpty()) return false;
+    const long long value = rounded_half_to_even(number_read_from(box->text().toStdString()));
+    return value < low || value > high;
+}
+
+} // namespace
+
+bool IsAdmissibleFontSize(const QString& size)
+{
+    if (size.isEmpty()) return true;
+    // Character test: only digits, and before the first digit at most one "+"
+    // and at most one "-".
+    bool digit_seen = false;
+    bool plus_seen = false;
+    bool minus_seen = false;
+    for (const QChar c : size) {
+        if (c >= u'0' && c <= u'9') {
+            digit_seen = true;
+        } else if (c == u'+' && !digit_seen && !plus_seen) {
+            plus_seen = true;
+        } else if (c == u'-' && !digit_seen && !minus_seen) {
+            minus_seen = true;
+        } else {
+            return false;
+        }
+    }
+    // Range test, by the first character.
+    const QChar first = size.front();
+    if (first == u'+' || first == u'-') {
+        const double step = number_read_from(size.mid(1).toStdString());
+        return step >= 0 && step <= 6;
+    }
+    if (first >= u'1' && first <= u'6') {
+        const double value = number_read_from(size.toStdString());
+        return value >= 1 && value <= 6;
+    }
+    return false;
+}
+
+CellInfoDialog::CellInfoDialog(TableCreator& owner, QWidget* parent) : QDialog(parent), owner_(owner)
+{
+    setObjectName("frmCellInfo");
+    setWindowTitle("Cell specification");
+
+    lblCellAt = caption_label("Specify size, font, content, alignment, width and colors of cell at row X column Y", "lblCellAt");
+    lblCellAt->setWordWrap(true);
+    QFont bold = lblCellAt->font();
+    bold.setBold(true);
+    lblCellAt->setFont(bold);
+    lblCellContent = caption_label("Cell content:", "lblCellContent");
+    txbCellContent = named(new QLineEdit, "txbCellContent");
+    lblCellContentMay = caption_label("Cell content may include HTML tags, e.g. <BR>.", "lblCellContentMay");
+    lblRowSpan = caption_label("Row span:", "lblRowSpan");
+    cboRowSpan = named(new QComboBox, "cboRowSpan");
+    lblColSpan = caption_label("Column span:", "lblColSpan");
+    cboColSpan = named(new QComboBox, "cboColSpan");
+    lblFont = caption_label("Font", "lblFont");
+    lblFont->setFont(bold);
+    lblFace = caption_label("Face", "lblFace");
+    txbFontFace = named(new QLineEdit, "txbFontFace");
+    lblSize = caption_label("Size", "lblSize");
+    txbFontSize = named(new QLineEdit, "txbFontSize");
+    txbFontSize->setFixedWidth(64);
+    lblAlign = caption_label("Align", "lblAlign");
+    cboAlign = named(new QComboBox, "cboAlign");
+    lblVAlign = caption_label("VAlign", "lblVAlign");
+    cboVAlign = named(new QComboBox, "cboVAlign");
+    lblWidth = caption_label("Width", "lblWidth");
+    txbWidth = named(new QLineEdit, "txbWidth");
+    txbWidth->setFixedWidth(64);
+    optPercent = named(new QRadioButton("percent"), "optPercent");
+    optPixels = named(new QRadioButton("pixels"), "optPixels");
+    lblHeight = caption_label("Height", "lblHeight");
+    txbHeight = named(new QLineEdit, "txbHeight");
+    txbHeight->setFixedWidth(64);
+    optPerCentHeight = named(new QRadioButton("percent"), "optPerCentHeight");
+    optPixelHeight = named(new QRadioButton("pixels"), "optPixelHeight");
+    lblEmptyBox = caption_label("Empty box = use browser default", "lblEmptyBox");
+    chkUseSpecifiedCellColors =
+        named(new QCheckBox("Use specified text and background colors for cell"), "chkUseSpecifiedCellColors");
+    cmdSpecifyCellColors = named(new QPushButton("Specify cell colors"), "cmdSpecifyCellColors");
+    lblCellTextColor = caption_label("Cell text color:", "lblCellTextColor");
+    lblCellTextHex = caption_label("", "lblCellTextHex");
+    lblCellBackgroundColor = caption_label("Cell background color:", "lblCellBackgroundColor");
+    lblCellBackgroundHex = caption_label("", "lblCellBackgroundHex");
+    Label1 = caption_label("Cell specification and content may be copied to other cells by right-clicking on this cell.", "Label1");
+    Label1->setWordWrap(true);
+    cmdResetCell = named(new QPushButton("Clear cell"), "cmdResetCell");
+    cmdAccept = named(new QPushButton("Accept"), "cmdAccept");
+    cmdCancel = named(new QPushButton("Cancel"), "cmdCancel");
+
+    // The width unit and the height unit are chosen independently.
+    width_unit_ = new QButtonGroup(this);
+    width_unit_->addButton(optPercent);
+    width_unit_->addButton(optPixels);
+    height_unit_ = new QButtonGroup(this);
+    height_unit_->addButton(optPerCentHeight);
+    height_unit_->addButton(optPixelHeight);
+
+    // A form of label and field pairs in two column pairs.
+    auto* form = new QGridLayout;
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
+    int row = 0;
+    form->addWidget(lblCellContent, row, 0);
+    form->addWidget(txbCellContent, row, 1, 1, 3);
+    ++row;
+    form->addWidget(lblCellContentMay, row, 1, 1, 3);
+    ++row;
+    form->addWidget(lblRowSpan, row, 0);
+    form->addWidget(cboRowSpan, row, 1, Qt::AlignLeft);
+    form->addWidget(lblColSpan, row, 2);
+    form->addWidget(cboColSpan, row, 3, Qt::AlignLeft);
+    ++row;
+    form->addWidget(lblFont, row, 0, 1, 4);
+    ++row;
+    form->addWidget(lblFace, row, 0);
+    form->addWidget(txbFontFace, row, 1);
+    form->addWidget(lblSize, row, 2);
+    form->addWidget(txbFontSize, row, 3, Qt::AlignLeft);
+    ++row;
+    form->addWidget(lblAlign, row, 0);
+    form->addWidget(cboAlign, row, 1, Qt::AlignLeft);
+    form->addWidget(lblVAlign, row, 2);
+    form->addWidget(cboVAlign, row, 3, Qt::AlignLeft);
+    ++row;
+    form->addWidget(lblWidth, row, 0);
+    form->addLayout(row_layout({txbWidth, optPercent, optPixels}), row, 1, 1, 3);
+    ++row;
+    form->addWidget(lblHeight, row, 0);
+    form->addLayout(row_layout({txbHeight, optPerCentHeight, optPixelHeight}), row, 1, 1, 3);
+    ++row;
+    form->addWidget(lblEmptyBox, row, 1, 1, 3);
+    ++row;
+    form->addLayout(row_layout({chkUseSpecifiedCellColors, cmdSpecifyCellColors}), row, 0, 1, 4);
+    ++row;
+    form->addWidget(lblCellTextColor, row, 0);
+    form->addWidget(lblCellTextHex, row, 1);
+    ++row;
+    form->addWidget(lblCellBackgroundColor, row, 0);
+    form->addWidget(lblCellBackgroundHex, row, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdResetCell);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdAccept);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblCellAt);
+    layout->addLayout(form);
+    layout->addWidget(Label1);
+    layout->addLayout(buttons);
+
+    connect(txbCellContent, &QLineEdit::returnPressed, this, [this] { accept_clicked(); });
+    for (QLineEdit* box : {txbWidth, txbHeight})
+        connect(box, &QLineEdit::returnPressed, this, [this] { cmdAccept->setFocus(); });
+    for (QComboBox* list : {cboRowSpan, cboColSpan, cboAlign, cboVAlign})
+        connect(list, &QComboBox::activated, this, [this] { cancel_takes_focus_while_visible(); });
+    // optPixelHeight has no such reaction.
+    for (QRadioButton* option : {optPercent, optPixels, optPerCentHeight})
+        connect(option, &QRadioButton::clicked, this, [this] { cancel_takes_focus_while_visible(); });
+    connect(chkUseSpecifiedCellColors, &QCheckBox::clicked, this, [this] { use_cell_colours_clicked(); });
+    connect(cmdSpecifyCellColors, &QPushButton::clicked, this, [this] { specify_cell_colours_clicked(); });
+    connect(cmdResetCell, &QPushButton::clicked, this, [this] { reset_cell_clicked(); });
+    connect(cmdAccept, &QPushButton::clicked, this, [this] { accept_clicked(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    // Cancel, Escape and closing the dialog by its frame all end here.
+    connect(this, &QDialog::rejected, this, [this] { blnAccepted = false; });
+}
+
+void CellInfoDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    chkUseSpecifiedCellColors->setChecked(owner_.lngThisCellTextColor != kNoCellColour);
+    use_cell_colours_clicked();
+    txbCellContent->end(false);
+    txbCellContent->setFocus();
+}
+
+void CellInfoDialog::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    // Showing gives the content box a tab-style focus, which selects all of
+    // its text; the caret belongs after the text, with nothing selected.
+    if (visible) txbCellContent->end(false);
+}
+
+void CellInfoDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!stop_enter_key(event)) QDialog::keyPressEvent(event);
+}
+
+void CellInfoDialog::cancel_takes_focus_while_visible()
+{
+    if (isVisible()) cmdCancel->setFocus();
+}
+
+QString CellInfoDialog::inherited_colour_description() const
+{
+    return owner_.UsesSpecifiedTableColors() ? QStringLiteral("table default") : QStringLiteral("page default");
+}
+
+void CellInfoDialog::show_colour_descriptions(int text_colour, int background_colour)
+{
+    lblCellTextHex->setText(QString::fromStdString(ColorToHexText(text_colour)));
+    lblCellBackgroundHex->setText(QString::fromStdString(ColorToHexText(background_colour)));
+}
+
+void CellInfoDialog::show_content_in_table_colours()
+{
+    show_text_in_colours(*txbCellContent, owner_.lngTableTextColor, owner_.lngTableBackgroundColor);
+}
+
+void CellInfoDialog::use_cell_colours_clicked()
+{
+    if (chkUseSpecifiedCellColors->isChecked()) {
+        cmdSpecifyCellColors->setEnabled(true);
+        if (owner_.lngThisCellTextColor == kNoCellColour) {
+            lblCellTextHex->setText("table default");
+            lblCellBackgroundHex->setText("table default");
+            show_content_in_table_colours();
+        } else {
+            show_colour_descriptions(owner_.lngThisCellTextColor, owner_.lngThisCellBackgroundColor);
+            show_text_in_colours(*txbCellContent, owner_.lngThisCellTextColor, owner_.lngThisCellBackgroundColor);
+        }
+    } else {
+        // The cell's own colours stay until Accept, so checking the box again
+        // brings them back.
+        cmdSpecifyCellColors->setEnabled(false);
+        lblCellTextHex->setText(inherited_colour_description());
+        lblCellBackgroundHex->setText(inherited_colour_description());
+        show_content_in_table_colours();
+    }
+    cmdCancel->setFocus();
+}
+
+void CellInfoDialog::specify_cell_colours_clicked()
+{
+    SpecifyColorsDialog& chooser = owner_.ColourChooser();
+    const bool own = owner_.lngThisCellTextColor != kNoCellColour;
+    chooser.lngTextColor = own ? owner_.lngThisCellTextColor : owner_.lngTableTextColor;
+    chooser.lngBackgroundColor = own ? owner_.lngThisCellBackgroundColor : owner_.lngTableBackgroundColor;
+    chooser.lblWhatThisIs->setText(
+        QStringLiteral("Colors for cell at row %1 column %2").arg(owner_.intRow).arg(owner_.intCol));
+    chooser.exec();
+    if (!chooser.blnAccepted) return;
+    owner_.lngThisCellTextColor = chooser.lngTextColor;
+    owner_.lngThisCellBackgroundColor = chooser.lngBackgroundColor;
+    show_text_in_colours(*txbCellContent, owner_.lngThisCellTextColor, owner_.lngThisCellBackgroundColor);
+    show_colour_descriptions(owner_.lngThisCellTextColor, owner_.lngThisCellBackgroundColor);
+}
+
+void CellInfoDialog::reset_cell_clicked()
+{
+    // Only the controls change; the cell keeps everything until Accept.
+    txbCellContent->clear();
+    cboAlign->setCurrentIndex(0);
+    cboVAlign->setCurrentIndex(0);
+    txbWidth->clear();
+    txbHeight->clear();
+    optPixels->setChecked(true);
+    optPixelHeight->setChecked(true);
+    lblCellTextHex->setText(inherited_colour_description());
+    lblCellBackgroundHex->setText(inherited_colour_description());
+    show_content_in_table_colours();
+    chkUseSpecifiedCellColors->setChecked(false);
+    cmdSpecifyCellColors->setEnabled(false);
+    txbFontFace->clear();
+    txbFontSize->clear();
+}
+
+void CellInfoDialog::accept_clicked()
+{
+    const auto refuse = [this](const QString& text) {
+        platform().message(this, text, kInadmissibleTitle, MessageIcon::none, MessageButtons::ok);
+    };
+    for (QLineEdit* box : {txbCellContent, txbWidth, txbHeight}) box->setText(trim_spaces(box->text()));
+
+    if (optPercent->isChecked() ? outside(txbWidth, 1, 100) : outside(txbWidth, 10, 1000)) {
+        refuse(optPercent->isChecked() ? " Width in percent must be in the range 1 through 100."
+                                       : " Width in pixels must be in the range 10 through 1000.");
+        return;
+    }
+    if (optPerCentHeight->isChecked() ? outside(txbHeight, 1, 100) : outside(txbHeight, 10, 1000)) {
+        refuse(optPerCentHeight->isChecked() ? " Height in percent must be in the range 1 through 100."
+                                             : " Height in pixels must be in the range 10 through 1000.");
+        return;
+    }
+
+    // A span list without a selection (a damaged design's span lies beyond
+    // its items) proposes span 1 rather than an invisible cell.
+    intRowSpan = std::max(1, cboRowSpan->currentIndex() + 1);
+    intColSpan = std::max(1, cboColSpan->currentIndex() + 1);
+    if (!owner_.CellSizeOK()) {
+        refuse(QStringLiteral("Proposed cell size is inadmissible because the resulting cell would overlap with the "
+                              "cell at row %1 column %2.")
+                   .arg(owner_.intCellConflictRow)
+                   .arg(owner_.intCellConflictCol));
+        return;
+    }
+
+    txbFontSize->setText(trim_spaces(txbFontSize->text()));
+    if (!IsAdmissibleFontSize(txbFontSize->text())) {
+        refuse("Proposed font size is inadmissible.");
+        return;
+    }
+
+    txbFontFace->setText(trim_spaces(txbFontFace->text()).remove(u'"'));
+
+    if (!chkUseSpecifiedCellColors->isChecked()) {
+        owner_.lngThisCellTextColor = kNoCellColour;
+        owner_.lngThisCellBackgroundColor = kNoCellColour;
+    }
+    blnAccepted = true;
+    accept();
+}
+
+} // namespace velmora

@@ -1,0 +1,178 @@
+// The Table Creator tab: its controls, its start state, the size lists and
+// their reaction, the place markers and the copy dialog's target lists.
+#include "table_creator.h"
+
+#include "cell_info_dialog.h"
+#include "copy_cell_dialog.h"
+#include "main_window.h"
+#include "specify_colors_dialog.h"
+#include "table_grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+QCheckBox* check_box(const char* caption, const char* name, const char* tip = nullptr)
+{
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    if (tip != nullptr) box->setToolTip(tip);
+    return box;
+}
+
+// Refills a list with the items "1" to n and leaves it without a selection;
+// filling runs no reaction.
+void fill_numbers(QComboBox* list, int n)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (int k = 1; k <= n; ++k) list->addItem(QString::number(k));
+    list->setCurrentIndex(-1);
+}
+
+// The size a list shows, 1 to 20.
+int size_of(const QComboBox* list) { return std::clamp(list->currentText().toInt(), 1, kGridLimit); }
+
+} // namespace
+
+TableCreator::TableCreator(MainWindow& main) : main_(main)
+{
+    controls_ = new QWidget;
+    cboNumberOfRows = new QComboBox;
+    cboNumberOfRows->setObjectName("cboNumberOfRows");
+    cboNumberOfColumns = new QComboBox;
+    cboNumberOfColumns->setObjectName("cboNumberOfColumns");
+    chkAddPlaceMarkers = check_box("Place markers", "chkAddPlaceMarkers");
+    chkAddHTMLWrapper4 = check_box("Add HTML wrapper", "chkAddHTMLWrapper4", "Add <HTML>...</HTML>");
+    chkCenterTable4 = check_box("Center table", "chkCenterTable4", "Add <CENTER>...</CENTER>.");
+    picTable = new TableGrid(Cells);
+
+    auto* size = new QHBoxLayout;
+    const auto caption = [](const char* text, const char* name, QWidget* buddy) {
+        auto* label = new QLabel(text);
+        label->setObjectName(name);
+        label->setBuddy(buddy);
+        return label;
+    };
+    size->addWidget(caption("&Rows:", "lblNumberOfRows", cboNumberOfRows));
+    size->addWidget(cboNumberOfRows);
+    size->addSpacing(12);
+    size->addWidget(caption("Colu&mns:", "lblNumberOfColumns", cboNumberOfColumns));
+    size->addWidget(cboNumberOfColumns);
+    size->addSpacing(12);
+    size->addWidget(chkAddPlaceMarkers);
+    size->addStretch(1);
+    size->addWidget(chkAddHTMLWrapper4);
+    size->addWidget(chkCenterTable4);
+    auto* layout = new QVBoxLayout(controls_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(size);
+    layout->addWidget(picTable, 1);
+
+    frmCellInfo = new CellInfoDialog(*this, &main_);
+    frmCopyCell = new CopyCellDialog(*this, &main_);
+
+    for (QComboBox* list : {cboNumberOfRows, cboNumberOfColumns})
+        QObject::connect(list, &QComboBox::currentIndexChanged, controls_, [this] { resize_reaction(); });
+    QObject::connect(chkAddPlaceMarkers, &QCheckBox::toggled, controls_, [this] { ApplyPlaceMarkers(); });
+    for (QCheckBox* box : {chkAddHTMLWrapper4, chkCenterTable4})
+        QObject::connect(box, &QCheckBox::toggled, controls_, [this] { main_.ResetResult(-1); });
+    picTable->released = [this](Qt::MouseButton button, QPoint at) { GridClicked(button, at); };
+}
+
+TableCreator::~TableCreator() = default;
+
+void TableCreator::InitTableCreator()
+{
+    fill_numbers(cboNumberOfRows, kGridLimit);
+    fill_numbers(cboNumberOfColumns, kGridLimit);
+    cboNumberOfRows->setCurrentIndex(5);
+    cboNumberOfColumns->setCurrentIndex(5);
+    Cells.reset_all();
+    for (auto [list, name] : {std::pair{frmCellInfo->cboAlign, &horizontal_alignment_name},
+                              {frmCellInfo->cboVAlign, &vertical_alignment_name}}) {
+        list->clear();
+        for (int index = 0; index < 4; ++index) list->addItem(name(index));
+        list->setCurrentIndex(0);
+    }
+    strTableFileName.clear();
+}
+
+void TableCreator::ReadTableSize()
+{
+    Cells.intNumRows = size_of(cboNumberOfRows);
+    Cells.intNumCols = size_of(cboNumberOfColumns);
+}
+
+void TableCreator::FitCellsToGrid()
+{
+    if (!main_.blnStartupCompleted) return;
+    Cells.FitCellsToGrid(size_of(cboNumberOfRows), size_of(cboNumberOfColumns));
+}
+
+void TableCreator::ApplyPlaceMarkers()
+{
+    if (!main_.blnStartupCompleted) return;
+    ReadTableSize();
+    Cells.ApplyPlaceMarkers(chkAddPlaceMarkers->isChecked());
+    DrawTable();
+    main_.ResetResult(-1);
+}
+
+bool TableCreator::IsPlaceMarker(int r, int c)
+{
+    ReadTableSize();
+    return Cells.IsPlaceMarker(r, c);
+}
+
+void TableCreator::FillCopyTargetLists()
+{
+    if (cboNumberOfRows->currentText().isEmpty() || cboNumberOfColumns->currentText().isEmpty()) return;
+    ReadTableSize();
+    fill_numbers(frmCopyCell->cboToRow, Cells.intNumRows);
+    fill_numbers(frmCopyCell->cboToCol, Cells.intNumCols);
+}
+
+void TableCreator::resize_reaction()
+{
+    FitCellsToGrid();
+    ApplyPlaceMarkers();
+    FillCopyTargetLists();
+    if (main_.isVisible()) main_.FocusTabStrip();
+}
+
+void TableCreator::DrawTable()
+{
+    if (!main_.blnStartupCompleted) return;
+    ReadTableSize();
+    picTable->DrawTable(main_.lngTextColors[3], main_.lngBackgroundColors[3]);
+}
+
+bool TableCreator::HighlightCell(int& row, int& col)
+{
+    const bool visible = picTable->HighlightCell(row, col);
+    if (!visible) {
+        intToRow = row;
+        intToCol = col;
+    }
+    return visible;
+}
+
+bool TableCreator::UsesSpecifiedTableColors() const { return main_.chkUseSpecifiedColors[3]->isChecked(); }
+
+SpecifyColorsDialog& TableCreator::ColourChooser()
+{
+    if (main_.frmSpecifyColors == nullptr) main_.frmSpecifyColors = new SpecifyColorsDialog(&main_);
+    return *main_.frmSpecifyColors;
+}
+
+} // namespace velmora
