@@ -319,6 +319,65 @@ private slots:
         QCOMPARE(t.Cells.cell(3, 3).OwnerRow, 1);
     }
 
+    void enter_moves_on_in_the_sizes_and_accepts_in_the_content()
+    {
+        MainWindow& w = start();
+        TableCreator& t = table_tab(w);
+        edit_cell(t, inside(1, 1), [](velmora::CellInfoDialog& d) {
+            QCOMPARE(d.focusWidget(), d.txbCellContent);
+            d.txbWidth->setFocus();
+            d.txbWidth->setText("50");
+            QTest::keyClick(d.txbWidth, Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.focusWidget(), d.cmdAccept);
+            d.txbCellContent->setFocus();
+            d.txbCellContent->setText("typed");
+            QTest::keyClick(d.txbCellContent, Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        QCOMPARE(t.Cells.cell(1, 1).Content, std::string("typed"));
+        QCOMPARE(t.Cells.cell(1, 1).Width, 50);
+    }
+
+    void a_damaged_design_opens_and_edits_without_harm()
+    {
+        MainWindow& w = start();
+        TableCreator& t = table_tab(w);
+        // Spans past the table, an alignment no list can show, and two cells
+        // that name each other as owners.
+        TableCell& wide = t.Cells.cell(1, 1);
+        wide.RowSpan = 30;
+        wide.ColSpan = 9;
+        wide.Align = 9;
+        wide.VAlign = -4;
+        for (auto [r, c, owner_r, owner_c] : {std::tuple{5, 5, 5, 6}, {5, 6, 5, 5}}) {
+            TableCell& cell = t.Cells.cell(r, c);
+            cell.RowSpan = cell.ColSpan = 0;
+            cell.OwnerRow = owner_r;
+            cell.OwnerCol = owner_c;
+        }
+        t.Cells.cell(6, 6).OwnerRow = 99;
+        t.DrawTable();
+        edit_cell(t, QPoint(20, 20), [](velmora::CellInfoDialog& d) {
+            QCOMPARE(d.cboRowSpan->currentText(), QString("6"));
+            QCOMPARE(d.cboColSpan->currentText(), QString("6"));
+            QCOMPARE(d.cboAlign->currentIndex(), 0);
+            d.cboRowSpan->setCurrentIndex(0);
+            d.cboColSpan->setCurrentIndex(0);
+            d.cmdAccept->click();
+        });
+        QCOMPARE(std::pair(wide.RowSpan, wide.ColSpan), std::pair(1, 1));
+        QCOMPARE(wide.Align, 0);
+        copy_cell(t, inside(4, 4), [](velmora::CopyCellDialog& d) {
+            d.optToOneCell->click();
+            d.cboToRow->setCurrentIndex(4);
+            d.cboToCol->setCurrentIndex(4);
+            d.chkContent->click();
+            d.cmdDoCopy->click();
+        });
+        QCOMPARE(t.Cells.cell(5, 5).RowSpan, 0);
+    }
+
     void clear_cell_then_cancel_changes_nothing()
     {
         MainWindow& w = start();
