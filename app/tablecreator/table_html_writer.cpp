@@ -1,0 +1,161 @@
+#include "table_html_writer.h"
+
+#include "colour_values.h"
+#include "windows1252.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+// An attribute: a blank, its name, "=" and the value in double quotes.
+void attribute(std::string& out, const char* name, const std::string& value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out += value;
+    out += '"';
+}
+
+// A width or height: the number, with "%" when its unit is percent (0).
+std::string size_value(int value, int in_pixels)
+{
+    return std::to_string(value) + (in_pixels == 0 ? "%" : "");
+}
+
+bool is_alignment(int index) { return index >= 1 && index <= 3; }
+
+bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// The page and table start, written before the rows.
+std::string table_start(const TableDesign& design, const TableOptions& options)
+{
+    std::string out;
+    if (options.add_html_wrapper) {
+        out += "<html>\r\n<head>\r\n<title>Table of " + std::to_string(design.intNumRows) + " rows and " +
+               std::to_string(design.intNumCols) + " columns.</title>\r\n</head>\r\n<body>\r\n\r\n";
+    }
+    if (options.center_table) out += std::string("<center>") + kLineEnd;
+    const TableLayout& layout = options.layout;
+    out += "<table";
+    if (layout.width > 0) attribute(out, "width", size_value(layout.width, layout.width_in_pixels));
+    if (layout.border >= 0) attribute(out, "border", std::to_string(layout.border));
+    if (layout.cell_padding >= 0) attribute(out, "cellpadding", std::to_string(layout.cell_padding));
+    if (layout.cell_spacing >= 0) attribute(out, "cellspacing", std::to_string(layout.cell_spacing));
+    if (options.use_table_colours) attribute(out, "bgcolor", ColorToHexText(options.background_colour));
+    out += '>';
+    out += kLineEnd;
+    return out;
+}
+
+void write_cell(std::string& out, const TableCell& cell, const TableOptions& options, bool align_shared,
+                bool valign_shared, bool background_shared)
+{
+    out += "<td";
+    if (cell.RowSpan > 1) attribute(out, "rowspan", std::to_string(cell.RowSpan));
+    if (cell.ColSpan > 1) attribute(out, "colspan", std::to_string(cell.ColSpan));
+    if (cell.Width > 0) attribute(out, "width", size_value(cell.Width, cell.WidthInPixels));
+    if (cell.Height > 0) attribute(out, "height", size_value(cell.Height, cell.HeightInPixels));
+    if (is_alignment(cell.Align) && !align_shared) attribute(out, "align", horizontal_alignment_name(cell.Align));
+    if (is_alignment(cell.VAlign) && !valign_shared) attribute(out, "valign", vertical_alignment_name(cell.VAlign));
+    if (cell.BackgroundColor != kNoCellColour && !background_shared)
+        attribute(out, "bgcolor", ColorToHexText(cell.BackgroundColor));
+    out += '>';
+
+    // Text in a colour, or in a chosen face or size, goes into a font element.
+    const bool coloured = cell.has_own_colours() || options.use_table_colours;
+    const bool has_text = !is_blank(cell.Content);
+    const bool font = !cell.FontFace.empty() || !cell.FontSize.empty() || (coloured && has_text);
+    if (font) {
+        out += "<font";
+        if (coloured && has_text)
+            attribute(out, "color", ColorToHexText(cell.has_own_colours() ? cell.TextColor : options.text_colour));
+        if (!cell.FontFace.empty()) attribute(out, "face", utf8_to_windows1252(cell.FontFace));
+        if (!cell.FontSize.empty()) attribute(out, "size", utf8_to_windows1252(cell.FontSize));
+        out += '>';
+    }
+    out += cell.Content.empty() ? std::string("&#160;") : utf8_to_windows1252(cell.Content);
+    if (font) out += "</font>";
+    out += "</td>";
+    out += kLineEnd;
+}
+
+// The rows and everything after them.
+std::string table_rows(const TableDesign& design, const TableOptions& options)
+{
+    std::string out;
+    const int rows = design.intNumRows;
+    const int cols = design.intNumCols;
+    for (int r = 1; r <= rows; ++r) {
+        // What every cell of the row shares goes on the row instead.
+        const TableCell& first = design.cell(r, 1);
+        bool align_shared = cols > 1;
+        bool valign_shared = cols > 1;
+        bool background_shared = cols > 1;
+        for (int c = 2; c <= cols; ++c) {
+            const TableCell& cell = design.cell(r, c);
+            align_shared = align_shared && cell.Align == first.Align;
+            valign_shared = valign_shared && cell.VAlign == first.VAlign;
+            background_shared = background_shared && cell.BackgroundColor == first.BackgroundColor;
+        }
+        out += "<tr";
+        if (align_shared && is_alignment(first.Align))
+            attribute(out, "align", horizontal_alignment_name(first.Align));
+        if (valign_shared && is_alignment(first.VAlign))
+            attribute(out, "valign", vertical_alignment_name(first.VAlign));
+        if (background_shared && first.BackgroundColor != kNoCellColour)
+            attribute(out, "bgcolor", ColorToHexText(first.BackgroundColor));
+        out += '>';
+        out += kLineEnd;
+        for (int c = 1; c <= cols; ++c) {
+            const TableCell& cell = design.cell(r, c);
+            if (cell.RowSpan > 0) write_cell(out, cell, options, align_shared, valign_shared, background_shared);
+        }
+        out += std::string("</tr>") + kLineEnd;
+    }
+    out += std::string("</table>") + kLineEnd;
+    if (options.center_table) out += std::string("</center>") + kLineEnd;
+    out += kLineEnd;
+    if (options.add_html_wrapper) out += "</body>\r\n</html>\r\n\r\n";
+    return out;
+}
+
+bool write_all(std::FILE* file, const std::string& text)
+{
+    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+} // namespace
+
+std::string TableHtml(const TableDesign& design, const TableOptions& options)
+{
+    return table_start(design, options) + table_rows(design, options);
+}
+
+TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path)
+{
+    int stage = 2;
+    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+        stage = 3;
+        bool ok = write_all(file, table_start(design, options));
+        if (ok) {
+            stage = 4;
+            ok = write_all(file, table_rows(design, options)) && std::fflush(file) == 0;
+        }
+        // A close that fails (a full disk found late) counts as a failed write.
+        if (std::fclose(file) == 0 && ok) stage = 0;
+    }
+
+    std::error_code error;
+    const auto length = std::filesystem::file_size(path, error);
+    if (error || length == 0) return {false, kTableNothingWritten};
+    if (stage != 0) return {false, "Failure: Error #" + std::to_string(stage)};
+    return {true, kTableWritten};
+}
+
+} // namespace velmora

@@ -1,0 +1,32 @@
+// Writes a designed table as HTML: one table of the design's current size,
+// optionally in a minimal page and a centring element. Plain C++, shared by
+// the desktop program and the command line.
+#pragma once
+
+#include "table_design.h"
+#include "table_options.h"
+
+#include <string>
+
+namespace velmora {
+
+// The result sentences.
+inline constexpr const char* kTableWritten = "HTML for table written.";
+inline constexpr const char* kTableNothingWritten = "Failure: Nothing written";
+
+struct TableWriteResult {
+    bool created = false;  // the file holds the whole table
+    std::string caption;   // kTableWritten, kTableNothingWritten or "Failure: Error #N"
+};
+
+// The HTML of the design, lines ending in CR LF, in Windows-1252 with
+// numeric character references for characters it cannot hold.
+std::string TableHtml(const TableDesign& design, const TableOptions& options);
+
+// Writes TableHtml into the file (created anew) and checks every write and
+// the close. The caption reports the stage a failure happened in: 2 opening
+// the file, 3 the page and table start, 4 the rows; a file left empty or
+// missing reports that nothing was written.
+TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path);
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+// The settings of a designed table outside its cells: the tab's check boxes,
+// the table colours and the table's width, border, cell padding and spacing.
+#pragma once
+
+namespace velmora {
+
+// -1 in a number means "not specified"; a unit of 0 means percent, any other
+// value pixels.
+struct TableLayout {
+    int width = -1;
+    int width_in_pixels = 1;
+    int border = 1;
+    int cell_padding = 4;
+    int cell_spacing = 4;
+    bool operator==(const TableLayout&) const = default;
+};
+
+struct TableOptions {
+    bool add_html_wrapper = false;
+    bool center_table = false;
+    bool place_markers = false;
+    bool use_table_colours = false;
+    int text_colour = 0;                // colour value, R + 256 G + 65536 B
+    int background_colour = 0xFFFFFF;
+    TableLayout layout;
+    bool operator==(const TableOptions&) const = default;
+};
+
+} // namespace velmora

@@ -1,0 +1,221 @@
+// The HTML of a designed table: what goes on the table, the rows and the
+// cells, and the outcome of writing it to a file.
+#include "table_html_writer.h"
+
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using velmora::TableCell;
+using velmora::TableDesign;
+using velmora::TableHtml;
+using velmora::TableOptions;
+
+TableDesign sized(int rows, int cols)
+{
+    TableDesign design;
+    design.FitCellsToGrid(rows, cols);
+    return design;
+}
+
+// The lines of the HTML between "<table ...>" and "</table>".
+std::vector<std::string> rows_of(const std::string& html)
+{
+    std::vector<std::string> lines;
+    std::size_t start = html.find("\r\n") + 2;
+    for (std::size_t end; (end = html.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        std::string line = html.substr(start, end - start);
+        if (line == "</table>") break;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(TableHtmlWriter, WorkedExamples)
+{
+    TableDesign design = sized(1, 2);
+    design.cell(1, 1).Content = "A";
+    TableOptions options;
+    EXPECT_EQ(TableHtml(design, options),
+              "<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\">\r\n"
+              "<tr>\r\n"
+              "<td>A</td>\r\n"
+              "<td>&#160;</td>\r\n"
+              "</tr>\r\n"
+              "</table>\r\n"
+              "\r\n");
+
+    options.use_table_colours = true;
+    EXPECT_EQ(TableHtml(design, options),
+              "<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\" bgcolor=\"#FFFFFF\">\r\n"
+              "<tr>\r\n"
+              "<td><font color=\"#000000\">A</font></td>\r\n"
+              "<td>&#160;</td>\r\n"
+              "</tr>\r\n"
+              "</table>\r\n"
+              "\r\n");
+}
+
+TEST(TableHtmlWriter, WrapperAndCentring)
+{
+    TableDesign design = sized(5, 3);
+    TableOptions options;
+    options.add_html_wrapper = true;
+    options.center_table = true;
+    const std::string html = TableHtml(design, options);
+    EXPECT_TRUE(html.starts_with("<html>\r\n<head>\r\n<title>Table of 5 rows and 3 columns.</title>\r\n</head>\r\n"
+                                 "<body>\r\n\r\n<center>\r\n<table "))
+        << html;
+    EXPECT_TRUE(html.ends_with("</tr>\r\n</table>\r\n</center>\r\n\r\n</body>\r\n</html>\r\n\r\n")) << html;
+}
+
+TEST(TableHtmlWriter, TableAttributes)
+{
+    struct Case {
+        velmora::TableLayout layout;
+        const char* start;
+    };
+    for (const Case& k : std::vector<Case>{
+             {{80, 0, 1, 4, 4}, "<table width=\"80%\" border=\"1\" cellpadding=\"4\" cellspacing=\"4\">"},
+             {{80, 1, 0, -1, 0}, "<table width=\"80\" border=\"0\" cellspacing=\"0\">"},
+             {{-1, 1, -1, -1, -1}, "<table>"},
+         }) {
+        TableOptions options;
+        options.layout = k.layout;
+        const std::string html = TableHtml(sized(1, 1), options);
+        EXPECT_EQ(html.substr(0, html.find("\r\n")), k.start);
+    }
+}
+
+// Each case designs one table from start values and compares its rows.
+TEST(TableHtmlWriter, RowsAndCells)
+{
+    struct Case {
+        const char* what;
+        int rows, cols;
+        std::function<void(TableDesign&, TableOptions&)> design;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"one column puts everything on its cells", 1, 1,
+         [](TableDesign& d, TableOptions&) {
+             d.cell(1, 1).Align = 2;
+             d.cell(1, 1).VAlign = 1;
+             d.cell(1, 1).BackgroundColor = 0xFF;
+         },
+         {"<tr>", "<td align=\"center\" valign=\"top\" bgcolor=\"#FF0000\">&#160;</td>", "</tr>"}},
+        {"a shared alignment goes on the row", 1, 2,
+         [](TableDesign& d, TableOptions&) { d.cell(1, 1).Align = d.cell(1, 2).Align = 2; },
+         {"<tr align=\"center\">", "<td>&#160;</td>", "<td>&#160;</td>", "</tr>"}},
+        {"different backgrounds stay on the cells", 1, 2,
+         [](TableDesign& d, TableOptions&) { d.cell(1, 2).BackgroundColor = 0xFF00; },
+         {"<tr>", "<td>&#160;</td>", "<td bgcolor=\"#00FF00\">&#160;</td>", "</tr>"}},
+        {"a shared background goes on the row", 1, 2,
+         [](TableDesign& d, TableOptions&) { d.cell(1, 1).BackgroundColor = d.cell(1, 2).BackgroundColor = 0xFF00; },
+         {"<tr bgcolor=\"#00FF00\">", "<td>&#160;</td>", "<td>&#160;</td>", "</tr>"}},
+        {"a covered cell writes no line", 2, 2,
+         [](TableDesign& d, TableOptions&) { d.ChangeSpan(1, 1, 2, 1); },
+         {"<tr>", "<td rowspan=\"2\">&#160;</td>", "<td>&#160;</td>", "</tr>", "<tr>", "<td>&#160;</td>",
+          "</tr>"}},
+        {"blanks with a colour get no font element", 1, 1,
+         [](TableDesign& d, TableOptions&) {
+             d.cell(1, 1).Content = "   ";
+             d.cell(1, 1).TextColor = 0;
+         },
+         {"<tr>", "<td>   </td>", "</tr>"}},
+        {"blanks with a face get a font element without colour", 1, 1,
+         [](TableDesign& d, TableOptions& o) {
+             d.cell(1, 1).Content = "  ";
+             d.cell(1, 1).FontFace = "Arial";
+             o.use_table_colours = true;
+         },
+         {"<tr>", "<td><font face=\"Arial\">  </font></td>", "</tr>"}},
+        {"an empty cell with a size", 1, 1, [](TableDesign& d, TableOptions&) { d.cell(1, 1).FontSize = "3"; },
+         {"<tr>", "<td><font size=\"3\">&#160;</font></td>", "</tr>"}},
+        {"a cell of its own colours, sizes in both units", 1, 1,
+         [](TableDesign& d, TableOptions&) {
+             TableCell& c = d.cell(1, 1);
+             c.Content = "x";
+             c.TextColor = 0xFF;
+             c.BackgroundColor = 0;
+             c.Width = 40;
+             c.WidthInPixels = 0;
+             c.Height = 30;
+             c.FontFace = "Times";
+             c.FontSize = "+1";
+         },
+         {"<tr>",
+          "<td width=\"40%\" height=\"30\" bgcolor=\"#000000\"><font color=\"#FF0000\" face=\"Times\" "
+          "size=\"+1\">x</font></td>",
+          "</tr>"}},
+        {"content is written as stored, in Windows-1252", 1, 1,
+         [](TableDesign& d, TableOptions&) { d.cell(1, 1).Content = "<b>caf\xC3\xA9</b>\r\nline \xE2\x84\xA6"; },
+         {"<tr>", "<td><b>caf\xE9</b>", "line &#8486;</td>", "</tr>"}},
+    };
+    for (const Case& k : cases) {
+        TableDesign design = sized(k.rows, k.cols);
+        TableOptions options;
+        k.design(design, options);
+        EXPECT_EQ(rows_of(TableHtml(design, options)), k.lines) << k.what;
+    }
+}
+
+TEST(TableHtmlWriter, WritesTheFileAndReportsFailures)
+{
+    velmora::test::TempDir dir;
+    TableDesign design = sized(2, 2);
+    const std::string page = dir.file("t.htm");
+    const auto written = velmora::WriteTableHtml(design, {}, page);
+    EXPECT_TRUE(written.created);
+    EXPECT_EQ(written.caption, "HTML for table written.");
+    EXPECT_EQ(velmora::test::read_file(page), TableHtml(design, {}));
+
+    for (const std::string& name : {dir.path().string(), dir.file("missing/t.htm"), std::string()}) {
+        const auto failed = velmora::WriteTableHtml(design, {}, name);
+        EXPECT_FALSE(failed.created);
+        EXPECT_EQ(failed.caption, "Failure: Nothing written") << name;
+    }
+}
+
+// A file that cannot be opened for writing keeps its content, and the
+// failure names the opening stage. A running program cannot be written,
+// even by root.
+TEST(TableHtmlWriter, AnExistingFileThatCannotBeOpenedStaysAsItWas)
+{
+    velmora::test::TempDir dir;
+    const std::string busy = dir.file("busy.htm");
+    std::filesystem::copy_file("/bin/sleep", busy);
+    const std::string before = velmora::test::read_file(busy);
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(busy.c_str(), busy.c_str(), "30", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(child, 0);
+    // The program is running once its file is busy.
+    const auto writable = [&busy] {
+        std::FILE* file = std::fopen(busy.c_str(), "r+b");
+        if (file != nullptr) std::fclose(file);
+        return file != nullptr;
+    };
+    for (int tries = 0; tries < 200 && writable(); ++tries) usleep(10000);
+    const auto result = velmora::WriteTableHtml(sized(1, 1), {}, busy);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(result.created);
+    EXPECT_EQ(result.caption, "Failure: Error #2");
+    EXPECT_EQ(velmora::test::read_file(busy), before);
+}
+
+} // namespace
