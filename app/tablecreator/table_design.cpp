@@ -268,4 +268,40 @@ void TableDesign::CopyCell(CellPosition source, const CopiedSettings& settings, 
     }
 }
 
+bool TableDesign::is_sound() const
+{
+    if (!in_grid(intNumRows) || !in_grid(intNumCols)) return false;
+    const auto inside = [&](long long r, long long c) { return r >= 1 && r <= intNumRows && c >= 1 && c <= intNumCols; };
+    for (int r = 1; r <= intNumRows; ++r) {
+        for (int c = 1; c <= intNumCols; ++c) {
+            const TableCell& x = cell(r, c);
+            if (x.Align < 0 || x.Align > 3 || x.VAlign < 0 || x.VAlign > 3) return false;
+            if (x.RowSpan < 0 || x.ColSpan < 0 || (x.RowSpan == 0) != (x.ColSpan == 0)) return false;
+            if (x.RowSpan == 0) {
+                // Covered: the owner is a visible cell whose rectangle holds
+                // this one.
+                if (!inside(x.OwnerRow, x.OwnerCol)) return false;
+                const TableCell& owner = cell(x.OwnerRow, x.OwnerCol);
+                if (!owner.is_visible() || r < x.OwnerRow || c < x.OwnerCol || r > last_of(x.OwnerRow, owner.RowSpan)
+                    || c > last_of(x.OwnerCol, owner.ColSpan)) {
+                    return false;
+                }
+                continue;
+            }
+            // Visible: its own owner, its rectangle inside the table and made
+            // of cells it covers, so two rectangles never overlap.
+            if (x.OwnerRow != r || x.OwnerCol != c) return false;
+            if (!inside(last_of(r, x.RowSpan), last_of(c, x.ColSpan))) return false;
+            for (int rr = r; rr < r + x.RowSpan; ++rr) {
+                for (int cc = c; cc < c + x.ColSpan; ++cc) {
+                    if (rr == r && cc == c) continue;
+                    const TableCell& covered = cell(rr, cc);
+                    if (covered.RowSpan != 0 || covered.OwnerRow != r || covered.OwnerCol != c) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace velmora

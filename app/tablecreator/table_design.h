@@ -118,6 +118,13 @@ public:
     // current size is not copied to.
     void CopyCell(CellPosition source, const CopiedSettings& settings, CopyTarget target, CellPosition to);
 
+    // Whether the size is 1 to 20 each and the cells inside it keep the span
+    // and alignment rules: a visible cell is its own owner, its span stays in
+    // the table and every other cell of its rectangle is covered by it; a
+    // covered cell (both spans 0) lies in the rectangle of its owner; spans
+    // are never negative or 0 on one side only; alignments are 0 to 3.
+    bool is_sound() const;
+
 private:
     std::array<std::array<TableCell, kGridLimit + 1>, kGridLimit + 1> cells_;
 };
