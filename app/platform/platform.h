@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class QWidget;
 
 namespace velmora {
@@ -16,10 +18,17 @@ enum class MessageAnswer { ok, yes, no, cancel };
 enum class FileDialogKind { open, save };
 
 struct FileDialogRequest {
-    FileDialogKind kind = FileDialogKind::open;
+    FileDialogRequest(FileDialogKind kind, QString title, QString filter, bool file_must_exist = false)
+        : kind(kind), title(std::move(title)), filter(std::move(filter)), file_must_exist(file_must_exist)
+    {
+    }
+
+    FileDialogKind kind;
     QString title;
     QString filter;  // "description (pattern)"
-    bool file_must_exist = false;
+    bool file_must_exist;
+    bool confirm_overwrite = false;  // a save dialog asks before replacing a file
+    QString proposed_name;
 };
 
 class Platform {

@@ -58,9 +58,11 @@ QString QtPlatform::choose_file(QWidget* parent, const FileDialogRequest& reques
     QFileDialog dialog(parent, request.title, QString(), request.filter);
     dialog.setAcceptMode(request.kind == FileDialogKind::save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // The program asks before it overwrites a file, when it writes it.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Unless the dialog asks, the program asks before it overwrites a file,
+    // when it writes it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!request.proposed_name.isEmpty()) dialog.selectFile(request.proposed_name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }

@@ -4,6 +4,7 @@
 
 #include "path_rules.h"
 #include "platform.h"
+#include "table_creator.h"
 #include "text_trim.h"
 #include "windows1252.h"
 
@@ -61,8 +62,9 @@ void MainWindow::PerformOperation(int i)
     case 1: ConvertCodeToHtml(i); break;
     case 2: CreateListHtml(i); break;
     case 3: ConvertDataToTable(i); break;
+    case 4: table_creator->WriteTableHtml(); break;
     case 5: CreateTemplate(i); break;
-    default: break;  // the Table Creator's writer comes with its grid
+    default: break;
     }
     FocusTabStrip();
 

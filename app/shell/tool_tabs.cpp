@@ -95,8 +95,7 @@ void MainWindow::RefreshCommandStates()
     } else if (has_input) {
         ok = input_full && output_full && HasHtmlExtension();
     } else {
-        // The Table Creator writes nothing until its grid and writer exist.
-        ok = i != 4 && output_full && HasHtmlExtension();
+        ok = output_full && HasHtmlExtension();
     }
     cmdPerformOperation[i]->setEnabled(ok);
 

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,6 +74,16 @@ TableCreator::TableCreator(MainWindow& main) : main_(main)
     size->addStretch(1);
     size->addWidget(chkAddHTMLWrapper4);
     size->addWidget(chkCenterTable4);
+    size->addSpacing(12);
+    const char* const captions[] = {"Save", "Load", "New"};
+    const char* const tips[] = {"Save this table specification to a file.",
+                                "Load a previously saved table specification.", nullptr};
+    for (int k = 0; k < 3; ++k) {
+        cmdSaveLoad[k] = new QPushButton(captions[k]);
+        cmdSaveLoad[k]->setObjectName(QString("cmdSaveLoad_%1").arg(k));
+        if (tips[k] != nullptr) cmdSaveLoad[k]->setToolTip(tips[k]);
+        size->addWidget(cmdSaveLoad[k]);
+    }
     auto* layout = new QVBoxLayout(controls_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(size);
@@ -87,6 +98,9 @@ TableCreator::TableCreator(MainWindow& main) : main_(main)
     for (QCheckBox* box : {chkAddHTMLWrapper4, chkCenterTable4})
         QObject::connect(box, &QCheckBox::toggled, controls_, [this] { main_.ResetResult(-1); });
     picTable->released = [this](Qt::MouseButton button, QPoint at) { GridClicked(button, at); };
+    QObject::connect(cmdSaveLoad[0], &QPushButton::clicked, controls_, [this] { SaveTable(); });
+    QObject::connect(cmdSaveLoad[1], &QPushButton::clicked, controls_, [this] { LoadTable(); });
+    QObject::connect(cmdSaveLoad[2], &QPushButton::clicked, controls_, [this] { NewTable(); });
 }
 
 TableCreator::~TableCreator() = default;
@@ -165,6 +179,20 @@ bool TableCreator::HighlightCell(int& row, int& col)
         intToCol = col;
     }
     return visible;
+}
+
+TableOptions TableCreator::options() const
+{
+    TableOptions options;
+    options.add_html_wrapper = chkAddHTMLWrapper4->isChecked();
+    options.center_table = chkCenterTable4->isChecked();
+    options.place_markers = chkAddPlaceMarkers->isChecked();
+    options.use_table_colours = UsesSpecifiedTableColors();
+    options.text_colour = main_.lngTextColors[3];
+    options.background_colour = main_.lngBackgroundColors[3];
+    options.layout = {main_.intTableWidth[1], main_.intTableWidthInPixels[1], main_.intTableBorder[1],
+                      main_.intTableCellPadding[1], main_.intTableCellSpacing[1]};
+    return options;
 }
 
 bool TableCreator::UsesSpecifiedTableColors() const { return main_.chkUseSpecifiedColors[3]->isChecked(); }

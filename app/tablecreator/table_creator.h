@@ -4,12 +4,16 @@
 #pragma once
 
 #include "table_design.h"
+#include "table_options.h"
 
 #include <QString>
+
+#include <array>
 
 class QCheckBox;
 class QComboBox;
 class QPoint;
+class QPushButton;
 class QWidget;
 
 namespace velmora {
@@ -36,6 +40,7 @@ public:
     QCheckBox* chkAddHTMLWrapper4 = nullptr;
     QCheckBox* chkCenterTable4 = nullptr;
     QCheckBox* chkAddPlaceMarkers = nullptr;
+    std::array<QPushButton*, 3> cmdSaveLoad{};  // Save, Load, New
     TableGrid* picTable = nullptr;
     CellInfoDialog* frmCellInfo = nullptr;
     CopyCellDialog* frmCopyCell = nullptr;
@@ -70,11 +75,23 @@ public:
     bool CellSizeOK();
     void GridClicked(Qt::MouseButton button, QPoint at);
 
+    // The table's HTML written to the tool's output file, with the outcome in
+    // its result label (table_html_output.cpp).
+    void WriteTableHtml();
+
+    // Table files (table_file_buttons.cpp).
+    void SaveTable();
+    void LoadTable();
+    void NewTable();
+
     // What the cell dialog needs of the main window.
     bool UsesSpecifiedTableColors() const;
     SpecifyColorsDialog& ColourChooser();
 
 private:
+    // The tab's settings outside the cells, as the writer and table files
+    // take them.
+    TableOptions options() const;
     void resize_reaction();
     void cell_dialog_sequence();
     void copy_dialog_sequence();

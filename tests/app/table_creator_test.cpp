@@ -6,7 +6,9 @@
 #include "main_window.h"
 #include "specify_colors_dialog.h"
 #include "table_creator.h"
+#include "table_file.h"
 #include "table_grid.h"
+#include "table_html_writer.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -85,6 +87,49 @@ void select_size(QComboBox* list, int n)
     list->setCurrentIndex(n - 1);
 }
 
+// The whole design and its settings as the tab shows them.
+velmora::TableFile shown_table(MainWindow& w)
+{
+    TableCreator& t = *w.table_creator;
+    t.ReadTableSize();
+    velmora::TableOptions options;
+    options.add_html_wrapper = t.chkAddHTMLWrapper4->isChecked();
+    options.center_table = t.chkCenterTable4->isChecked();
+    options.place_markers = t.chkAddPlaceMarkers->isChecked();
+    options.use_table_colours = w.chkUseSpecifiedColors[3]->isChecked();
+    options.text_colour = w.lngTextColors[3];
+    options.background_colour = w.lngBackgroundColors[3];
+    options.layout = {w.intTableWidth[1], w.intTableWidthInPixels[1], w.intTableBorder[1], w.intTableCellPadding[1],
+                      w.intTableCellSpacing[1]};
+    return {options, t.Cells, w.txbOutputFile[4]->text().toStdString()};
+}
+
+// A design with a spanning header, coloured cells, a font, and options set.
+void design_a_table(MainWindow& w)
+{
+    TableCreator& t = *w.table_creator;
+    select_size(t.cboNumberOfRows, 4);
+    select_size(t.cboNumberOfColumns, 5);
+    t.Cells.ChangeSpan(1, 1, 1, 5);
+    t.Cells.cell(1, 1).Content = "Fruit \"prices\"";
+    t.Cells.cell(1, 1).Align = 2;
+    for (int c = 1; c <= 5; ++c) {
+        t.Cells.cell(2, c).BackgroundColor = 0x00FFFF;
+        t.Cells.cell(2, c).TextColor = 0;
+        t.Cells.cell(2, c).FontFace = "Georgia";
+    }
+    t.Cells.cell(3, 2).Content = "line one\r\nline two, and more";
+    t.Cells.cell(4, 5).Width = 20;
+    t.Cells.cell(4, 5).WidthInPixels = 0;
+    t.chkAddHTMLWrapper4->setChecked(true);
+    t.chkAddPlaceMarkers->setChecked(true);
+    w.chkUseSpecifiedColors[3]->setChecked(true);
+    w.lngBackgroundColors[3] = 0xEEEEEE;
+    w.intTableBorder[1] = 0;
+    w.txbOutputFile[4]->setText("/somewhere/fruit, 2026.htm");
+    t.DrawTable();
+}
+
 } // namespace
 
 class TableCreatorTest : public QObject, public velmora::test::WindowFixture {
@@ -104,7 +149,7 @@ private slots:
         QCOMPARE(t.frmCopyCell->cboToRow->count(), 6);
         QCOMPARE(t.frmCellInfo->cboAlign->count(), 4);
         QCOMPARE(t.frmCellInfo->cboVAlign->itemText(3), QString("bottom"));
-        QVERIFY(!w.cmdPerformOperation[4]->isEnabled());
+        QVERIFY(!w.cmdPerformOperation[4]->isEnabled());  // no output file yet
         QCOMPARE(t.picTable->toolTip(),
                  QString("Left click to type a value into this cell (or to specify other cell data), right click "
                          "to copy this cell to other cells."));
@@ -573,6 +618,105 @@ private slots:
         QVERIFY(!t.Cells.cell(1, 1).has_own_colours());
         QVERIFY(!t.Cells.cell(3, 3).has_own_colours());
         QCOMPARE(pixel(t, 20, 20), QColor(255, 0, 0));
+    }
+
+    void create_table_writes_the_design_and_offers_to_view_it()
+    {
+        MainWindow& w = start();
+        TableCreator& t = table_tab(w);
+        design_a_table(w);
+        w.txbOutputFile[4]->setText(file("fruit.htm"));
+        QVERIFY(w.cmdPerformOperation[4]->isEnabled());
+        QCOMPARE(w.cmdPerformOperation[4]->text(), QString("Create table"));
+        QTest::mouseClick(w.cmdPerformOperation[4], Qt::LeftButton);
+        QCOMPARE(w.Label2[4]->text(), QString("HTML for table written."));
+        QVERIFY(w.blnOutputCreated[4]);
+        QCOMPARE(prompt.times_asked, 1);
+        const velmora::TableFile shown = shown_table(w);
+        QCOMPARE(read(file("fruit.htm")).toStdString(), velmora::TableHtml(t.Cells, shown.options));
+        QVERIFY(read(file("fruit.htm")).contains("<td colspan=\"5\" align=\"center\"><font color=\"#000000\">Fruit \"prices\"</font></td>"));
+
+        // A name that cannot be written as a file: a folder.
+        w.txbOutputFile[4]->setText(file("no such folder") + "/x.htm");
+        QDir().mkpath(file("no such folder") + "/x.htm");
+        scripted.answers = {velmora::MessageAnswer::yes};
+        QTest::mouseClick(w.cmdPerformOperation[4], Qt::LeftButton);
+        QCOMPARE(w.Label2[4]->text(), QString("Failure: Nothing written"));
+        QVERIFY(!w.blnOutputCreated[4]);
+    }
+
+    void a_saved_table_loads_back_unchanged()
+    {
+        MainWindow& w = start();
+        TableCreator& t = table_tab(w);
+        design_a_table(w);
+        const std::string saved = velmora::TableFileText(shown_table(w));
+
+        // A cancelled save writes nothing and keeps the proposed name.
+        QTest::mouseClick(t.cmdSaveLoad[0], Qt::LeftButton);
+        QCOMPARE(scripted.dialogs.back().title, QString("Save table as"));
+        QVERIFY(scripted.dialogs.back().confirm_overwrite);
+        QVERIFY(t.strTableFileName.isEmpty());
+
+        scripted.chosen_files = {file("fruit.tbl")};
+        QTest::mouseClick(t.cmdSaveLoad[0], Qt::LeftButton);
+        QCOMPARE(t.strTableFileName, file("fruit.tbl"));
+        QCOMPARE(read(file("fruit.tbl")).toStdString(), saved);
+        QTest::mouseClick(t.cmdSaveLoad[0], Qt::LeftButton);
+        QCOMPARE(scripted.dialogs.back().proposed_name, file("fruit.tbl"));
+
+        // New answered No or Cancel changes nothing; Yes clears the cells
+        // and keeps the size.
+        for (auto answer : {velmora::MessageAnswer::no, velmora::MessageAnswer::cancel}) {
+            scripted.answers = {answer};
+            QTest::mouseClick(t.cmdSaveLoad[2], Qt::LeftButton);
+            QCOMPARE(scripted.messages.back().text, QString("Clear table and start anew?"));
+            QCOMPARE(scripted.messages.back().title, QString("New table"));
+            QCOMPARE(velmora::TableFileText(shown_table(w)), saved);
+        }
+        scripted.answers = {velmora::MessageAnswer::yes};
+        QTest::mouseClick(t.cmdSaveLoad[2], Qt::LeftButton);
+        QCOMPARE(t.Cells.intNumCols, 5);
+        QCOMPARE(t.Cells.cell(1, 1).ColSpan, 1);
+        QCOMPARE(t.Cells.cell(1, 1).Content, std::string());
+        QVERIFY(!t.chkAddHTMLWrapper4->isChecked());
+        QCOMPARE(w.lngBackgroundColors[3], 0xFFFFFF);
+
+        select_size(t.cboNumberOfRows, 2);
+        scripted.chosen_files = {file("fruit.tbl")};
+        QTest::mouseClick(t.cmdSaveLoad[1], Qt::LeftButton);
+        QCOMPARE(scripted.dialogs.back().title, QString("Load table"));
+        QCOMPARE(velmora::TableFileText(shown_table(w)), saved);
+        QCOMPARE(t.cboNumberOfRows->currentText(), QString("4"));
+        QCOMPARE(t.strTableFileName, file("fruit.tbl"));
+        QCOMPARE(pixel(t, 20, 80), QColor(255, 255, 0));  // row 2
+    }
+
+    void a_damaged_table_file_is_refused_and_the_grid_starts_anew()
+    {
+        MainWindow& w = start();
+        TableCreator& t = table_tab(w);
+        design_a_table(w);
+        scripted.chosen_files = {write("broken.tbl", " 0             0             0 \r\n 0             6 \r\n")};
+        QTest::mouseClick(t.cmdSaveLoad[1], Qt::LeftButton);
+        QCOMPARE(scripted.messages.back().text, QString("Error when attempting to load table."));
+        QCOMPARE(scripted.messages.back().title, QString("Load table error"));
+        QCOMPARE(t.cboNumberOfRows->currentText(), QString("6"));
+        QCOMPARE(t.cboNumberOfColumns->currentText(), QString("6"));
+        QCOMPARE(t.Cells.cell(1, 1).ColSpan, 1);
+        QCOMPARE(t.Cells.cell(2, 1).Content, std::string());
+        QCOMPARE(pixel(t, 20, 20), QColor(238, 238, 238));
+    }
+
+    void a_failed_save_says_so_and_keeps_the_last_name()
+    {
+        MainWindow& w = start();
+        TableCreator& t = table_tab(w);
+        scripted.chosen_files = {file("missing folder/t.tbl")};
+        QTest::mouseClick(t.cmdSaveLoad[0], Qt::LeftButton);
+        QCOMPARE(scripted.messages.back().text, QString("Error when attempting to save table."));
+        QCOMPARE(scripted.messages.back().title, QString("Save table error"));
+        QVERIFY(t.strTableFileName.isEmpty());
     }
 };
 
