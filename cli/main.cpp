@@ -4,6 +4,7 @@
 #include "code_command.h"
 #include "list_command.h"
 #include "table_command.h"
+#include "table_file_command.h"
 #include "template_command.h"
 #include "text_command.h"
 
@@ -20,11 +21,13 @@ int main(int argc, char** argv)
     velmora::cli::CodeCommand code;
     velmora::cli::ListCommand list;
     velmora::cli::TableCommand table;
+    velmora::cli::TableFileCommand table_file;
     CLI::App* text_command = text.add_to(app);
     CLI::App* template_command = page_template.add_to(app);
     CLI::App* code_command = code.add_to(app);
     CLI::App* list_command = list.add_to(app);
     CLI::App* table_command = table.add_to(app);
+    CLI::App* table_file_command = table_file.add_to(app);
 
     try {
         app.parse(argc, argv);
@@ -36,5 +39,6 @@ int main(int argc, char** argv)
     if (code_command->parsed()) return code.run();
     if (list_command->parsed()) return list.run();
     if (table_command->parsed()) return table.run();
+    if (table_file_command->parsed()) return table_file.run();
     return 2;
 }

@@ -1,12 +1,16 @@
 // The velmora command run as a user runs it.
+#include "table_file.h"
+#include "table_html_writer.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <variant>
 #include <vector>
 
 using velmora::test::read_file;
@@ -51,6 +55,42 @@ protected:
     TempDir dir;
     TempDir logs;
 };
+
+// A saved design that exercises the writer: a span, own colours, a font,
+// alignment, a percent width, a quote and a non-ASCII letter, with wrapper,
+// centring and table colours on.
+velmora::TableFile sample_table(const std::string& designed_for)
+{
+    velmora::TableFile table;
+    table.design.FitCellsToGrid(2, 3);
+    table.design.ChangeSpan(1, 2, 2, 1);
+    velmora::TableCell& first = table.design.cell(1, 1);
+    first.Content = "Caf\xC3\xA9 \"du coin\"";
+    first.Align = 2;
+    first.FontFace = "Arial";
+    first.FontSize = "+1";
+    velmora::TableCell& coloured = table.design.cell(1, 3);
+    coloured.Content = "x";
+    coloured.TextColor = 0x0000FF;
+    coloured.BackgroundColor = 0xFFFF00;
+    velmora::TableCell& sized = table.design.cell(2, 1);
+    sized.Width = 40;
+    sized.WidthInPixels = 0;
+    sized.Height = 30;
+    table.options.add_html_wrapper = true;
+    table.options.center_table = true;
+    table.options.use_table_colours = true;
+    table.options.layout.width = 80;
+    table.options.layout.width_in_pixels = 0;
+    table.options.layout.border = 0;
+    table.output_file = designed_for;
+    return table;
+}
+
+std::string expected_html(const velmora::TableFile& table)
+{
+    return velmora::TableHtml(table.design, table.options);
+}
 
 TEST_F(Cli, ConvertsATextFileBesideIt)
 {
@@ -246,6 +286,102 @@ TEST_F(Cli, RefusesNumbersOutOfRangeBeforeWritingAnything)
         EXPECT_NE(run.err.find(refusal.range), std::string::npos) << run.err;
         EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.csv"}));
     }
+}
+
+TEST_F(Cli, TblRendersASavedDesignBesideItButNeverWhereTheFileSays)
+{
+    // The stored name points into the test folder at another name: a table
+    // file must not choose where files are written.
+    const std::string elsewhere = dir.file("elsewhere.htm");
+    const velmora::TableFile table = sample_table(elsewhere);
+    const std::string input = dir.write("plan.tbl", velmora::TableFileText(table));
+    const Outcome run = velmora({"tbl", input});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, input + ": designed for " + elsewhere + "\n" + input + " -> " + dir.file("plan.htm") +
+                           ": HTML for table written.\n");
+    EXPECT_EQ(read_file(dir.file("plan.htm")), expected_html(table));
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"plan.htm", "plan.tbl"}));
+}
+
+TEST_F(Cli, TblIntoAFolderAndToANamedOutput)
+{
+    velmora::TableFile plain;
+    plain.design.FitCellsToGrid(1, 2);
+    plain.design.cell(1, 1).Content = "A";
+    const velmora::TableFile fancy = sample_table("");
+    const std::string a = dir.write("a.tbl", velmora::TableFileText(plain));
+    const std::string b = dir.write("b.tbl", velmora::TableFileText(fancy));
+    fs::create_directory(dir.path() / "web");
+
+    Outcome run = velmora({"tbl", a, b, "--out-dir", dir.file("web")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, a + " -> " + dir.file("web/a.htm") + ": HTML for table written.\n" + b + " -> " +
+                           dir.file("web/b.htm") + ": HTML for table written.\n")
+        << "no stored name, nothing to show";
+    EXPECT_EQ(read_file(dir.file("web/a.htm")), expected_html(plain));
+    EXPECT_EQ(read_file(dir.file("web/b.htm")), expected_html(fancy));
+
+    run = velmora({"tbl", b, "-o", dir.file("web/named.htm")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(dir.file("web/named.htm")), expected_html(fancy));
+}
+
+TEST_F(Cli, TblReplacesAnExistingOutputOnlyWithForce)
+{
+    const velmora::TableFile table = sample_table("");
+    const std::string input = dir.write("t.tbl", velmora::TableFileText(table));
+    const std::string output = dir.write("t.htm", "old");
+    Outcome run = velmora({"tbl", input});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, input + " -> " + output + ": Output file exists; skipped (use --force to replace it).\n");
+    EXPECT_EQ(read_file(output), "old");
+
+    run = velmora({"tbl", input, "--force"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(output), expected_html(table));
+}
+
+TEST_F(Cli, TblReportsADamagedOrMissingTableFileInOneLineAndWritesNothing)
+{
+    const std::string text = velmora::TableFileText(sample_table(""));
+    const std::size_t line2 = text.find("\r\n") + 2;
+    const std::string no_rows = text.substr(0, line2) + " 0             3 " + text.substr(text.find("\r\n", line2));
+    const std::string too_short = text.substr(0, text.size() / 2);
+
+    struct Case {
+        std::string name;
+        std::string bytes;  // none: the file does not exist
+        bool exists;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"no-rows.tbl", no_rows, true},
+             {"too-short.tbl", too_short, true},
+             {"missing.tbl", "", false},
+         }) {
+        TempDir folder;
+        const std::string input = (folder.path() / c.name).string();
+        if (c.exists) velmora::test::write_file(input, c.bytes);
+        const auto loaded = velmora::LoadTableFile(input);
+        ASSERT_TRUE(std::holds_alternative<std::string>(loaded)) << c.name;
+        const std::string reason = std::get<std::string>(loaded);
+        EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
+
+        const Outcome run = velmora({"tbl", input});
+        EXPECT_EQ(run.status, 1) << c.name;
+        const std::string output = fs::path(input).replace_extension(".htm").string();
+        EXPECT_EQ(run.out, input + " -> " + output + ": Error when attempting to load table: " + reason + "\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), c.exists ? 1 : 0)
+            << c.name << ": no output and no temporary file";
+    }
+}
+
+TEST_F(Cli, TblUsage)
+{
+    EXPECT_EQ(velmora({"tbl"}).status, 2);
+    const Outcome two_outputs = velmora({"tbl", "a.tbl", "b.tbl", "-o", "x.htm"});
+    EXPECT_EQ(two_outputs.status, 2);
+    EXPECT_NE(two_outputs.err.find("--out-dir"), std::string::npos) << two_outputs.err;
+    EXPECT_NE(velmora({"--help"}).out.find("tbl"), std::string::npos);
 }
 
 } // namespace
