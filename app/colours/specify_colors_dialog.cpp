@@ -2,6 +2,7 @@
 
 #include "colour_sample.h"
 #include "colour_values.h"
+#include "dialog_keys.h"
 #include "number_text.h"
 #include "platform.h"
 #include "text_trim.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -28,6 +31,7 @@ SpecifyColorsDialog::SpecifyColorsDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle("Specify colors");
     lblWhatThisIs = new QLabel;
     lblWhatThisIs->setObjectName("lblWhatThisIs");
+    lblWhatThisIs->setTextFormat(Qt::PlainText);
     QFont bold = lblWhatThisIs->font();
     bold.setBold(true);
     lblWhatThisIs->setFont(bold);
@@ -49,6 +53,14 @@ SpecifyColorsDialog::SpecifyColorsDialog(QWidget* parent) : QDialog(parent)
             scroll->setPageStep(5);
             scroll->setInvertedAppearance(true);
             scroll->setInvertedControls(false);
+            // With 255 drawn at the top, the arrows still step towards the
+            // ends they point away from; turn their steps round.
+            connect(scroll, &QScrollBar::actionTriggered, scroll, [scroll](int action) {
+                if (action == QAbstractSlider::SliderSingleStepSub)
+                    scroll->setSliderPosition(std::min(scroll->value() + scroll->singleStep(), scroll->maximum()));
+                else if (action == QAbstractSlider::SliderSingleStepAdd)
+                    scroll->setSliderPosition(std::max(scroll->value() - scroll->singleStep(), scroll->minimum()));
+            });
             scroll->setFixedHeight(36);
             auto* text = new QLineEdit;
             text->setObjectName("txb" + names[part] + "_" + QString::number(row));
@@ -66,6 +78,7 @@ SpecifyColorsDialog::SpecifyColorsDialog(QWidget* parent) : QDialog(parent)
         txbBlue[row] = boxes[2];
         lblHexColor[row] = new QLabel;
         lblHexColor[row]->setObjectName("lblHexColor_" + QString::number(row));
+        lblHexColor[row]->setTextFormat(Qt::PlainText);
         // Room for the widest colour text, so the dialog keeps its size.
         lblHexColor[row]->setMinimumWidth(lblHexColor[row]->fontMetrics().horizontalAdvance("#WWWWWW"));
         grid->addWidget(lblHexColor[row], 1 + row, 7);
@@ -113,6 +126,11 @@ QScrollBar* SpecifyColorsDialog::bar(Part part, int row) const
 QLineEdit* SpecifyColorsDialog::box(Part part, int row) const
 {
     return part == Part::red ? txbRed[row] : part == Part::green ? txbGreen[row] : txbBlue[row];
+}
+
+void SpecifyColorsDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!stop_enter_key(event)) QDialog::keyPressEvent(event);
 }
 
 void SpecifyColorsDialog::showEvent(QShowEvent* event)

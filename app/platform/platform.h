@@ -29,6 +29,7 @@ struct FileDialogRequest {
     bool file_must_exist;
     bool confirm_overwrite = false;  // a save dialog asks before replacing a file
     QString proposed_name;
+    QString folder;  // where the dialog starts
 };
 
 class Platform {

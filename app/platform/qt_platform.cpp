@@ -55,7 +55,7 @@ MessageAnswer QtPlatform::message(QWidget* parent, const QString& text, const QS
 
 QString QtPlatform::choose_file(QWidget* parent, const FileDialogRequest& request)
 {
-    QFileDialog dialog(parent, request.title, QString(), request.filter);
+    QFileDialog dialog(parent, request.title, request.folder, request.filter);
     dialog.setAcceptMode(request.kind == FileDialogKind::save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // Unless the dialog asks, the program asks before it overwrites a file,

@@ -35,9 +35,12 @@ void MainWindow::LaunchBrowser(const QString& address)
 
 void MainWindow::show_documentation_links()
 {
-    for (int tab = 0; tab < 6; ++tab)
-        lblDocumentation[tab]->setText(
-            documentation_address(tab, VELMORA_DOCUMENTATION_HOST, platform().program_folder()));
+    const QString host = VELMORA_DOCUMENTATION_HOST;
+    for (int tab = 0; tab < 6; ++tab) {
+        const QString address = documentation_address(tab, host, platform().program_folder());
+        // A web address is short; an installed page is named by its file.
+        lblDocumentation[tab]->set_address(address, host.isEmpty() ? QUrl(address).fileName() : address);
+    }
 }
 
 } // namespace velmora

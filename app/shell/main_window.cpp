@@ -147,6 +147,11 @@ QWidget* MainWindow::build_colour_set(int c)
     if (c == 0) {
         picSample = named(new ColourSample, "picSample");
         picSample->setFixedSize(150, 24);
+        // The sample's room is kept while it is hidden, so the window does
+        // not change its size when it appears.
+        QSizePolicy keep_room = picSample->sizePolicy();
+        keep_room.setRetainSizeWhenHidden(true);
+        picSample->setSizePolicy(keep_room);
         picSample->hide();
     }
     if (c < 3) {
@@ -155,6 +160,11 @@ QWidget* MainWindow::build_colour_set(int c)
         lblBackgroundColor[c] = named(new QLabel("Background color:"), "lblBackgroundColor", c);
         lblBackgroundHex[c] = named(new QLabel("#FFFFFF"), "lblBackgroundHex", c);
         layout->addSpacing(12);
+        // Room for the widest colour text.
+        for (QLabel* hex : {lblTextHex[c], lblBackgroundHex[c]}) {
+            hex->setTextFormat(Qt::PlainText);
+            hex->setMinimumWidth(hex->fontMetrics().horizontalAdvance("#WWWWWW"));
+        }
         for (QLabel* label : {lblTextColor[c], lblTextHex[c], lblBackgroundColor[c], lblBackgroundHex[c]})
             layout->addWidget(label);
     }
@@ -194,15 +204,20 @@ QWidget* MainWindow::build_action_row(int tool, int tab, int clear)
         guide->addWidget(lblUserGuide[tab]);
     }
     lblDocumentation[tab] = named(new LinkLabel, "lblDocumentation", tab);
-    lblDocumentation[tab]->clicked = [this, tab] { LaunchBrowser(lblDocumentation[tab]->text()); };
+    lblDocumentation[tab]->clicked = [this, tab] { LaunchBrowser(lblDocumentation[tab]->address()); };
     guide->addWidget(lblDocumentation[tab]);
     guide->addStretch(1);
 
     Label2[tool] = named(new QLabel, "Label2", tool);
+    // Results quote file contents and names: "<HTML>" is shown, not obeyed.
+    Label2[tool]->setTextFormat(Qt::PlainText);
     QFont bold = Label2[tool]->font();
     bold.setBold(true);
     Label2[tool]->setFont(bold);
     Label2[tool]->setWordWrap(true);
+    // Two lines are kept for the result, so that nothing below it moves when
+    // a result appears or is cleared.
+    Label2[tool]->setMinimumHeight(2 * QFontMetrics(bold).lineSpacing());
     Label2[tool]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(Label2[tool]);
     layout->addSpacing(8);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "conversion_library.h"
+#include "platform.h"
 #include "program_text_store.h"
 #include "settings_file.h"
 
@@ -85,6 +86,9 @@ public:
     bool IsFullPath(const QString& text) const;
     bool HasHtmlExtension() const;
     bool CheckFileExtension(const QString& kind, int i, const QString& ext1, const QString& ext2);
+    // Shows a file dialog starting in the folder of the path a field holds,
+    // else where the last dialog was left, else the home folder.
+    QString choose_file(FileDialogRequest request, const QString& path_in_field);
 
     // --- Colour sets -----------------------------------------------------
     std::array<QCheckBox*, 4> chkUseSpecifiedColors{};
@@ -209,6 +213,9 @@ private:
     // Set while Quit ends the program, so that closing the window does not
     // run Quit once more.
     bool quitting_ = false;
+    // The last file chosen in a file dialog; the next one starts in its
+    // folder.
+    QString last_chosen_file_;
 };
 
 } // namespace velmora

@@ -70,6 +70,7 @@ bool MainWindow::start()
     for (QLineEdit* field : txbCustomHeaderFile) field->clear();
     for (QLineEdit* field : txbCustomFooterFile) field->clear();
     fill_start_values();
+    UseSpecifiedColorsClicked(3);
     filler_text = QString::fromUtf8("\xC3\xB1" "a").repeated(8 * 64);
 
     place_window();

@@ -9,6 +9,8 @@
 #include "text_trim.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,7 +111,7 @@ void MainWindow::RefreshCommandStates()
         cmdViewFooterFile[h]->setEnabled(IsFullPath(txbCustomFooterFile[h]->text()));
     }
     if (i == 5) {
-        const bool no_header = txbCustomHeaderFile[1]->text().isEmpty();
+        const bool no_header = trim_spaces(txbCustomHeaderFile[1]->text()).isEmpty();
         lblTitle->setEnabled(no_header);
         txbTitle->setEnabled(no_header);
     }
@@ -157,6 +159,8 @@ void MainWindow::connect_tool_tabs()
             focus_if_usable(txbCustomFooterFile[h]);
         });
         connect(Clear[h], &QPushButton::clicked, this, [this, h] { clear_fields(h); });
+        for (QLineEdit* field : {txbCustomHeaderFile[h], txbCustomFooterFile[h]})
+            connect(field, &QLineEdit::editingFinished, this, [field] { set_text(field, trim_spaces(field->text())); });
     }
     on_enter(txbTitle, [this] {
         if (cmdPerformOperation[5]->isEnabled())
@@ -193,10 +197,24 @@ void MainWindow::tab_changed()
     RefreshCommandStates();
 }
 
+QString MainWindow::choose_file(FileDialogRequest request, const QString& path_in_field)
+{
+    const auto existing_folder = [](const QString& path) {
+        const QString folder = QString::fromStdString(std::string(folder_of(utf8(trim_spaces(path)))));
+        return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+    };
+    request.folder = existing_folder(path_in_field);
+    if (request.folder.isEmpty()) request.folder = existing_folder(last_chosen_file_);
+    if (request.folder.isEmpty()) request.folder = QDir::homePath();
+    const QString path = platform().choose_file(this, request);
+    if (!path.isEmpty()) last_chosen_file_ = path;
+    return path;
+}
+
 void MainWindow::choose_input_file(int i)
 {
-    const QString path = platform().choose_file(this, {FileDialogKind::open, "Specify input file",
-                                                       "All files (*)", true});
+    const QString path =
+        choose_file({FileDialogKind::open, "Specify input file", "All files (*)", true}, txbInputFile[i]->text());
     if (!path.isEmpty()) {
         txbInputFile[i]->setText(path);
         ResetResult(i);
@@ -209,8 +227,8 @@ void MainWindow::choose_input_file(int i)
 
 void MainWindow::choose_output_file(int i)
 {
-    const QString path = platform().choose_file(this, {FileDialogKind::save, "Specify output file",
-                                                       ".htm files (*.htm)", false});
+    const QString path =
+        choose_file({FileDialogKind::save, "Specify output file", ".htm files (*.htm)"}, txbOutputFile[i]->text());
     if (!path.isEmpty()) {
         txbOutputFile[i]->setText(path);
         ResetResult(i);
@@ -221,8 +239,8 @@ void MainWindow::choose_output_file(int i)
 
 void MainWindow::choose_header_file(int h)
 {
-    const QString path = platform().choose_file(this, {FileDialogKind::open, "Specify custom header file",
-                                                       "All files (*)", false});
+    const QString path = choose_file({FileDialogKind::open, "Specify custom header file", "All files (*)"},
+                                     txbCustomHeaderFile[h]->text());
     if (!path.isEmpty()) txbCustomHeaderFile[h]->setText(path);
     RefreshCommandStates();
     ResetResult(-1);
@@ -230,8 +248,8 @@ void MainWindow::choose_header_file(int h)
 
 void MainWindow::choose_footer_file(int h)
 {
-    const QString path = platform().choose_file(this, {FileDialogKind::open, "Specify custom footer file",
-                                                       "All files (*)", false});
+    const QString path = choose_file({FileDialogKind::open, "Specify custom footer file", "All files (*)"},
+                                     txbCustomFooterFile[h]->text());
     if (!path.isEmpty()) {
         txbCustomFooterFile[h]->setText(path);
         ResetResult(-1);
@@ -244,8 +262,9 @@ void MainWindow::header_changed(int h)
 {
     if (!blnStartupCompleted) return;
     const int c = h == 1 ? 1 : 2;
-    set_text(txbCustomHeaderFile[h], trim_spaces(txbCustomHeaderFile[h]->text()));
-    chkUseSpecifiedColors[c]->setEnabled(txbCustomHeaderFile[h]->text().isEmpty());
+    // The name is trimmed when the field is left and when it is used, so that
+    // a blank inside it can be typed.
+    chkUseSpecifiedColors[c]->setEnabled(trim_spaces(txbCustomHeaderFile[h]->text()).isEmpty());
     UseSpecifiedColorsClicked(c);
     ResetResult(-1);
     focus_if_usable(txbCustomHeaderFile[h]);
@@ -266,6 +285,7 @@ void MainWindow::clear_fields(int k)
         txbCustomFooterFile[0]->clear();
         cmdPerformOperation[0]->setEnabled(false);
     }
+    RefreshCommandStates();
 }
 
 } // namespace velmora

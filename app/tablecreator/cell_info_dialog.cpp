@@ -3,6 +3,7 @@
 #include "colour_palette.h"
 #include "colour_values.h"
 #include "dialog_controls.h"
+#include "dialog_keys.h"
 #include "number_text.h"
 #include "platform.h"
 #include "specify_colors_dialog.h"

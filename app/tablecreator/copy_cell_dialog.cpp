@@ -1,6 +1,7 @@
 #include "copy_cell_dialog.h"
 
 #include "dialog_controls.h"
+#include "dialog_keys.h"
 #include "platform.h"
 #include "table_creator.h"
 #include "table_design.h"

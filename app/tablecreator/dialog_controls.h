@@ -1,10 +1,8 @@
 // Small pieces shared by the Table Creator's cell and copy dialogs: named
-// controls, plain captions, rows of controls, and the dialogs' handling of
-// Return and Enter.
+// controls, plain captions and rows of controls.
 #pragma once
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include <initializer_list>
@@ -35,18 +33,6 @@ inline QHBoxLayout* row_layout(std::initializer_list<QWidget*> widgets)
     for (QWidget* widget : widgets) row->addWidget(widget);
     row->addStretch(1);
     return row;
-}
-
-// Return and Enter stop at the dialog, so a text box or a list never passes
-// them on to a default button. A focused push button clicks itself on Enter
-// before the key reaches its dialog, and a text box's own reaction runs from
-// its returnPressed signal. Returns false for every other key, which the
-// dialog's keyPressEvent passes on as usual (Escape still cancels).
-inline bool stop_enter_key(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
-    event->accept();
-    return true;
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "specify_border_dialog.h"
 
+#include "dialog_keys.h"
 #include "number_text.h"
 #include "platform.h"
 #include "text_trim.h"
@@ -83,6 +84,11 @@ SpecifyBorderDialog::SpecifyBorderDialog(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
     // Cancel, and closing the dialog by its frame, leave the values unchanged.
     connect(this, &QDialog::rejected, this, [this] { blnAccepted = false; });
+}
+
+void SpecifyBorderDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!stop_enter_key(event)) QDialog::keyPressEvent(event);
 }
 
 void SpecifyBorderDialog::showEvent(QShowEvent* event)

@@ -27,7 +27,7 @@ void TableCreator::SaveTable()
     FileDialogRequest request(FileDialogKind::save, "Save table as", kTableFilter);
     request.confirm_overwrite = true;
     request.proposed_name = strTableFileName;
-    const QString path = platform().choose_file(&main_, request);
+    const QString path = main_.choose_file(request, strTableFileName);
     if (!path.isEmpty()) {
         ReadTableSize();
         TableFile table{options(), Cells, main_.txbOutputFile[4]->text().toStdString()};
@@ -42,7 +42,7 @@ void TableCreator::SaveTable()
 
 void TableCreator::LoadTable()
 {
-    const QString path = platform().choose_file(&main_, {FileDialogKind::open, "Load table", kTableFilter});
+    const QString path = main_.choose_file({FileDialogKind::open, "Load table", kTableFilter}, strTableFileName);
     if (path.isEmpty()) {
         main_.FocusTabStrip();
         return;

@@ -26,9 +26,11 @@ int MainWindow::check_file_size(const QLineEdit* field, qint64& size)
 {
     QFile file(trim_spaces(field->text()));
     if (!file.open(QIODevice::ReadOnly) || !QFileInfo(file).isFile()) {
-        // The platform's own description of why the file cannot be measured.
+        // The file and the platform's own description of why it cannot be
+        // measured.
         const QString why = file.errorString().isEmpty() ? QString("Not a file") : file.errorString();
-        platform().message(this, why, "Error", MessageIcon::exclamation, MessageButtons::ok);
+        platform().message(this, "Cannot open " + file.fileName() + ".\r\n" + why, "Error",
+                           MessageIcon::exclamation, MessageButtons::ok);
         return cannot_measure;
     }
     size = file.size();
@@ -111,7 +113,7 @@ void MainWindow::ViewHeaderOrFooterFile(int h, bool header)
 {
     const QLineEdit* field = header ? txbCustomHeaderFile[h] : txbCustomFooterFile[h];
     // Header and footer files are shown under the input file's caption.
-    show_in_viewer(field->text(), header ? "Cannot display header file!" : "Cannot display footer file!",
+    show_in_viewer(trim_spaces(field->text()), header ? "Cannot display header file!" : "Cannot display footer file!",
                    "Viewing input file ");
 }
 

@@ -14,6 +14,7 @@ ViewPrompt::ViewPrompt(const ProgramTextStore& texts, QWidget* parent) : QDialog
     setWindowTitle("How to view output file?");
     lblViewOptions = new QLabel;
     lblViewOptions->setObjectName("lblViewOptions");
+    lblViewOptions->setTextFormat(Qt::PlainText);
     lblViewOptions->setWordWrap(true);
     auto* how = new QLabel("How do you wish to view the output file?");
     how->setObjectName("lblHowToView");

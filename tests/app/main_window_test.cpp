@@ -1,6 +1,9 @@
 // The main window driven as a user drives it, on the offscreen platform, with
 // message boxes and file dialogs answered by a script.
+#include "link_label.h"
 #include "main_window.h"
+#include "specify_border_dialog.h"
+#include "specify_colors_dialog.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -11,7 +14,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 
 
 using velmora::MainWindow;
@@ -144,8 +152,10 @@ private slots:
         w.SSTab1->setCurrentIndex(0);
         QVERIFY(w.chkUseSpecifiedColors[1]->isEnabled());
         w.txbCustomHeaderFile[1]->setText("  /web/head.htm ");
-        QCOMPARE(w.txbCustomHeaderFile[1]->text(), QString("/web/head.htm"));
         QVERIFY(!w.chkUseSpecifiedColors[1]->isEnabled());
+        // Trimmed when the field is left.
+        emit w.txbCustomHeaderFile[1]->editingFinished();
+        QCOMPARE(w.txbCustomHeaderFile[1]->text(), QString("/web/head.htm"));
         w.RefreshCommandStates();
         QVERIFY(!w.txbTitle->isEnabled());
         w.txbCustomHeaderFile[1]->clear();
@@ -216,6 +226,8 @@ private slots:
         QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
         QCOMPARE(w.Label2[0]->text(), QString("Input file contains \"<HTML>\" so appears to be HTML, not text. "
                                               "No output file created."));
+        // Shown as it stands, not read as markup.
+        QCOMPARE(w.Label2[0]->textFormat(), Qt::PlainText);
         QVERIFY(!QFile::exists(file("page.htm")));
         QVERIFY(!w.blnOutputCreated[0]);
     }
@@ -262,6 +274,160 @@ private slots:
         QVERIFY(w.txbOutputFile[0]->text().isEmpty());
         QVERIFY(w.txbCustomFooterFile[0]->text().isEmpty());
         QVERIFY(!w.cmdPerformOperation[0]->isEnabled());
+    }
+
+    void clearing_refreshes_the_title_and_the_view_buttons()
+    {
+        MainWindow& w = start();
+        w.SSTab1->setCurrentIndex(0);
+        w.txbCustomHeaderFile[1]->setText("/a/head.htm");
+        w.txbCustomFooterFile[1]->setText("/a/foot.htm");
+        w.RefreshCommandStates();
+        QVERIFY(!w.txbTitle->isEnabled());
+        QVERIFY(w.cmdViewHeaderFile[1]->isEnabled());
+        QTest::mouseClick(w.Clear[0], Qt::LeftButton);
+        QVERIFY(w.txbTitle->isEnabled());
+        QVERIFY(!w.cmdViewHeaderFile[1]->isEnabled());
+        QVERIFY(!w.cmdViewFooterFile[1]->isEnabled());
+    }
+
+    void a_blank_inside_a_header_name_can_be_typed()
+    {
+        MainWindow& w = start();
+        QTest::keyClicks(w.txbCustomHeaderFile[0], "my header.htm");
+        QCOMPARE(w.txbCustomHeaderFile[0]->text(), QString("my header.htm"));
+        QTest::keyClicks(w.txbCustomFooterFile[0], "my footer.htm ");
+        emit w.txbCustomFooterFile[0]->editingFinished();
+        QCOMPARE(w.txbCustomFooterFile[0]->text(), QString("my footer.htm"));
+    }
+
+    void choosers_start_in_the_folder_of_their_field_or_the_last_one()
+    {
+        MainWindow& w = start();
+        QDir(files.path()).mkdir("docs");
+        const QString docs = file("docs");
+        // Nothing chosen yet and an empty field: the home folder.
+        QTest::mouseClick(w.cmdSpecifyOutputFile[0], Qt::LeftButton);
+        QCOMPARE(scripted.dialogs.back().folder, QDir::homePath());
+        // The folder of the path in the field.
+        w.txbInputFile[0]->setText(docs + "/notes.txt");
+        QTest::mouseClick(w.cmdSpecifyInputFile[0], Qt::LeftButton);
+        QCOMPARE(scripted.dialogs.back().folder, docs + "/");
+        // Else the folder the last chooser was left in.
+        scripted.chosen_files = {file("x.htm")};
+        QTest::mouseClick(w.cmdSpecifyOutputFile[1], Qt::LeftButton);
+        w.SSTab1->setCurrentIndex(0);
+        QTest::mouseClick(w.cmdSpecifyCustomHeaderFile[1], Qt::LeftButton);
+        QCOMPARE(scripted.dialogs.back().folder, files.path() + "/");
+        // A field naming a folder that does not exist falls back the same way.
+        w.txbCustomFooterFile[1]->setText("/no/such/folder/foot.htm");
+        QTest::mouseClick(w.cmdSpecifyCustomFooterFile[1], Qt::LeftButton);
+        QCOMPARE(scripted.dialogs.back().folder, files.path() + "/");
+    }
+
+    void the_window_keeps_its_size_and_places()
+    {
+        MainWindow& w = start();
+        w.SSTab1->setCurrentIndex(4);
+        QApplication::processEvents();
+        const int width = w.width();
+        QTest::mouseClick(w.chkUseSpecifiedColors[0], Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(w.width(), width);
+
+        w.SSTab1->setCurrentIndex(1);
+        QApplication::processEvents();
+        const int guide = w.lblDocumentation[1]->mapTo(&w, QPoint()).y();
+        w.Label2[0]->setText("Conversion successful.");
+        QApplication::processEvents();
+        QCOMPARE(w.lblDocumentation[1]->mapTo(&w, QPoint()).y(), guide);
+    }
+
+    void table_colour_button_follows_its_box_from_the_start()
+    {
+        MainWindow& w = start();
+        w.SSTab1->setCurrentIndex(5);
+        QVERIFY(!w.cmdSpecifyColors[3]->isEnabled());
+        QTest::mouseClick(w.chkUseSpecifiedColors[3], Qt::LeftButton);
+        QVERIFY(w.cmdSpecifyColors[3]->isEnabled());
+        QTest::mouseClick(w.chkUseSpecifiedColors[3], Qt::LeftButton);
+        QVERIFY(!w.cmdSpecifyColors[3]->isEnabled());
+    }
+
+    void a_file_that_cannot_be_opened_is_named()
+    {
+        MainWindow& w = start();
+        w.txbInputFile[0]->setText(file("gone.txt"));
+        w.ViewInputFile(0);
+        QCOMPARE(scripted.messages.back().text, "Cannot open " + file("gone.txt") + ".\r\nNo such file or directory");
+    }
+
+    void enter_in_a_number_box_only_moves_to_accept()
+    {
+        MainWindow& w = start();
+        w.SSTab1->setCurrentIndex(4);
+        QTimer::singleShot(0, [&w] {
+            velmora::SpecifyBorderDialog& d = *w.frmSpecifyBorderEtc;
+            const auto close = qScopeGuard([&d] {
+                if (d.isVisible()) d.reject();
+            });
+            d.txbBorder->setFocus();
+            d.txbBorder->setText("7");
+            QTest::keyClick(d.txbBorder, Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.focusWidget(), d.cmdAccept);
+            QTest::keyClick(d.cmdAccept, Qt::Key_Return);
+        });
+        QTest::mouseClick(w.cmdSpecifyBorder[0], Qt::LeftButton);
+        QCOMPARE(w.intTableBorder[0], 7);
+
+        QTest::mouseClick(w.chkUseSpecifiedColors[0], Qt::LeftButton);
+        QTimer::singleShot(0, [&w] {
+            velmora::SpecifyColorsDialog& d = *w.frmSpecifyColors;
+            const auto close = qScopeGuard([&d] {
+                if (d.isVisible()) d.reject();
+            });
+            d.txbRed[0]->setFocus();
+            d.txbRed[0]->setText("40");
+            QTest::keyClick(d.txbRed[0], Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.focusWidget(), d.cmdAccept);
+            QTest::keyClick(d.cmdAccept, Qt::Key_Enter);
+        });
+        QTest::mouseClick(w.cmdSpecifyColors[0], Qt::LeftButton);
+        QCOMPARE(w.lngTextColors[0], 40);
+    }
+
+    void the_upper_colour_arrow_adds()
+    {
+        MainWindow& w = start();
+        w.SSTab1->setCurrentIndex(4);
+        QTest::mouseClick(w.chkUseSpecifiedColors[0], Qt::LeftButton);
+        QTimer::singleShot(0, [&w] {
+            velmora::SpecifyColorsDialog& d = *w.frmSpecifyColors;
+            const auto close = qScopeGuard([&d] { d.reject(); });
+            QScrollBar* blue = d.vsbBlue[1];
+            const auto arrow = [blue](QStyle::SubControl part) {
+                QStyleOptionSlider option;
+                option.initFrom(blue);
+                option.orientation = Qt::Vertical;
+                option.minimum = blue->minimum();
+                option.maximum = blue->maximum();
+                option.sliderPosition = option.sliderValue = blue->value();
+                option.singleStep = blue->singleStep();
+                option.pageStep = blue->pageStep();
+                option.upsideDown = blue->invertedAppearance();
+                return blue->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, blue).center();
+            };
+            QCOMPARE(blue->value(), 255);
+            QTest::mouseClick(blue, Qt::LeftButton, {}, arrow(QStyle::SC_ScrollBarAddLine));
+            QCOMPARE(blue->value(), 250);
+            QCOMPARE(d.txbBlue[1]->text(), QString("250"));
+            QTest::mouseClick(blue, Qt::LeftButton, {}, arrow(QStyle::SC_ScrollBarSubLine));
+            QCOMPARE(blue->value(), 255);
+            QVERIFY(arrow(QStyle::SC_ScrollBarSubLine).y() < arrow(QStyle::SC_ScrollBarAddLine).y());
+        });
+        QTest::mouseClick(w.cmdSpecifyColors[0], Qt::LeftButton);
     }
 };
 

@@ -199,8 +199,11 @@ private slots:
     void the_user_guide_links()
     {
         MainWindow& w = start();
-        const QString table_guide = w.lblDocumentation[5]->text();
+        const QString table_guide = w.lblDocumentation[5]->address();
         QVERIFY(table_guide.endsWith("/docs/html/table.htm"));
+        // A short caption, the whole address in the tool tip.
+        QCOMPARE(w.lblDocumentation[5]->text(), QString("table.htm"));
+        QCOMPARE(w.lblDocumentation[5]->toolTip(), table_guide);
         QVERIFY2(QFile::exists(QUrl(table_guide).toLocalFile()), "the guides lie beside the program");
         QCOMPARE(velmora::documentation_address(1, "example.org", "/opt"), QString("http://example.org/html/txt2h.htm"));
         QVERIFY(w.lblUserGuide[5 - 1] != nullptr);
@@ -208,6 +211,11 @@ private slots:
         w.SSTab1->setCurrentIndex(5);
         QTest::mouseClick(w.lblDocumentation[5], Qt::LeftButton);
         QCOMPARE(scripted.opened, std::vector<QString>{table_guide});
+        // Reached with the keyboard too.
+        QCOMPARE(w.lblDocumentation[5]->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(w.lblDocumentation[5], Qt::Key_Space);
+        QTest::keyClick(w.lblDocumentation[5], Qt::Key_Return);
+        QCOMPARE(scripted.opened.size(), std::size_t(3));
 
         scripted.desktop_opens = false;
         QTest::mouseClick(w.lblDocumentation[5], Qt::LeftButton);
