@@ -50,7 +50,8 @@ void MainWindow::CreateListHtml(int i)
         platform().message(this, text, "Error", MessageIcon::exclamation, MessageButtons::ok);
     };
     if (source != 2) {
-        const double count = static_cast<double>(rounded_half_to_even(typed_number(txbNumberOfItems)));
+        // Rounding saturates, so a count of 1e30 is too large, not negative.
+        const long long count = rounded_half_to_even(typed_number(txbNumberOfItems));
         if (count <= 0) {
             refuse("Invalid number of items!");
             txbNumberOfItems->clear();
@@ -62,6 +63,7 @@ void MainWindow::CreateListHtml(int i)
             return;
         }
         if (trim_spaces(txbStartNumber->text()).isEmpty()) txbStartNumber->setText("1");
+        // Checked before rounding: 999.5 is refused although it rounds to 1000.
         const double first = typed_number(txbStartNumber);
         if (first < 1) {
             refuse("Invalid start number!");

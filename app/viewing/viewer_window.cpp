@@ -4,11 +4,11 @@
 #include "program_text_store.h"
 #include "windows1252.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -45,7 +45,6 @@ ViewerWindow::ViewerWindow(const ProgramTextStore& texts, QWidget* parent)
     fixed.setPointSizeF(9.75);
     txbText1->setFont(fixed);
     txbText1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txbText1->viewport()->installEventFilter(this);
     cmdCopyToClipboard = new QPushButton;
     cmdCopyToClipboard->setObjectName("cmdCopyToClipboard");
     cmdClose = new QPushButton("Close");
@@ -62,23 +61,22 @@ ViewerWindow::ViewerWindow(const ProgramTextStore& texts, QWidget* parent)
     setMinimumSize(pixels(8000), pixels(2000));
     resize(pixels(11595), pixels(6585));
     show_copy_caption(false);
+    // The copy button names what a click on it copies, whether the selection
+    // was made or cleared by the mouse or the keyboard.
+    connect(txbText1, &QPlainTextEdit::selectionChanged, this,
+            [this] { show_copy_caption(txbText1->textCursor().hasSelection()); });
     connect(cmdCopyToClipboard, &QPushButton::clicked, this, [this] { copy_to_clipboard(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 bool ViewerWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) load_file();
+    // Qt activates a window before it moves the keyboard focus, so the focus
+    // still lies in the window of the program the user came from. It lies
+    // nowhere when the user came from another program: then the text box
+    // keeps its text, edits included.
+    if (event->type() == QEvent::WindowActivate && QApplication::focusWidget() != nullptr) load_file();
     return QWidget::event(event);
-}
-
-bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // The copy button names what it copies once the mouse has selected.
-    if (watched == txbText1->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && cmdCopyToClipboard->isEnabled())
-        show_copy_caption(txbText1->textCursor().hasSelection());
-    return QWidget::eventFilter(watched, event);
 }
 
 void ViewerWindow::show_copy_caption(bool selection)

@@ -1,5 +1,5 @@
 // frmView: the window that shows one file as text, modeless, reloading the
-// file each time it becomes the program's active window.
+// file each time the user comes to it from another window of the program.
 #pragma once
 
 #include <QWidget>
@@ -21,13 +21,13 @@ public:
     QPushButton* cmdClose = nullptr;
 
     // Loads strFilename into the text box; on failure reports it and hides
-    // the window. Runs whenever the window becomes active.
+    // the window. Runs when the window becomes active coming from another
+    // window of the program, as it does when a view command shows it.
     void load_file();
     void copy_to_clipboard();
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show_copy_caption(bool selection);

@@ -141,6 +141,11 @@ private slots:
                  {"1", true, "-1", " Width in percent must be in the range 5 through 100."},
                  {"", true, "-1", " Border in pixels must be in the range 0 through 100."},
                  {"", true, "101", " Border in pixels must be in the range 0 through 100."},
+                 {"1e19", false, "1", " Width in pixels must be in the range 50 through 1000."},
+                 {"1e30", true, "1", " Width in percent must be in the range 5 through 100."},
+                 {"-1e9", true, "1", " Width in percent must be in the range 5 through 100."},
+                 {"1e-9", false, "1", " Width in pixels must be in the range 50 through 1000."},
+                 {"", true, "1e9", " Border in pixels must be in the range 0 through 100."},
              }) {
             scripted.messages.clear();
             with_dialog<velmora::SpecifyBorderDialog>(w.frmSpecifyBorderEtc, w.cmdSpecifyBorder[0], [&](auto& d) {
@@ -194,8 +199,20 @@ private slots:
                  {"abc", "1", "Invalid number of items!"},
                  {"", "1", "Invalid number of items!"},
                  {"1000", "1", "Number of items must be less than 1000."},
+                 {"999.5", "1", "Number of items must be less than 1000."},
+                 // Numbers far beyond any whole number type keep their sign.
+                 {"1e19", "1", "Number of items must be less than 1000."},
+                 {"1e30", "1", "Number of items must be less than 1000."},
+                 {"-1e30", "1", "Invalid number of items!"},
+                 {"1e-30", "1", "Invalid number of items!"},
+                 {"1e999", "1", "Invalid number of items!"},
                  {"3", "0", "Invalid start number!"},
                  {"3", "999.5", "Start number must be less than 1000."},
+                 {"3", "1e19", "Start number must be less than 1000."},
+                 {"3", "1e30", "Start number must be less than 1000."},
+                 {"3", "-1e30", "Invalid start number!"},
+                 {"3", "1e-30", "Invalid start number!"},
+                 {"3", "1e999", "Invalid start number!"},
                  {"2.6", "999", ""},
                  {"999", "1", ""},
              }) {

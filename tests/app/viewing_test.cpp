@@ -6,6 +6,7 @@
 #include "view_prompt.h"
 #include "viewer_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,7 +18,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using velmora::MainWindow;
 using velmora::MessageIcon;
@@ -30,6 +33,16 @@ class ViewingTest : public QObject, public velmora::test::WindowFixture {
 private:
     // The viewer, once a view command has shown it.
     velmora::ViewerWindow& viewer() const { return *window->frmView; }
+
+    // What the platform layer does when the window system moves the
+    // activation: to a window of the program, or (nullptr) to another program.
+    static void activation_moves_to(QWidget* active)
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(active);
+        QT_WARNING_POP
+    }
 
 private slots:
     void init() { set_up(); }
@@ -174,6 +187,71 @@ private slots:
         viewer().txbText1->clear();
         viewer().cmdCopyToClipboard->click();
         QCOMPARE(scripted.clipboard, QString("kept"));
+    }
+
+    void the_viewer_reloads_coming_from_the_program_only()
+    {
+        MainWindow& w = start();
+        QTRY_VERIFY(QApplication::activeWindow() == &w);
+        w.txbInputFile[0]->setText(write("notes.txt", "first\n"));
+        w.ViewInputFile(0);
+        QTRY_VERIFY(QApplication::activeWindow() == &viewer());
+        QCOMPARE(viewer().txbText1->toPlainText(), QString("first\n"));
+
+        // Back from another program, the user's edit is still there.
+        write("notes.txt", "second\n");
+        QTest::keyClicks(viewer().txbText1, "edited ");
+        activation_moves_to(nullptr);
+        activation_moves_to(&viewer());
+        QCOMPARE(viewer().txbText1->toPlainText(), QString("edited first\n"));
+
+        // Back from the main window, the file is read again and shown from the top.
+        w.activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &w);
+        viewer().activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &viewer());
+        QCOMPARE(viewer().txbText1->toPlainText(), QString("second\n"));
+        QCOMPARE(viewer().txbText1->textCursor().position(), 0);
+    }
+
+    void the_copy_caption_names_what_a_click_copies()
+    {
+        MainWindow& w = start();
+        w.txbInputFile[0]->setText(write("lines.txt", "first line\nsecond line\n"));
+        w.ViewInputFile(0);
+        viewer().load_file();
+        QPlainTextEdit* text = viewer().txbText1;
+        QWidget* area = text->viewport();
+        // The point in the text area where the caret stands at the position.
+        const auto at = [text](int position) {
+            QTextCursor cursor = text->textCursor();
+            cursor.setPosition(position);
+            return text->cursorRect(cursor).center();
+        };
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            bool selection;
+        };
+        for (const Step& step : std::vector<Step>{
+                 {"drag over \"line\"",
+                  [&] {
+                      QTest::mousePress(area, Qt::LeftButton, {}, at(6));
+                      QTest::mouseMove(area, at(10));
+                      QTest::mouseRelease(area, Qt::LeftButton, {}, at(10));
+                  },
+                  true},
+                 {"click inside the selection", [&] { QTest::mouseClick(area, Qt::LeftButton, {}, (at(8) + at(9)) / 2); },
+                  false},
+                 {"Shift+Right", [&] { QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier); }, true},
+                 {"Right", [&] { QTest::keyClick(text, Qt::Key_Right); }, false},
+             }) {
+            step.act();
+            QVERIFY2(text->textCursor().hasSelection() == step.selection, step.what);
+            QCOMPARE(viewer().cmdCopyToClipboard->text(),
+                     QString(step.selection ? "Copy selected text to clipboard" : "Copy to clipboard"));
+            QCOMPARE(viewer().cmdCopyToClipboard->width(), (step.selection ? 4425 : 3270) / 15);
+        }
     }
 
     void the_viewer_keeps_its_minimum_size()
