@@ -1,5 +1,6 @@
 #include "program_text_store.h"
 
+#include "pluvex6.h"
 #include "windows1252.h"
 
 #include <QDir>
@@ -14,7 +15,9 @@ int ProgramTextStore::load(const QString& folder)
     library_.setFileName(QDir(folder).filePath("pluvex6"));
     const auto load_texts = reinterpret_cast<LoadTexts>(library_.resolve("lt"));
     get_text_ = reinterpret_cast<GetText>(library_.resolve("gt"));
+    component_failure_.clear();
     if (load_texts == nullptr || get_text_ == nullptr) {
+        component_failure_ = library_.errorString();
         get_text_ = nullptr;
         return -1;
     }
@@ -30,8 +33,20 @@ QString ProgramTextStore::text(int n, bool startup_completed) const
     return QString::fromStdString(windows1252_to_utf8(std::string_view(buffer, static_cast<std::size_t>(length))));
 }
 
+QString ProgramTextStore::failure_message(int result) const
+{
+    if (!component_failure_.isEmpty())
+        return "Cannot load the program text component " + library_.fileName() + ".\r\n" + component_failure_;
+    return program_text_failure_message(result, data_file_path_);
+}
+
 QString program_text_failure_message(int result, const QString& data_file_path)
 {
+    // A line beyond 500 comes with its kind above the line number.
+    if (result <= -PLUVEX6_FAR_LINE && result > -4 * PLUVEX6_FAR_LINE) {
+        const char* const kinds[] = {"Missing string", "String too long", "Duplicate in program text"};
+        return QString("%1 at line %2.").arg(kinds[-result / PLUVEX6_FAR_LINE - 1]).arg(-result % PLUVEX6_FAR_LINE);
+    }
     switch (result) {
     case 0: return "No program text was read.";
     case -1: return "Cannot open file containing program text.\r\n" + data_file_path;

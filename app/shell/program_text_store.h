@@ -16,8 +16,9 @@ public:
     // loaded; -1 also when the component itself cannot be loaded.
     int load(const QString& folder);
 
-    // The data file's path, as the failure message names it.
-    QString data_file_path() const { return data_file_path_; }
+    // The message shown when load gave result, naming the component when
+    // it could not be loaded and the data file otherwise.
+    QString failure_message(int result) const;
 
     // Text n ("" when there is none). startup_completed is passed on.
     QString text(int n, bool startup_completed) const;
@@ -28,9 +29,10 @@ private:
     QLibrary library_;
     GetText get_text_ = nullptr;
     QString data_file_path_;
+    QString component_failure_;  // why the component could not be loaded
 };
 
-// The message shown when the texts cannot be loaded, for load's result.
+// The message for a result of the component's loading of the data file.
 QString program_text_failure_message(int result, const QString& data_file_path);
 
 } // namespace velmora

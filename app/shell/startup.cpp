@@ -44,7 +44,7 @@ bool MainWindow::start()
     blnStartupCompleted = false;
     const int loaded = program_texts.load(platform().program_folder());
     if (loaded < 1) {
-        platform().message(nullptr, program_text_failure_message(loaded, program_texts.data_file_path()), QString(),
+        platform().message(nullptr, program_texts.failure_message(loaded), QString(),
                            MessageIcon::stop, MessageButtons::ok);
         return false;
     }

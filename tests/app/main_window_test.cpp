@@ -70,9 +70,37 @@ private slots:
         window = std::make_unique<MainWindow>();
         QVERIFY(!window->start());
         QCOMPARE(scripted.messages.size(), std::size_t(1));
-        QVERIFY(scripted.messages[0].text.startsWith("Cannot open file containing program text.\r\n"));
+        // The component itself is missing: it is named, with the reason.
+        QVERIFY(scripted.messages[0].text.startsWith("Cannot load the program text component " +
+                                                     files.filePath("nowhere/pluvex6")));
+        QVERIFY(scripted.messages[0].text.contains("\r\n"));
         QCOMPARE(scripted.messages[0].icon, MessageIcon::stop);
         QVERIFY(scripted.messages[0].title.isEmpty());
+
+        // The component is there, its data file is not.
+        QDir(files.path()).mkdir("bare");
+        for (const QString& library : QDir(VELM877_FOLDER).entryList({"libpluvex6*"}))
+            QFile::copy(QDir(VELM877_FOLDER).filePath(library), files.filePath("bare/" + library));
+        scripted.program_dir = files.filePath("bare");
+        window = std::make_unique<MainWindow>();
+        QVERIFY(!window->start());
+        QCOMPARE(scripted.messages.back().text,
+                 "Cannot open file containing program text.\r\n" + files.filePath("bare/velm_text.dat"));
+    }
+
+    void program_text_failures_name_the_true_line()
+    {
+        for (const auto& [code, text] : std::vector<std::pair<int, QString>>{
+                 {-1100, "String too long at line 100."},
+                 {-501, "Missing string at line 1."},
+                 {-2000, "Duplicate in program text at line 500."},
+                 {-(100000000 + 600), "Missing string at line 600."},
+                 {-(200000000 + 501), "String too long at line 501."},
+                 {-(300000000 + 12345), "Duplicate in program text at line 12345."},
+                 {-5, "Error -5"},
+             }) {
+            QCOMPARE(velmora::program_text_failure_message(code, "/p/velm_text.dat"), text);
+        }
     }
 
     void a_four_line_settings_file_fills_four_fields()

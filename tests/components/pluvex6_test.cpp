@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -62,6 +63,29 @@ TEST(ProgramTexts, Failures)
     ProgramTexts texts;
     EXPECT_EQ(texts.load(dir.file("missing.dat")), result::not_opened);
     EXPECT_EQ(texts.load(dir.path().string()), result::read_error);
+    // A pipe is refused at once rather than waited on.
+    ASSERT_EQ(mkfifo(dir.file("pipe.dat").c_str(), 0600), 0);
+    EXPECT_EQ(texts.load(dir.file("pipe.dat")), result::not_opened);
+}
+
+// Lines beyond 500 keep their kind and number instead of running into the
+// next kind's range.
+TEST(ProgramTexts, FailuresOnFarLinesKeepTheirKindAndLine)
+{
+    const auto at = [](int line, const std::string& bad) {
+        return std::string(static_cast<std::size_t>(line - 1), '\n') + bad + "\n";
+    };
+    const std::string long_text = "7 \"" + std::string(ProgramTexts::max_text_length + 1, 'x') + "\"";
+    for (const auto& [contents, code] : std::vector<std::pair<std::string, int>>{
+             {at(500, "x"), result::missing_text_at - 500},
+             {at(501, "x"), -(result::far_missing_text * result::far_line + 501)},
+             {at(600, "x"), -(result::far_missing_text * result::far_line + 600)},
+             {at(700, long_text), -(result::far_text_too_long * result::far_line + 700)},
+             {"1 \"a\"\n" + at(900, "1 \"b\"").substr(1), -(result::far_duplicate * result::far_line + 900)},
+         }) {
+        EXPECT_EQ(load(contents), code);
+    }
+    EXPECT_EQ(result::far_line, PLUVEX6_FAR_LINE);
 }
 
 TEST(ProgramTexts, AFailedLoadKeepsTheTextsBefore)

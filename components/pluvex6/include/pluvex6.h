@@ -28,8 +28,12 @@ extern "C" {
  * text; -1 it cannot be opened; -3 it holds too much text; -6 it is empty;
  * -7 it cannot be read; -8 out of memory; -500 - n a missing or malformed
  * text at line n; -1000 - n a text too long at line n; -1500 - n a text
- * number used before, again at line n.
+ * number used before, again at line n. A line n beyond 500 would run into
+ * the next of these ranges, so it is reported as -(k * PLUVEX6_FAR_LINE + n)
+ * with k 1 missing, 2 too long, 3 used before. A path that is not a regular
+ * file (a folder, a pipe) cannot be opened.
  */
+#define PLUVEX6_FAR_LINE 100000000
 PLUVEX6_API int32_t PLUVEX6_CALL lt(const char* path, int32_t language);
 
 /*

@@ -1,5 +1,6 @@
 #include "program_texts.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -47,6 +48,15 @@ std::optional<Entry> parse_entry(std::string_view line)
     return std::nullopt;  // no closing quote
 }
 
+// The failure of a line: near lines in the ranges of their kind, far lines
+// with their kind above the line number, so neither spills into another.
+int line_failure(int near_base, int far_kind, int line)
+{
+    namespace result = load_result;
+    if (line <= result::last_near_line) return near_base - line;
+    return -(far_kind * result::far_line + std::min(line, result::far_line - 1));
+}
+
 } // namespace
 
 int ProgramTexts::load(const std::string& path)
@@ -55,6 +65,8 @@ int ProgramTexts::load(const std::string& path)
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return result::not_opened;
     if (std::filesystem::is_directory(path, error)) return result::read_error;
+    // A pipe or device would block or never end.
+    if (!std::filesystem::is_regular_file(path, error)) return result::not_opened;
     std::ifstream file(path, std::ios::binary);
     if (!file) return result::not_opened;
     std::ostringstream contents;
@@ -77,11 +89,13 @@ int ProgramTexts::load(const std::string& path)
             if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') continue;
 
             std::optional<Entry> entry = parse_entry(line);
-            if (!entry) return result::missing_text_at - line_number;
-            if (entry->text.size() > max_text_length) return result::text_too_long_at - line_number;
+            if (!entry) return line_failure(result::missing_text_at, result::far_missing_text, line_number);
+            if (entry->text.size() > max_text_length)
+                return line_failure(result::text_too_long_at, result::far_text_too_long, line_number);
             total += entry->text.size();
             if (total > max_total_length) return result::too_much_text;
-            if (!texts.emplace(entry->number, std::move(entry->text)).second) return result::duplicate_at - line_number;
+            if (!texts.emplace(entry->number, std::move(entry->text)).second)
+                return line_failure(result::duplicate_at, result::far_duplicate, line_number);
         }
         if (texts.empty()) return result::nothing_read;
         texts_ = std::move(texts);

@@ -14,10 +14,16 @@ inline constexpr int too_much_text = -3;
 inline constexpr int empty_file = -6;
 inline constexpr int read_error = -7;
 inline constexpr int out_of_memory = -8;
-// Added to the negated line number.
+// Added to the negated line number, for lines up to 500.
 inline constexpr int missing_text_at = -500;
 inline constexpr int text_too_long_at = -1000;
 inline constexpr int duplicate_at = -1500;
+inline constexpr int last_near_line = 500;
+// Beyond line 500: -(kind x far_line + line).
+inline constexpr int far_line = 100'000'000;
+inline constexpr int far_missing_text = 1;
+inline constexpr int far_text_too_long = 2;
+inline constexpr int far_duplicate = 3;
 } // namespace load_result
 
 // The data file: one text per line, its number (1 to 32767), a blank and the
