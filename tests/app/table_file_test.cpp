@@ -3,6 +3,7 @@
 // temporary file.
 #include "table_file.h"
 
+#include "case_names.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +235,8 @@ TEST(ReadTableFileText, LoadedDesignStartsFresh)
     expected.FitCellsToGrid(2, 3);
     expect_same_cells(table.design, expected);
 }
+
+using velmora::test::PrintTo;
 
 struct DamagedFile {
     const char* name;

@@ -13,7 +13,12 @@ namespace {
 struct Folder {
     Folder()
     {
-        std::string name = (std::filesystem::temp_directory_path() / "velmora-fuzz-XXXXXX").string();
+        // In memory where the system has a memory file system: a run then
+        // makes far more executions per second.
+        std::error_code error;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string name = (base / "velmora-fuzz-XXXXXX").string();
         path = ::mkdtemp(name.data()) != nullptr ? name : std::string(".");
         input = path + "/input.txt";
         output = path + "/output.htm";

@@ -1,5 +1,6 @@
 // What c2h writes for a program source file.
 #include "code_to_html.h"
+#include "case_names.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,8 @@ TEST(CodeToHtml, WorkedExampleWritesTheWholePageByteForByte)
                                  "<body bgcolor=\"#FFFFFF\" text=\"#000000\">\r\n"
                                  "<pre>    if (a &lt; b)    x = 1;\r\n</pre>\r\n</body>\r\n</html>\r\n");
 }
+
+using velmora::test::PrintTo;
 
 struct CodeCase {
     const char* name;

@@ -1,5 +1,6 @@
 // What datalist writes: lists from item files and generated lists.
 #include "data_to_list.h"
+#include "case_names.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@ using velmora::test::read_file;
 using velmora::test::TempDir;
 
 namespace {
+
+using velmora::test::PrintTo;
 
 struct ListCase {
     const char* name;

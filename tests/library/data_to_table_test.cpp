@@ -1,5 +1,6 @@
 // What reg_tbl writes for files of delimited values.
 #include "data_to_table.h"
+#include "case_names.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ DataToTableRequest plain(int separator = ',', int padding = 0)
     r.padding_spaces = padding;
     return r;
 }
+
+using velmora::test::PrintTo;
 
 struct TableCase {
     const char* name;

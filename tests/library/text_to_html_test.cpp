@@ -1,4 +1,5 @@
 // What txt2h writes for the lines of a text file.
+#include "case_names.h"
 #include "page_parts.h"
 #include "temp_dir.h"
 #include "text_to_html.h"
@@ -60,6 +61,8 @@ TEST(TextToHtml, WorkedExampleWritesTheWholePageByteForByte)
               "Second part\r\n"
               "\r\n</blockquote>\r\n</body>\r\n</html>\r\n\r\n");
 }
+
+using velmora::test::PrintTo;
 
 struct LineCase {
     const char* name;

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for SECONDS (default 3600), two at a time, and prints
+# per target its executions, coverage and findings. The grown corpora and any
+# findings stay in build/fuzz-long/, outside the source tree; each run starts
+# from the seed corpus and what earlier long runs grew.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-3600}
+scripts/install-deps.sh
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+bin=build/fuzz/tests/fuzz
+work=build/fuzz-long
+mkdir -p "$work"
+targets=()
+for program in "$bin"/*_fuzz; do targets+=("$(basename "$program" _fuzz)"); done
+
+run() {
+  local name=$1
+  mkdir -p "$work/corpus/$name" "$work/findings/$name"
+  "$bin/${name}_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -max_len=65536 \
+    -print_final_stats=1 -artifact_prefix="$work/findings/$name/" \
+    "$work/corpus/$name" "tests/fuzz/corpus/$name" >"$work/$name.log" 2>&1 || true
+}
+
+# Two at a time on these two-core machines.
+for ((k = 0; k < ${#targets[@]}; k += 2)); do
+  run "${targets[k]}" &
+  if ((k + 1 < ${#targets[@]})); then run "${targets[k + 1]}" & fi
+  wait
+done
+
+printf '%-16s %14s %8s %8s %9s\n' target executions cov features findings
+for name in "${targets[@]}"; do
+  log="$work/$name.log"
+  executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true)
+  cov=$(grep -o 'cov: [0-9]*' <<<"$done_line" | grep -o '[0-9]*' || echo '?')
+  features=$(grep -o 'ft: [0-9]*' <<<"$done_line" | grep -o '[0-9]*' || echo '?')
+  findings=$(find "$work/findings/$name" -type f | wc -l)
+  printf '%-16s %14s %8s %8s %9s\n' "$name" "$executions" "$cov" "$features" "$findings"
+done
