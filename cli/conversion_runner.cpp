@@ -1,11 +1,15 @@
 #include "conversion_runner.h"
 
+#include "option_checks.h"
 #include "result_captions.h"
+#include "shown_text.h"
+#include "standard_streams.h"
+#include "temporary_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -13,101 +17,92 @@ namespace velmora::cli {
 
 namespace {
 
-void print_outcome(const std::string& input, const std::string& output, const std::string& sentence)
+void print_outcome(std::ostream& messages, const Job& job, const std::string& sentence)
 {
-    if (!input.empty()) std::cout << input << " -> ";
-    std::cout << output << ": " << sentence << '\n';
+    if (!job.input.empty()) messages << shown_name(job.input) << " -> ";
+    messages << shown_name(job.output) << ": " << sentence << '\n';
 }
 
-// Why an output must not be written, or empty when it may be.
-std::string refusal_to_write(const std::string& output, const std::vector<std::string>& sources, bool force)
+Outcome run_job(const Job& job, bool force, std::ostream& messages, const Conversion& convert)
 {
-    std::error_code error;
-    for (const std::string& source : sources)
-        if (!source.empty() && fs::equivalent(source, output, error))
-            return "The output file is one of the files read; it is not replaced.";
-    if (!force && fs::exists(output, error)) return "Output file exists; skipped (use --force to replace it).";
-    return {};
-}
-
-Outcome write_through_temporary(const std::string& output, const Conversion& convert)
-{
-    const Outcome not_opened{false, file_error_caption(-2)};
-    const fs::path target(output);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".velmora-XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return not_opened;
-    // mkstemp makes the file private; a page gets the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-
-    Outcome outcome = convert(temporary);
-    std::error_code error;
-    if (outcome.succeeded) {
-        fs::rename(temporary, target, error);
-        if (error) outcome = not_opened;
+    std::optional<TemporaryFolder> standard_input;
+    std::string input = job.input;
+    if (input == "-") {
+        standard_input.emplace(temporary_files_folder(), "stdin");
+        if (!standard_input->made() || !copy_standard_input_to(standard_input->file()))
+            return {false, file_error_caption(-1)};
+        input = standard_input->file();
     }
-    if (!outcome.succeeded) fs::remove(temporary, error);
-    return outcome;
+    return write_page(job.output, force,
+                      [&](const std::string& page) { return convert(job, {input, page, messages}); });
 }
 
 } // namespace
 
 void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool inputs_required)
 {
-    CLI::Option* input_option = command.add_option("INPUT", inputs, inputs_help);
+    CLI::Option* input_option =
+        command.add_option("INPUT", inputs, inputs_help + "; - reads standard input")->check(file_name());
     if (inputs_required) input_option->required();
-    CLI::Option* single = command.add_option("-o,--output", output, "Output file (for one input)");
-    CLI::Option* folder = command.add_option("--out-dir", out_dir, "Folder for the output files");
+    CLI::Option* single =
+        command.add_option("-o,--output", output, "Output file (for one input); - writes to standard output")
+            ->check(file_name());
+    CLI::Option* folder = command.add_option("--out-dir", out_dir, "Folder for the output files")->check(file_name());
     single->excludes(folder);
-    command.add_flag("-f,--force", force, "Replace output files that exist");
+    command.add_flag("-f,--force", force,
+                     "Replace output files that exist, keeping their permissions (not read-only ones; "
+                     "a symbolic link is replaced by the page, its target is not written)");
 }
 
 void FileOptions::check() const
 {
     if (!output.empty() && inputs.size() > 1)
         throw CLI::ValidationError("--output", "takes one input file; use --out-dir for several");
+    if (!out_dir.empty() && std::find(inputs.begin(), inputs.end(), "-") != inputs.end())
+        throw CLI::ValidationError("--out-dir", "standard input (-) has no name for a page in a folder; use -o");
 }
 
 std::string FileOptions::output_for(const std::string& input) const
 {
     if (!output.empty()) return output;
+    if (input == "-") return "-";
     fs::path path = fs::path(input).replace_extension(".htm");
     if (!out_dir.empty()) path = fs::path(out_dir) / path.filename();
     return path.string();
 }
 
-bool convert_one(const std::string& input, const std::string& output, const std::vector<std::string>& also_read,
-                 bool force, const Conversion& convert)
+int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read, bool force,
+             const Conversion& convert)
 {
-    std::vector<std::string> sources = also_read;
-    sources.push_back(input);
-    const std::string refusal = refusal_to_write(output, sources, force);
-    if (!refusal.empty()) {
-        print_outcome(input, output, refusal);
-        return false;
+    if (const std::string conflict = conflict_in(jobs, also_read); !conflict.empty()) {
+        std::cerr << conflict << '\n';
+        return 2;
     }
-    const Outcome outcome = write_through_temporary(output, convert);
-    print_outcome(input, output, outcome.sentence);
-    return outcome.succeeded;
-}
+    for (const NamedFile& file : also_read) {
+        if (file.path.empty()) continue;
+        if (const std::string reason = unreadable(file); !reason.empty()) {
+            std::cerr << reason << '\n';
+            return 1;
+        }
+    }
 
-int convert_each(const FileOptions& files, const std::vector<std::string>& also_read,
-                 const std::function<Outcome(const std::string& input, const std::string& output,
-                                             const std::string& temporary)>& convert)
-{
+    const bool page_to_standard_output =
+        std::any_of(jobs.begin(), jobs.end(), [](const Job& job) { return job.output == "-"; });
+    std::ostream& messages = page_to_standard_output ? std::cerr : std::cout;
     int status = 0;
-    for (const std::string& input : files.inputs) {
-        const std::string output = files.output_for(input);
-        const bool written = convert_one(input, output, also_read, files.force, [&](const std::string& temporary) {
-            return convert(input, output, temporary);
-        });
-        if (!written) status = 1;
+    for (const Job& job : jobs) {
+        const Outcome outcome = run_job(job, force, messages, convert);
+        print_outcome(messages, job, outcome.sentence);
+        if (!outcome.succeeded) status = 1;
     }
     return status;
+}
+
+int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_read, const Conversion& convert)
+{
+    std::vector<Job> jobs;
+    for (const std::string& input : files.inputs) jobs.push_back({input, files.output_for(input)});
+    return run_jobs(jobs, also_read, files.force, convert);
 }
 
 } // namespace velmora::cli

@@ -1,25 +1,31 @@
-// How the command-line front end writes its files: each output goes into a
-// temporary file beside it and takes the output's place only when the
-// conversion succeeded; an existing file is replaced only with --force; every
-// file's outcome is printed as one line.
+// How the command-line front end runs its conversions: it checks the whole
+// run before writing anything (exit status 2 for a run that would write over
+// a file it reads or write one output twice, 1 for an unreadable header or
+// footer), then writes each page completely or not at all and prints each
+// file's outcome as one line. The lines go to standard output, or to
+// standard error when a page goes there.
 #pragma once
+
+#include "page_output.h"
+#include "run_checks.h"
 
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace velmora::cli {
 
-// The outcome of one conversion: whether it succeeded, and its sentence.
-struct Outcome {
-    bool succeeded;
-    std::string sentence;
+// The files one conversion works on.
+struct ConversionFiles {
+    std::string input;      // the file to read: the input, or a copy of standard input
+    std::string page;       // the file to write, carrying the page's name
+    std::ostream& messages; // where lines about the file go
 };
 
-// Converts into the named temporary file.
-using Conversion = std::function<Outcome(const std::string& temporary)>;
+using Conversion = std::function<Outcome(const Job& job, const ConversionFiles& files)>;
 
 // Input files and where their outputs go.
 struct FileOptions {
@@ -31,25 +37,22 @@ struct FileOptions {
     // Adds INPUT..., -o/--output, --out-dir and --force to a command.
     void add_to(CLI::App& command, const std::string& inputs_help, bool inputs_required = true);
 
-    // Refuses --output with more than one input.
+    // Refuses --output with more than one input, and standard input with
+    // --out-dir.
     void check() const;
 
-    // The output for an input: --output when given, else the input's name
-    // with its extension replaced by ".htm", beside the input or in --out-dir.
+    // The output for an input: --output when given; standard output for
+    // standard input; else the input's name with its extension replaced by
+    // ".htm", beside the input or in --out-dir.
     std::string output_for(const std::string& input) const;
 };
 
-// Writes one output through a temporary file and prints its outcome line
-// ("INPUT -> OUTPUT: sentence", or "OUTPUT: sentence" without an input).
-// Refuses to replace a file the conversion reads (also_read), and an existing
-// output without force. Returns whether the output was written.
-bool convert_one(const std::string& input, const std::string& output, const std::vector<std::string>& also_read,
-                 bool force, const Conversion& convert);
+// Runs the jobs and returns the exit status: 2 or 1 when the checks refuse
+// the run, else 0 when every page was written and 1 when any was not.
+int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read, bool force,
+             const Conversion& convert);
 
-// Runs convert_one for every input; returns the exit status: 0 when every
-// file was converted, else 1.
-int convert_each(const FileOptions& files, const std::vector<std::string>& also_read,
-                 const std::function<Outcome(const std::string& input, const std::string& output,
-                                             const std::string& temporary)>& convert);
+// run_jobs for every input of the file options.
+int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_read, const Conversion& convert);
 
 } // namespace velmora::cli

@@ -1,11 +1,11 @@
 #include "list_command.h"
 
 #include "data_to_list.h"
+#include "option_checks.h"
 #include "result_captions.h"
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 namespace velmora::cli {
 
@@ -27,20 +27,22 @@ int index_of(const std::array<std::string_view, N>& names, const std::string& na
 CLI::App* ListCommand::add_to(CLI::App& app)
 {
     CLI::App* command = app.add_subcommand("list", "Write HTML lists of the items in files, or blank lists");
+    command->footer("A file in which no line makes an item gives no list: nothing is written and the outcome is "
+                    "\"No list items found in input file.\" (exit status 1).");
     files.add_to(*command, "Item files to read", false);
     command->add_flag("--ordered", ordered, "An ordered (numbered) list; else unordered");
     command->add_option("--style", style,
                         "Numbering or bullets: unspecified, 1, i, I, a, A (ordered; default 1) or "
                         "unspecified, disc, circle, square (unordered; default disc)");
-    const std::map<std::string, int> separations = {{"lines", 0}, {"blank", 1}, {"numerals", 2}, {"asterisks", 3}};
     command->add_option("--split", separation, "How items are split: lines, blank, numerals or asterisks")
-        ->transform(CLI::CheckedTransformer(separations))
+        ->transform(one_of({{"lines", 0}, {"blank", 1}, {"numerals", 2}, {"asterisks", 3}}))
+        ->type_name("NAME")
         ->default_str("lines");
     CLI::Option* items = command->add_option("--items", number_of_items, "A blank list of N items (no input)")
-                             ->check(CLI::Range(1, 999));
+                             ->transform(whole_number(1, 999));
     command->add_flag("--numbered", numbered, "Blank items read \"Item 1\", \"Item 2\" ...")->needs(items);
     command->add_option("--start", start_number, "First number of a blank ordered list")
-        ->check(CLI::Range(1, 999))
+        ->transform(whole_number(1, 999))
         ->needs(items)
         ->capture_default_str();
     command->add_flag("--wrapper", add_wrapper, "Write a minimal HTML page around the list");
@@ -78,26 +80,22 @@ int ListCommand::run() const
     request.separation = static_cast<velm62::ItemSeparation>(separation);
     request.add_wrapper = add_wrapper;
     request.center = center;
-    const auto convert = [&](const std::string& input, const std::string& temporary) {
+    const auto convert = [&](const Job&, const ConversionFiles& file) {
         velm62::DataToListRequest r = request;
-        r.input = input;
-        r.output = temporary;
+        r.input = file.input;
+        r.output = file.page;
         const int result = velm62::data_to_list(r);
-        return Outcome{result > 0, list_result_caption(result, ordered)};
+        return Outcome{result > 0, list_result_caption(result, ordered), result == -2};
     };
 
     if (number_of_items > 0) {
         request.source = numbered ? velm62::ItemSource::numbered : velm62::ItemSource::blank;
         request.number_of_items = number_of_items;
         request.start_number = start_number;
-        const bool written = convert_one("", files.output, {}, files.force,
-                                         [&](const std::string& temporary) { return convert("", temporary); });
-        return written ? 0 : 1;
+        return run_jobs({Job{"", files.output}}, {}, files.force, convert);
     }
     request.source = velm62::ItemSource::file;
-    return convert_each(files, {}, [&](const std::string& input, const std::string&, const std::string& temporary) {
-        return convert(input, temporary);
-    });
+    return convert_each(files, {}, convert);
 }
 
 } // namespace velmora::cli

@@ -1,5 +1,6 @@
 #include "option_checks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -8,22 +9,71 @@ namespace velmora::cli {
 
 namespace {
 
-std::optional<int> whole_number(std::string_view value)
+// A number of decimal digits only: no sign, no prefix, no blanks.
+std::optional<int> decimal_number(std::string_view value)
 {
+    if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
     int number = 0;
     const char* end = value.data() + value.size();
     const auto [stop, error] = std::from_chars(value.data(), end, number);
-    if (value.empty() || error != std::errc() || stop != end) return std::nullopt;
+    if (error != std::errc() || stop != end) return std::nullopt;
     return number;
 }
 
 bool in_range(std::string_view value, int low, int high)
 {
-    const std::optional<int> number = whole_number(value);
+    const std::optional<int> number = decimal_number(value);
     return number && *number >= low && *number <= high;
 }
 
+std::string range_text(int low, int high) { return std::to_string(low) + " to " + std::to_string(high); }
+
+// "a, b or c".
+std::string listed(const std::vector<std::pair<std::string, int>>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i].first;
+    }
+    return text;
+}
+
 } // namespace
+
+CLI::Validator whole_number(int low, int high)
+{
+    const std::string range = range_text(low, high);
+    return CLI::Validator(
+        [low, high, range](std::string& value) -> std::string {
+            if (!in_range(value, low, high)) return "\"" + value + "\" is not a whole number from " + range;
+            value = std::to_string(*decimal_number(value));
+            return {};
+        },
+        range, "whole number");
+}
+
+CLI::Validator one_of(const std::vector<std::pair<std::string, int>>& names)
+{
+    const std::string choices = listed(names);
+    return CLI::Validator(
+        [names, choices](std::string& value) -> std::string {
+            const auto named = [&](const std::pair<std::string, int>& name) { return name.first == value; };
+            const auto found = std::find_if(names.begin(), names.end(), named);
+            if (found == names.end()) return "\"" + value + "\" is not one of " + choices;
+            value = std::to_string(found->second);
+            return {};
+        },
+        choices, "one of");
+}
+
+CLI::Validator file_name()
+{
+    return CLI::Validator(
+        [](std::string& value) -> std::string { return value.empty() ? "an empty name names no file" : ""; }, "",
+        "file name");
+}
 
 CLI::Validator colour_text()
 {
@@ -41,7 +91,7 @@ CLI::Validator colour_text()
 
 CLI::Validator number_or_none(int low, int high)
 {
-    const std::string range = std::to_string(low) + " through " + std::to_string(high);
+    const std::string range = range_text(low, high);
     return CLI::Validator(
         [low, high, range](std::string& value) -> std::string {
             if (value == "none" || in_range(value, low, high)) return {};
@@ -58,21 +108,21 @@ CLI::Validator table_width()
             const std::string_view text = value;
             if (text.ends_with('%') ? in_range(text.substr(0, text.size() - 1), 5, 100) : in_range(text, 50, 1000))
                 return {};
-            return "\"" + value + "\" is not a width of 50 through 1000 pixels, 5% through 100%, or none";
+            return "\"" + value + "\" is not a width of 50 to 1000 pixels, 5% to 100%, or none";
         },
         "PIXELS|PERCENT%|none", "table width");
 }
 
 int read_number_or_none(const std::string& value)
 {
-    return whole_number(value).value_or(-1);
+    return decimal_number(value).value_or(-1);
 }
 
 TableWidth read_table_width(const std::string& value)
 {
     const std::string_view text = value;
-    if (text.ends_with('%')) return {whole_number(text.substr(0, text.size() - 1)).value_or(-1), false};
-    return {whole_number(text).value_or(-1), true};
+    if (text.ends_with('%')) return {decimal_number(text.substr(0, text.size() - 1)).value_or(-1), false};
+    return {decimal_number(text).value_or(-1), true};
 }
 
 } // namespace velmora::cli

@@ -2,9 +2,12 @@
 // files and page colours.
 #pragma once
 
+#include "run_checks.h"
+
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
 namespace velmora::cli {
 
@@ -15,6 +18,9 @@ struct PageOptions {
     std::string background_colour;
 
     void add_to(CLI::App& command);
+
+    // The header and footer files, which a run reads besides its inputs.
+    std::vector<NamedFile> files_read() const;
 };
 
 } // namespace velmora::cli

@@ -4,20 +4,20 @@
 #include "option_checks.h"
 #include "result_captions.h"
 
-#include <map>
-
 namespace velmora::cli {
 
 CLI::App* TableCommand::add_to(CLI::App& app)
 {
     CLI::App* command = app.add_subcommand("table", "Convert delimited data files into HTML tables");
+    command->footer("An empty data file gives an empty table, \"HTML written for a table with 0 rows and 0 "
+                    "columns.\", written like any other (exit status 0).");
     files.add_to(*command, "Data files to convert");
-    const std::map<std::string, int> separators = {{"comma", ','}, {"semicolon", ';'}, {"space", ' '}, {"tab", '\t'}};
     command->add_option("--separator", separator, "Value separator: comma, semicolon, space or tab")
-        ->transform(CLI::CheckedTransformer(separators))
+        ->transform(one_of({{"comma", ','}, {"semicolon", ';'}, {"space", ' '}, {"tab", '\t'}}))
+        ->type_name("NAME")
         ->default_str("comma");
     command->add_option("--padding", padding_spaces, "Non-breaking spaces on each side of a cell's text")
-        ->check(CLI::Range(0, 12))
+        ->transform(whole_number(0, 12))
         ->capture_default_str();
     command->add_flag("--wrapper", add_wrapper, "Write a minimal HTML page around the table");
     command->add_flag("--center-text", center_text, "Centre cells other than numbers");
@@ -54,12 +54,13 @@ int TableCommand::run() const
     request.cell_padding = read_number_or_none(cell_padding);
     request.cell_spacing = read_number_or_none(cell_spacing);
 
-    return convert_each(files, {}, [&](const std::string& input, const std::string&, const std::string& temporary) {
+    return convert_each(files, {}, [&](const Job&, const ConversionFiles& file) {
         velm62::DataToTableRequest r = request;
-        r.input = input;
-        r.output = temporary;
+        r.input = file.input;
+        r.output = file.page;
         const velm62::DataToTableResult result = velm62::data_to_table(r);
-        return Outcome{result.code == 0, table_result_caption(result.code, result.size.rows, result.size.columns)};
+        return Outcome{result.code == 0, table_result_caption(result.code, result.size.rows, result.size.columns),
+                       result.code == -2};
     });
 }
 

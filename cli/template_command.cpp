@@ -1,6 +1,7 @@
 #include "template_command.h"
 
 #include "conversion_runner.h"
+#include "option_checks.h"
 #include "result_captions.h"
 #include "text_to_html.h"
 #include "windows1252.h"
@@ -10,22 +11,22 @@ namespace velmora::cli {
 CLI::App* TemplateCommand::add_to(CLI::App& app)
 {
     CLI::App* command = app.add_subcommand("template", "Write an HTML page template");
-    command->add_option("OUTPUT", output, "The page to write")->required();
+    command->add_option("OUTPUT", output, "The page to write; - writes to standard output")
+        ->required()
+        ->check(file_name());
     command->add_option("--title", title, "Page title");
     page.add_to(*command);
-    command->add_flag("-f,--force", force, "Replace the output file if it exists");
+    command->add_flag("-f,--force", force, "Replace the output file if it exists, keeping its permissions");
     return command;
 }
 
 int TemplateCommand::run() const
 {
-    const bool written =
-        convert_one("", output, {page.header, page.footer}, force, [&](const std::string& temporary) {
-            const int code = velm62::text_to_html({utf8_to_windows1252(title), "", temporary, page.header,
-                                                   page.footer, page.text_colour, page.background_colour});
-            return Outcome{code == 0, template_result_caption(code)};
-        });
-    return written ? 0 : 1;
+    return run_jobs({Job{"", output}}, page.files_read(), force, [&](const Job&, const ConversionFiles& file) {
+        const int code = velm62::text_to_html({utf8_to_windows1252(title), "", file.page, page.header, page.footer,
+                                               page.text_colour, page.background_colour});
+        return Outcome{code == 0, template_result_caption(code), code == -2};
+    });
 }
 
 } // namespace velmora::cli

@@ -17,13 +17,13 @@ CLI::App* TextCommand::add_to(CLI::App& app)
 
 int TextCommand::run() const
 {
-    return convert_each(files, {page.header, page.footer},
-                        [&](const std::string& input, const std::string& output, const std::string& temporary) {
-                            const int code = velm62::text_to_html(
-                                {std::string(velm62::file_name_part(output)), input, temporary, page.header,
-                                 page.footer, page.text_colour, page.background_colour});
-                            return Outcome{code == 0, text_to_html_result_caption(code)};
-                        });
+    return convert_each(files, page.files_read(), [&](const Job&, const ConversionFiles& file) {
+        // A converted text's page is titled with its own file name.
+        const int code =
+            velm62::text_to_html({std::string(velm62::file_name_part(file.page)), file.input, file.page, page.header,
+                                  page.footer, page.text_colour, page.background_colour});
+        return Outcome{code == 0, text_to_html_result_caption(code), code == -2};
+    });
 }
 
 } // namespace velmora::cli

@@ -5,6 +5,10 @@
  * writes one complete output file and returns one integer, negative for a
  * failure. Strings are NUL-terminated; file contents are 8-bit Windows-1252
  * text and every written line ends in CR LF. Calls must not overlap.
+ *
+ * -2, "output not opened", also reports an output file that was opened but
+ * could not be written completely (a failed write or close, a full disk);
+ * the file is then incomplete.
  */
 #ifndef VELM62_H
 #define VELM62_H

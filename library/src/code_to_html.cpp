@@ -67,7 +67,7 @@ int code_to_html(const CodeToHtmlRequest& request)
     for (std::string_view line; in.read_line(line, code_line_limit);)
         write_code_line(out, trim_control_tail(line), margin, tab_spaces);
     out.write("</pre>\n</body>\n</html>\n");
-    return 0;
+    return out.close() ? 0 : -2;
 }
 
 } // namespace velm62

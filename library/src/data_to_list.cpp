@@ -127,7 +127,7 @@ int data_to_list(const DataToListRequest& request)
     out.write(std::string("\n</") + letter + "l>\n");
     if (request.center) out.write("\n</td></tr></table>\n</center>\n");
     if (request.add_wrapper) out.write("\n</body></html>\n");
-    return items;
+    return out.close() ? items : -2;
 }
 
 } // namespace velm62

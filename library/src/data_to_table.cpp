@@ -193,6 +193,7 @@ DataToTableResult data_to_table(const DataToTableRequest& request)
     out.write("</table>\n");
     if (request.center_table) out.write("</center>\n");
     if (request.add_wrapper) out.write("\n</body></html>\n");
+    if (!out.close()) return {-2, {}};
     return {0, rows.size()};
 }
 

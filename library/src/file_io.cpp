@@ -105,20 +105,22 @@ bool OutputFile::open(const std::string& path)
     file_ = std::fopen(path.c_str(), "wb");
     buffer_.resize(block_size);
     used_ = 0;
+    failed_ = false;
     return file_ != nullptr;
 }
 
-void OutputFile::close()
+bool OutputFile::close()
 {
-    if (file_ == nullptr) return;
+    if (file_ == nullptr) return !failed_;
     flush();
-    std::fclose(file_);
+    if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
+    return !failed_;
 }
 
 void OutputFile::flush()
 {
-    if (used_ > 0) std::fwrite(buffer_.data(), 1, used_, file_);
+    if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) failed_ = true;
     used_ = 0;
 }
 
@@ -126,7 +128,7 @@ void OutputFile::write_through(std::string_view bytes)
 {
     flush();
     if (bytes.size() > buffer_.size()) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file_);
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
         return;
     }
     std::copy(bytes.begin(), bytes.end(), buffer_.data());

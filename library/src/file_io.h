@@ -59,7 +59,9 @@ public:
 
     // Creates the file or cuts an existing one to nothing.
     bool open(const std::string& path);
-    void close();
+    // Writes what is held back and closes the file. Returns false when any
+    // write or the close failed (a full disk), so the file is incomplete.
+    bool close();
 
     // Writes text in which each "\n" stands for a CR LF line end.
     void write(std::string_view text);
@@ -105,6 +107,7 @@ private:
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
+    bool failed_ = false;
 };
 
 // Copies an opened text file to the output unchanged, but for its line ends,

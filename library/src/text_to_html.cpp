@@ -221,7 +221,7 @@ int text_to_html(const TextToHtmlRequest& request)
         // Without its footer the page still gets the standard end.
         write_standard_end(out);
     }
-    return code;
+    return out.close() ? code : result::output_not_opened;
 }
 
 } // namespace velm62

@@ -2,14 +2,24 @@
 #include "table_file.h"
 #include "table_html_writer.h"
 #include "temp_dir.h"
+#include "velm62.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -20,29 +30,71 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Outcome {
-    int status;
+    int status;  // the exit status, or 128 + the signal that ended the run
     std::string out;
     std::string err;
 };
 
-std::string quoted(const std::string& arg)
+// How a run is started besides its arguments.
+struct Start {
+    std::string standard_input = "/dev/null";
+    rlim_t file_size_limit = RLIM_INFINITY;  // bytes; a write past it fails as on a full disk
+};
+
+// Every file under a folder, hidden ones too, with its bytes ("/" for a folder).
+std::map<std::string, std::string> snapshot(const fs::path& folder)
 {
-    std::string q = "'";
-    for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        files[name] = entry.is_symlink()     ? "-> " + fs::read_symlink(entry.path()).string()
+                      : entry.is_directory() ? "/"
+                                             : read_file(entry.path());
+    }
+    return files;
 }
 
 class Cli : public testing::Test {
 protected:
-    Outcome velmora(const std::vector<std::string>& args)
+    // Starts velmora with its standard output and error going to files, and
+    // its temporary files (TMPDIR) in the folder scratch.
+    pid_t start(const std::vector<std::string>& args, const Start& how = {})
     {
-        std::string command = quoted(VELMORA_CLI);
-        for (const std::string& arg : args) command += " " + quoted(arg);
+        std::vector<std::string> words = {VELMORA_CLI};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
         const std::string out = logs.file("out.log");
         const std::string err = logs.file("err.log");
-        const int raw = std::system((command + " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null").c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
+        const std::string temporary = scratch.path().string();
+
+        const pid_t child = fork();
+        if (child != 0) return child;
+        const int in_file = open(how.standard_input.c_str(), O_RDONLY);
+        const int out_file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err_file = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in_file < 0 || out_file < 0 || err_file < 0) _exit(127);
+        dup2(in_file, STDIN_FILENO);
+        dup2(out_file, STDOUT_FILENO);
+        dup2(err_file, STDERR_FILENO);
+        const rlimit limit{how.file_size_limit, how.file_size_limit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+        setenv("TMPDIR", temporary.c_str(), 1);
+        execv(argv[0], argv.data());
+        _exit(127);
     }
+
+    Outcome finish(pid_t child)
+    {
+        int raw = 0;
+        waitpid(child, &raw, 0);
+        const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        return {status, read_file(logs.file("out.log")), read_file(logs.file("err.log"))};
+    }
+
+    Outcome velmora(const std::vector<std::string>& args, const Start& how = {}) { return finish(start(args, how)); }
 
     std::vector<std::string> files_in_dir() const
     {
@@ -54,6 +106,7 @@ protected:
 
     TempDir dir;
     TempDir logs;
+    TempDir scratch;
 };
 
 // A saved design that exercises the writer: a span, own colours, a font,
@@ -147,9 +200,77 @@ TEST_F(Cli, NeverWritesOverItsOwnInput)
 {
     const std::string input = dir.write("page.htm", "precious\n");
     const Outcome run = velmora({"text", input, "--force"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, input + " -> " + input + ": The output file is one of the files read; it is not replaced.\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, input + " -> " + input + ": The output file is one of the files read (" + input +
+                           "); nothing was written.\n");
     EXPECT_EQ(read_file(input), "precious\n");
+}
+
+// Whatever the spelling, an output that is a file the run reads stops the
+// whole run before anything is written, also the pages of other inputs.
+TEST_F(Cli, RefusesARunThatWouldWriteOverAnyFileItReads)
+{
+    const std::string text = dir.write("p.txt", "text\n");
+    const std::string page = dir.write("p.htm", "precious page\n");
+    const std::string other = dir.write("other.txt", "other\n");
+    fs::create_directory(dir.path() / "sub");
+    fs::create_symlink(text, dir.path() / "link.htm");
+    fs::create_hard_link(text, dir.path() / "hard.htm");
+    const std::string relative_text = fs::relative(text).string();
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string read;  // the file read that the output would be
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"text", other, text, page, "--force"}, page},
+             {{"text", relative_text, "-o", text, "--force"}, relative_text},
+             {{"code", text, "-o", dir.file("sub/../p.txt"), "--force"}, text},
+             {{"text", text, "-o", dir.file("link.htm"), "--force"}, text},
+             {{"text", text, "-o", dir.file("hard.htm"), "--force"}, text},
+             {{"text", other, "-o", page, "--header", page, "--force"}, page},
+             {{"template", page, "--footer", dir.file("sub/../p.htm"), "--force"}, dir.file("sub/../p.htm")},
+             {{"tbl", other, "-o", dir.file("./other.txt"), "--force"}, other},
+         }) {
+        const auto before = snapshot(dir.path());
+        const Outcome run = velmora(c.args);
+        EXPECT_EQ(run.status, 2) << c.args[1];
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("The output file is one of the files read (" + c.read + "); nothing was written.\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(snapshot(dir.path()), before) << run.err;
+    }
+}
+
+TEST_F(Cli, RefusesTwoInputsWithOneOutput)
+{
+    const std::string notes = dir.write("notes.txt", "text\n");
+    const std::string markdown = dir.write("notes.md", "mark\n");
+    fs::create_directories(dir.path() / "d1");
+    fs::create_directories(dir.path() / "d2");
+    fs::create_directories(dir.path() / "o");
+    const std::string x1 = dir.write("d1/x.txt", "one\n");
+    const std::string x2 = dir.write("d2/x.txt", "two\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string refusal;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"text", notes, markdown, "--force"},
+              notes + " and " + markdown + " would both be written to " + dir.file("notes.htm")},
+             {{"code", x1, x2, "--out-dir", dir.file("o"), "--force"},
+              x1 + " and " + x2 + " would both be written to " + dir.file("o/x.htm")},
+             {{"table", x1, notes, x1}, x1 + " and " + x1 + " would both be written to " + dir.file("d1/x.htm")},
+         }) {
+        const auto before = snapshot(dir.path());
+        const Outcome run = velmora(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.refusal + "; nothing was written.\n");
+        EXPECT_EQ(snapshot(dir.path()), before);
+    }
 }
 
 TEST_F(Cli, FailedConversionLeavesNoPartialPageAndKeepsTheOldOne)
@@ -162,13 +283,38 @@ TEST_F(Cli, FailedConversionLeavesNoPartialPageAndKeepsTheOldOne)
                            "created.\n");
     EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"h.txt"}));
 
+    const std::string output = dir.write("h.htm", "old page");
+    run = velmora({"text", html, "--force"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(read_file(output), "old page");
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"h.htm", "h.txt"}));
+}
+
+TEST_F(Cli, AHeaderOrFooterThatCannotBeReadStopsTheRunBeforeWriting)
+{
     const std::string input = dir.write("a.txt", "A\n");
     const std::string output = dir.write("a.htm", "old page");
-    run = velmora({"text", input, "--force", "--header", dir.file("missing-header.htm")});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, input + " -> " + output + ": Could not open header file (standard header used).\n");
-    EXPECT_EQ(read_file(output), "old page");
-    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.htm", "a.txt", "h.txt"}));
+    const std::string missing = dir.file("missing.htm");
+    fs::create_directory(dir.path() / "folder");
+    struct Case {
+        std::vector<std::string> args;
+        std::string refusal;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"text", input, "--force", "--header", missing},
+              "Could not read the header file " + missing + ": No such file or directory"},
+             {{"text", input, "--force", "--footer", missing},
+              "Could not read the footer file " + missing + ": No such file or directory"},
+             {{"template", output, "--force", "--footer", dir.file("folder")},
+              "Could not read the footer file " + dir.file("folder") + ": Is a directory"},
+         }) {
+        const Outcome run = velmora(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.refusal + "; nothing was written.\n");
+        EXPECT_EQ(read_file(output), "old page");
+        EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.htm", "a.txt", "folder"}));
+    }
 }
 
 TEST_F(Cli, OutputInAMissingFolder)
@@ -194,9 +340,26 @@ TEST_F(Cli, WritesATemplateWithAUnicodeTitle)
 
 TEST_F(Cli, Usage)
 {
-    EXPECT_EQ(velmora({}).status, 2);
-    EXPECT_EQ(velmora({"nonsense"}).status, 2);
+    const std::string commands = "the commands are text, template, code, list, table or tbl.\n";
+    Outcome run = velmora({});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "A command is needed; " + commands);
+    run = velmora({"nonsense"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "Unknown command nonsense; " + commands);
     EXPECT_EQ(velmora({"text"}).status, 2);
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"text", "a.txt", "-o", ""},
+             {"text", "a.txt", "--out-dir", ""},
+             {"text", ""},
+             {"template", ""},
+             {"text", "a.txt", "--header", ""},
+         }) {
+        run = velmora(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("an empty name names no file"), std::string::npos) << run.err;
+    }
 
     const Outcome two_outputs = velmora({"text", "a.txt", "b.txt", "-o", "x.htm"});
     EXPECT_EQ(two_outputs.status, 2);
@@ -237,13 +400,24 @@ TEST_F(Cli, ListsFromFilesAndBlankLists)
     EXPECT_EQ(read_file(blank), "\r\n<ul type=\"square\">\r\n<li> Item 1\r\n<li> Item 2\r\n</ul>\r\n");
 }
 
-TEST_F(Cli, ListWithoutItemsWritesNothing)
+// As in the desktop program: a list without items is not written, an empty
+// table is; --help says so.
+TEST_F(Cli, AListWithoutItemsIsNotWrittenAnEmptyTableIs)
 {
     const std::string empty = dir.write("empty.txt", "\n\n");
-    const Outcome run = velmora({"list", empty});
+    Outcome run = velmora({"list", empty});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, empty + " -> " + dir.file("empty.htm") + ": No list items found in input file.\n");
     EXPECT_FALSE(fs::exists(dir.file("empty.htm")));
+    EXPECT_NE(velmora({"list", "--help"}).out.find("No list items found in input file."), std::string::npos);
+
+    run = velmora({"table", empty});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              empty + " -> " + dir.file("empty.htm") + ": HTML written for a table with 0 rows and 0 columns.\n");
+    EXPECT_EQ(read_file(dir.file("empty.htm")),
+              "\r\n<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\">\r\n</table>\r\n");
+    EXPECT_NE(velmora({"table", "--help"}).out.find("0 rows and 0 columns"), std::string::npos);
 }
 
 TEST_F(Cli, TableReportsItsTrueSize)
@@ -274,11 +448,21 @@ TEST_F(Cli, RefusesNumbersOutOfRangeBeforeWritingAnything)
              {{"list", "--items", "3", "--start", "0", "-o", dir.file("a.htm")}, "--start", "1 to 999"},
              {{"list", input, "--ordered", "--style", "disc"}, "--style", "unspecified, 1, i, I, a, A"},
              {{"table", input, "--padding", "13"}, "--padding", "0 to 12"},
-             {{"table", input, "--width", "4%"}, "--width", "5% through 100%"},
-             {{"table", input, "--width", "1001"}, "--width", "50 through 1000 pixels"},
-             {{"table", input, "--border", "-1"}, "--border", "0 through 100"},
-             {{"table", input, "--cellspacing", "x"}, "--cellspacing", "0 through 100"},
-             {{"table", input, "--separator", "pipe"}, "--separator", "comma"},
+             {{"table", input, "--width", "4%"}, "--width", "5% to 100%"},
+             {{"table", input, "--width", "1001"}, "--width", "50 to 1000 pixels"},
+             {{"table", input, "--border", "-1"}, "--border", "0 to 100"},
+             {{"table", input, "--cellspacing", "x"}, "--cellspacing", "0 to 100"},
+             {{"table", input, "--separator", "pipe"},
+              "--separator",
+              "\"pipe\" is not one of comma, semicolon, space or tab"},
+             {{"list", input, "--split", "x"}, "--split", "\"x\" is not one of lines, blank, numerals or asterisks"},
+             // Plain decimal digits only: no C prefixes, signs or blanks.
+             {{"code", input, "--margin", "0x4"}, "--margin", "\"0x4\" is not a whole number from 0 to 8"},
+             {{"code", input, "--margin", "010"}, "--margin", "0 to 8"},
+             {{"code", input, "--margin", "+4"}, "--margin", "0 to 8"},
+             {{"code", input, "--margin", " 4"}, "--margin", "0 to 8"},
+             {{"table", input, "--border", "0x10"}, "--border", "0 to 100"},
+             {{"table", input, "--width", "+50%"}, "--width", "5% to 100%"},
          }) {
         const Outcome run = velmora(refusal.args);
         EXPECT_EQ(run.status, 2) << refusal.option;
@@ -382,6 +566,262 @@ TEST_F(Cli, TblUsage)
     EXPECT_EQ(two_outputs.status, 2);
     EXPECT_NE(two_outputs.err.find("--out-dir"), std::string::npos) << two_outputs.err;
     EXPECT_NE(velmora({"--help"}).out.find("tbl"), std::string::npos);
+}
+
+// A page written through the temporary file holds the same bytes as the page
+// the library writes straight to the output's name.
+TEST_F(Cli, PagesHoldTheLibrarysOwnBytes)
+{
+    const std::string text = dir.write("mail.txt", "Subject: Hi\n\nSee you--soon.\n");
+    const std::string source = dir.write("h.c", "if (a < b)\tx = 1;\n");
+    const std::string items = dir.write("todo.items", "milk\nbread\n");
+    const std::string data = dir.write("prices.csv", "a,1\nb,2\n");
+    fs::create_directory(dir.path() / "cli");
+    fs::create_directory(dir.path() / "direct");
+    struct Case {
+        std::vector<std::string> args;  // written into the folder cli
+        std::string page;
+        std::function<int(const char* output)> direct;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"text", text}, "mail.htm",
+              [&](const char* output) { return txt2h("", text.c_str(), output, "", "", "", "", 0); }},
+             {{"template", dir.file("cli/t.htm"), "--title", "T"}, "t.htm",
+              [&](const char* output) { return txt2h("T", "", output, "", "", "", "", 0); }},
+             {{"code", source}, "h.htm", [&](const char* output) { return c2h(source.c_str(), output, 4, 4); }},
+             {{"list", items, "--wrapper"}, "todo.htm",
+              [&](const char* output) { return datalist(items.c_str(), output, 0, 1, 2, 0, 1, 0, 1, 0); }},
+             {{"table", data, "--wrapper"}, "prices.htm",
+              [&](const char* output) {
+                  return reg_tbl(data.c_str(), output, ',', 2, 1, 0, 0, "", "", -1, 1, 1, 4, 4);
+              }},
+         }) {
+        std::vector<std::string> args = c.args;
+        if (args[0] != "template") args.insert(args.end(), {"--out-dir", dir.file("cli")});
+        const Outcome run = velmora(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string direct = dir.file("direct/" + c.page);
+        EXPECT_GE(c.direct(direct.c_str()), 0);
+        EXPECT_EQ(read_file(dir.file("cli/" + c.page)), read_file(direct)) << c.args[0];
+    }
+}
+
+TEST_F(Cli, NumbersAreReadAsPlainDecimal)
+{
+    const std::string source = dir.write("p.c", "x\n");
+    const std::string data = dir.write("d.csv", "x\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string fragment;  // in the page
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"code", source, "--margin", "08", "--tab-spaces", "01"}, "<pre>        x\r\n"},
+             {{"code", source, "--margin", "0"}, "<pre>x\r\n"},
+             {{"table", data, "--padding", "00", "--border", "010", "--cellpadding", "0"},
+              "<table border=\"10\" cellpadding=\"0\" cellspacing=\"4\">"},
+             {{"table", data, "--width", "050%"}, "<table width=\"50%\""},
+             {{"list", "--items", "007", "--start", "010", "--ordered", "-o", dir.file("l.htm")},
+              "<ol start=\"10\">\r\n<li>\r\n<li>\r\n<li>\r\n<li>\r\n<li>\r\n<li>\r\n<li>\r\n</ol>"},
+         }) {
+        const Outcome run = velmora(c.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string page = c.args[0] == "code"    ? dir.file("p.htm")
+                                 : c.args[0] == "table" ? dir.file("d.htm")
+                                                        : dir.file("l.htm");
+        EXPECT_NE(read_file(page).find(c.fragment), std::string::npos) << read_file(page);
+        fs::remove(page);
+    }
+}
+
+// Waits until a hidden temporary folder in the folder holds the named file.
+bool temporary_file_appears(const fs::path& folder, const std::string& name)
+{
+    for (int i = 0; i < 1000; ++i) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with(".velmora-") && fs::exists(entry.path() / name))
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// The run is stopped while it reads from a pipe that stays open: while the
+// page is being written, and while standard input is being copied.
+TEST_F(Cli, AnInterruptedRunLeavesNoTemporaryFile)
+{
+    const std::string pipe = dir.file("slow.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const pid_t child = start({"text", pipe, "-o", dir.file("page.htm")});
+        const int writer = open(pipe.c_str(), O_WRONLY);
+        ASSERT_GE(writer, 0);
+        ASSERT_EQ(write(writer, "a line\n", 7), 7);
+        EXPECT_TRUE(temporary_file_appears(dir.path(), "page.htm"));
+        kill(child, signal);
+        EXPECT_EQ(finish(child).status, 128 + signal);
+        close(writer);
+        EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"slow.txt"})) << signal;
+    }
+
+    Start from_pipe;
+    from_pipe.standard_input = pipe;
+    const pid_t child = start({"code", "-", "-o", dir.file("page.htm")}, from_pipe);
+    const int writer = open(pipe.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, "a line\n", 7), 7);
+    EXPECT_TRUE(temporary_file_appears(scratch.path(), "stdin"));
+    kill(child, SIGTERM);
+    EXPECT_EQ(finish(child).status, 128 + SIGTERM);
+    close(writer);
+    EXPECT_TRUE(fs::is_empty(scratch.path()));
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"slow.txt"}));
+}
+
+TEST_F(Cli, AReplacedPageKeepsItsPermissionsAndAReadOnlyPageIsKept)
+{
+    const std::string input = dir.write("a.txt", "new\n");
+    const std::string output = dir.write("a.htm", "old");
+    fs::permissions(output, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    Outcome run = velmora({"text", input, "--force"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(read_file(output).find("new\r\n"), std::string::npos);
+    EXPECT_EQ(fs::status(output).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const std::string read_only = dir.write("b.htm", "read-only page");
+    fs::permissions(read_only, fs::perms::owner_read | fs::perms::group_read);
+    run = velmora({"text", input, "-o", read_only, "--force"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, input + " -> " + read_only + ": Could not open output file.\n");
+    EXPECT_EQ(read_file(read_only), "read-only page");
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.htm", "a.txt", "b.htm"}));
+}
+
+TEST_F(Cli, ASymbolicLinkAsTheOutputIsReplacedAndItsTargetKept)
+{
+    const std::string input = dir.write("a.txt", "new\n");
+    const std::string target = dir.write("target.htm", "target");
+    const std::string link = dir.file("link.htm");
+    fs::create_symlink(target, link);
+    const Outcome run = velmora({"text", input, "-o", link, "--force"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_NE(read_file(link).find("new\r\n"), std::string::npos);
+    EXPECT_EQ(read_file(target), "target");
+    EXPECT_NE(velmora({"text", "--help"}).out.find("symbolic link is replaced by the page"), std::string::npos);
+}
+
+// A big design for a page that passes the file size limit.
+velmora::TableFile big_table()
+{
+    velmora::TableFile table;
+    table.design.FitCellsToGrid(20, 20);
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 1; c <= 20; ++c) table.design.cell(r, c).Content = std::string(40, 'x');
+    return table;
+}
+
+// A full disk, simulated by a file size limit: every write past it fails.
+TEST_F(Cli, APageThatCannotBeWrittenWhollyIsAFailureAndTheOldPageStays)
+{
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += "line " + std::to_string(i) + " of a text long enough\n";
+    const std::string input = dir.write("big.txt", text);
+    const std::string design = dir.write("big.tbl", velmora::TableFileText(big_table()));
+    const std::string output = dir.file("out.htm");
+    Start small_disk;
+    small_disk.file_size_limit = 4096;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"text", input},
+             {"code", input},
+             {"list", input},
+             {"table", input},
+             {"tbl", design},
+             {"template", output, "--header", input},
+             {"list", "--items", "999", "-o", output},
+         }) {
+        velmora::test::write_file(output, "old page");
+        std::vector<std::string> full = args;
+        if (args[0] != "template" && args[1] != "--items") full.insert(full.end(), {"-o", output});
+        full.push_back("--force");
+        const Outcome run = velmora(full, small_disk);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_TRUE(run.out.ends_with(output + ": Could not write output file.\n")) << run.out;
+        EXPECT_EQ(read_file(output), "old page");
+        EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"big.tbl", "big.txt", "out.htm"}));
+    }
+
+    // A page for standard output passes the limit there.
+    const Outcome run = velmora({"text", input, "-o", "-"}, small_disk);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, input + " -> -: Could not write output file.\n");
+    EXPECT_TRUE(fs::is_empty(scratch.path()));
+}
+
+// The longest name a folder takes (255 bytes) is written; the temporary
+// file's name does not add to it.
+TEST_F(Cli, TheLongestValidNameIsWritten)
+{
+    const std::string stem(251, 'n');
+    const std::string input = dir.write(stem + ".txt", "A\n");
+    Outcome run = velmora({"text", input});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(read_file(dir.file(stem + ".htm")).find("<title>" + stem + ".htm</title>"), std::string::npos);
+
+    const std::string too_long = dir.file(stem + "n.htm");
+    run = velmora({"code", input, "-o", too_long});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, input + " -> " + too_long + ": Could not open output file.\n");
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{stem + ".htm", stem + ".txt"}));
+}
+
+TEST_F(Cli, NamesWithControlCharactersAreEscapedToKeepOneLinePerFile)
+{
+    const std::string input = dir.write("two\nlines.txt", "A\n");
+    const std::string escape = dir.write("\x1b[31mred.txt", "A\n");
+    const Outcome run = velmora({"text", input, escape});
+    EXPECT_EQ(run.status, 0);
+    const std::string folder = dir.path().string() + "/";
+    EXPECT_EQ(run.out,
+              "\"" + folder + "two\\nlines.txt\" -> \"" + folder + "two\\nlines.htm\": Conversion successful.\n\"" +
+                  folder + "\\033[31mred.txt\" -> \"" + folder + "\\033[31mred.htm\": Conversion successful.\n");
+    EXPECT_TRUE(fs::exists(dir.file("two\nlines.htm")));
+}
+
+TEST_F(Cli, ReadsStandardInputAndWritesStandardOutput)
+{
+    const std::string mail = dir.write("mail.txt", "Subject: Hi\n\nSee you--soon.\n");
+    Start from_mail;
+    from_mail.standard_input = mail;
+
+    // A page on standard output: the outcome line goes to standard error.
+    Outcome run = velmora({"text", "-", "-o", "-"}, from_mail);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "- -> -: Conversion successful.\n");
+    EXPECT_NE(run.out.find("<title>stdout</title>"), std::string::npos);
+    EXPECT_NE(run.out.find("See you &#151; soon.\r\n"), std::string::npos);
+    EXPECT_EQ(velmora({"text", "-"}, from_mail).out, run.out) << "standard input's page goes to standard output";
+
+    run = velmora({"code", "-", "-o", dir.file("mail.htm")}, from_mail);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "- -> " + dir.file("mail.htm") + ": Conversion successful.\n");
+    EXPECT_NE(read_file(dir.file("mail.htm")).find("<title>stdin converted to mail.htm</title>"), std::string::npos);
+
+    run = velmora({"tbl", dir.write("t.tbl", velmora::TableFileText(sample_table("x.htm"))), "-o", "-"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected_html(sample_table("")));
+    EXPECT_NE(run.err.find(": designed for x.htm\n"), std::string::npos) << "kept out of the page";
+
+    // A page that fails shows nothing of itself.
+    velmora::test::write_file(mail, "<html>\n");
+    run = velmora({"text", "-", "-o", "-"}, from_mail);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+
+    run = velmora({"text", "-", "--out-dir", dir.path().string()}, from_mail);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("use -o"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(scratch.path()));
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"mail.htm", "mail.txt", "t.tbl"}));
 }
 
 } // namespace

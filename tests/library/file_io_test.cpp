@@ -1,6 +1,12 @@
-// Reading lines of limited length and copying files with CR LF line ends.
+// Reading lines of limited length, copying files with CR LF line ends, and
+// output that cannot be written.
+#include "case_names.h"
+#include "code_to_html.h"
+#include "data_to_list.h"
+#include "data_to_table.h"
 #include "file_io.h"
 #include "temp_dir.h"
+#include "text_to_html.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +27,8 @@ std::vector<std::string> lines_of(const std::string& bytes, std::size_t max_char
     for (std::string_view line; in.read_line(line, max_chars);) lines.emplace_back(line);
     return lines;
 }
+
+using velmora::test::PrintTo;
 
 struct LineSplitCase {
     const char* name;
@@ -99,6 +107,38 @@ TEST(CopyLines, CrLfSplitAcrossReadBlocksStaysOneLineEnd)
         velm62::copy_lines(out, in);
     }
     EXPECT_EQ(read_file(dir.file("out.txt")), first + "\r\nb\r\n");
+}
+
+// /dev/full takes every open and fails every write, as a full disk does.
+TEST(OutputFile, CloseReportsAFailedWriteSmallOrLarge)
+{
+    for (const std::size_t size : {std::size_t{1}, std::size_t{200000}}) {
+        velm62::OutputFile out;
+        ASSERT_TRUE(out.open("/dev/full"));
+        out.write_bytes(std::string(size, 'x'));
+        EXPECT_FALSE(out.close()) << size;
+    }
+    TempDir dir;
+    velm62::OutputFile out;
+    ASSERT_TRUE(out.open(dir.file("out.txt")));
+    out.write_bytes("x");
+    EXPECT_TRUE(out.close());
+}
+
+TEST(OutputFile, EveryConverterReportsAPageItCouldNotWriteAsOutputNotOpened)
+{
+    TempDir dir;
+    const std::string input = dir.write("in.txt", "a,b\n");
+    const std::string full = "/dev/full";
+    EXPECT_EQ(velm62::text_to_html({"t", input, full, "", "", "", ""}), -2);
+    EXPECT_EQ(velm62::text_to_html({"t", "", full, "", "", "", ""}), -2);
+    EXPECT_EQ(velm62::code_to_html({input, full, 4, 4}), -2);
+    EXPECT_EQ(velm62::data_to_list({input, full, false, 1, velm62::ItemSource::file}), -2);
+    EXPECT_EQ(velm62::data_to_list({"", full, true, 1, velm62::ItemSource::numbered, 3}), -2);
+    velm62::DataToTableRequest table;
+    table.input = input;
+    table.output = full;
+    EXPECT_EQ(velm62::data_to_table(table).code, -2);
 }
 
 } // namespace

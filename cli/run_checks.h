@@ -1,0 +1,32 @@
+// Checks made before a run writes anything: no output may be a file the run
+// reads, no two inputs may share an output, and the header and footer files
+// must be readable.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora::cli {
+
+// One page of a run, named as the user gave it: input "" for none, "-" for
+// standard input; output "-" for standard output.
+struct Job {
+    std::string input;
+    std::string output;
+};
+
+// A file the run reads besides its inputs, with what it is ("header file").
+struct NamedFile {
+    std::string role;
+    std::string path;  // "" when not used
+};
+
+// Why the run must not start, as one line, or empty when it may: an output
+// that is an input, header or footer of the run by any spelling (relative,
+// "..", a symbolic or hard link), or two jobs with one output.
+std::string conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read);
+
+// Why a named file cannot be read, as one line, or empty when it can.
+std::string unreadable(const NamedFile& file);
+
+} // namespace velmora::cli
