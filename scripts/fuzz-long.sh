@@ -17,10 +17,15 @@ mkdir -p "$work"
 targets=()
 for program in "$bin"/*_fuzz; do targets+=("$(basename "$program" _fuzz)"); done
 
+# The converters share a dictionary of the words they look for.
+dictionary_for() {
+  if [[ $1 == *_to_* ]]; then echo "-dict=tests/fuzz/converters.dict"; fi
+}
+
 run() {
   local name=$1
   mkdir -p "$work/corpus/$name" "$work/findings/$name"
-  "$bin/${name}_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -max_len=65536 \
+  "$bin/${name}_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -max_len=65536 $(dictionary_for "$name") \
     -print_final_stats=1 -artifact_prefix="$work/findings/$name/" \
     "$work/corpus/$name" "tests/fuzz/corpus/$name" >"$work/$name.log" 2>&1 || true
 }

@@ -1,10 +1,18 @@
-// Fuzzes the code conversion with margins and tab widths of 0 to 15.
-#include "code_to_html.h"
+// Fuzzes the code conversion through its C function, with margins and tab
+// widths over their whole range and beyond, and outputs that cannot or must
+// not be written.
 #include "fuzz_files.h"
+#include "velm62.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const velmora::fuzz::FuzzFiles files(data, size, 1);
-    velm62::code_to_html({files.input(), files.output(), files.option(0) & 15, files.option(0) >> 4});
+    using namespace velmora::fuzz;
+    FuzzedDataProvider in(data, size);
+    const std::int32_t margin = count(in, 0, 8);
+    const std::int32_t tab = count(in, 1, 8);
+    const std::string input = in.ConsumeIntegralInRange(0, 15) == 0 ? missing() : path("input.txt");
+    const std::string output_path = output(in, input);
+    write("input.txt", in.ConsumeRemainingBytesAsString());
+    c2h(input.c_str(), output_path.c_str(), margin, tab);
     return 0;
 }

@@ -1,23 +1,24 @@
-// Fuzzes the list conversion: every kind, style (also ones not offered),
-// item source and separation (also an unknown one), generated lists of up to
-// 255 items from any start number.
-#include "data_to_list.h"
+// Fuzzes the list conversion through its C function: every option over its
+// whole range and beyond, start numbers from 0 to past 1000, generated and
+// read lists, and outputs that cannot or must not be written.
 #include "fuzz_files.h"
+#include "velm62.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const velmora::fuzz::FuzzFiles files(data, size, 4);
-    velm62::DataToListRequest request;
-    request.input = files.input();
-    request.output = files.output();
-    request.ordered = files.flag(0, 0);
-    request.add_wrapper = files.flag(0, 1);
-    request.center = files.flag(0, 2);
-    request.source = static_cast<velm62::ItemSource>(files.option(0) >> 3 & 3);
-    request.list_style = files.option(1) % 8 - 1;
-    request.separation = static_cast<velm62::ItemSeparation>(files.option(1) >> 3 & 7);
-    request.number_of_items = files.option(2) - 8;
-    request.start_number = static_cast<std::int8_t>(files.option(3)) * 1000;
-    velm62::data_to_list(request);
+    using namespace velmora::fuzz;
+    FuzzedDataProvider in(data, size);
+    const std::int32_t ordered = number(in, 0, 1);
+    const std::int32_t style = number(in, 0, 5);
+    const std::int32_t source = number(in, 0, 2);
+    const std::int32_t items = count(in, 1, 999);
+    const std::int32_t start = number(in, 0, 1001);
+    const std::int32_t separation = number(in, 0, 3);
+    const std::int32_t wrapper = number(in, 0, 1);
+    const std::int32_t center = number(in, 0, 1);
+    const std::string input = in.ConsumeIntegralInRange(0, 15) == 0 ? missing() : path("input.txt");
+    const std::string output_path = output(in, input);
+    write("input.txt", in.ConsumeRemainingBytesAsString());
+    datalist(input.c_str(), output_path.c_str(), ordered, style, source, items, start, separation, wrapper, center);
     return 0;
 }

@@ -1,25 +1,31 @@
-// Fuzzes the table conversion: any separator character, padding of 0 to 15,
-// every flag, colours, and table sizes set or left out.
-#include "data_to_table.h"
+// Fuzzes the table conversion through its C function: any separator,
+// paddings, flags, colours valid or not, widths, borders, paddings and
+// spacings over their range and beyond, and outputs that cannot or must not
+// be written.
 #include "fuzz_files.h"
+#include "velm62.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const velmora::fuzz::FuzzFiles files(data, size, 4);
-    velm62::DataToTableRequest request;
-    request.input = files.input();
-    request.output = files.output();
-    request.separator = files.option(0);
-    request.padding_spaces = files.option(1) & 15;
-    request.add_wrapper = files.flag(1, 4);
-    request.center_text = files.flag(1, 5);
-    request.center_table = files.flag(1, 6);
-    if (files.flag(1, 7)) request.text_colour = request.background_colour = "#FFFFCC";
-    request.width = files.flag(2, 0) ? files.option(3) * 4 : -1;
-    request.width_in_pixels = files.flag(2, 1);
-    request.border = files.flag(2, 2) ? files.option(3) % 101 : -1;
-    request.cell_padding = files.flag(2, 3) ? files.option(3) % 50 : -1;
-    request.cell_spacing = files.flag(2, 4) ? 4 : -1;
-    velm62::data_to_table(request);
+    using namespace velmora::fuzz;
+    FuzzedDataProvider in(data, size);
+    const std::int32_t separator = in.ConsumeBool() ? in.PickValueInArray({',', ';', ' ', '\t'}) : number(in, 0, 255);
+    const std::int32_t padding = count(in, 0, 12);
+    const std::int32_t wrapper = number(in, 0, 1);
+    const std::int32_t center_text = number(in, 0, 1);
+    const std::int32_t center_table = number(in, 0, 1);
+    const std::string text_colour = colour(in);
+    const std::string background_colour = colour(in);
+    const std::int32_t width = number(in, -1, 1000);
+    const std::int32_t width_in_pixels = number(in, 0, 1);
+    const std::int32_t border = number(in, -1, 100);
+    const std::int32_t cell_padding = number(in, -1, 100);
+    const std::int32_t cell_spacing = number(in, -1, 100);
+    const std::string input = in.ConsumeIntegralInRange(0, 15) == 0 ? missing() : path("input.txt");
+    const std::string output_path = output(in, input);
+    write("input.txt", in.ConsumeRemainingBytesAsString());
+    reg_tbl(input.c_str(), output_path.c_str(), separator, padding, wrapper, center_text, center_table,
+            text_colour.c_str(), background_colour.c_str(), width, width_in_pixels, border, cell_padding,
+            cell_spacing);
     return 0;
 }

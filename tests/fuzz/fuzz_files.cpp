@@ -19,43 +19,82 @@ struct Folder {
         const std::filesystem::path base =
             std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
         std::string name = (base / "velmora-fuzz-XXXXXX").string();
-        path = ::mkdtemp(name.data()) != nullptr ? name : std::string(".");
-        input = path + "/input.txt";
-        output = path + "/output.htm";
-        missing = path + "/missing/file.htm";
+        if (::mkdtemp(name.data()) == nullptr) std::abort();
+        path = name;
     }
     ~Folder()
     {
         std::error_code error;
-        if (path != ".") std::filesystem::remove_all(path, error);
+        std::filesystem::remove_all(path, error);
     }
     std::string path;
-    std::string input;
-    std::string output;
-    std::string missing;
 };
 
-Folder& folder()
+const std::string& folder()
 {
-    static Folder files;
-    return files;
+    static const Folder files;
+    return files.path;
 }
 
 } // namespace
 
-FuzzFiles::FuzzFiles(const std::uint8_t* data, std::size_t size, std::size_t option_bytes)
-    : options_(data), option_count_(size < option_bytes ? size : option_bytes)
+std::string path(const char* name) { return folder() + "/" + name; }
+
+std::string write(const char* name, std::string_view bytes)
 {
-    std::FILE* file = std::fopen(folder().input.c_str(), "wb");
+    const std::string file_path = path(name);
+    std::FILE* file = std::fopen(file_path.c_str(), "wb");
     if (file == nullptr) std::abort();
-    std::fwrite(data + option_count_, 1, size - option_count_, file);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
+    return file_path;
 }
 
-std::uint8_t FuzzFiles::option(std::size_t index) const { return index < option_count_ ? options_[index] : 0; }
+std::string missing() { return folder() + "/missing/file.txt"; }
 
-const std::string& FuzzFiles::input() const { return folder().input; }
-const std::string& FuzzFiles::output() const { return folder().output; }
-const std::string& FuzzFiles::missing() const { return folder().missing; }
+std::string colour(FuzzedDataProvider& in)
+{
+    switch (in.ConsumeIntegralInRange(0, 3)) {
+    case 0: return "";
+    case 1: return "#12AB9F";
+    case 2: return "#" + in.ConsumeBytesAsString(6);
+    default: return in.ConsumeRandomLengthString(12);
+    }
+}
+
+std::string extra_file(FuzzedDataProvider& in, const char* name, const std::string& input)
+{
+    switch (in.ConsumeIntegralInRange(0, 3)) {
+    case 0: return "";
+    case 1: return missing();
+    case 2: return write(name, in.ConsumeRandomLengthString(512));
+    default: return input;
+    }
+}
+
+std::string output(FuzzedDataProvider& in, const std::string& input)
+{
+    switch (in.ConsumeIntegralInRange(0, 7)) {
+    case 0: return input;
+    case 1: return missing();
+    case 2: return "";
+    default: return path("output.htm");
+    }
+}
+
+std::int32_t number(FuzzedDataProvider& in, std::int32_t low, std::int32_t high)
+{
+    switch (in.ConsumeIntegralInRange(0, 7)) {
+    case 0: return in.ConsumeIntegral<std::int32_t>();
+    case 1: return in.ConsumeBool() ? low - 1 : high + 1;
+    default: return in.ConsumeIntegralInRange(low, high);
+    }
+}
+
+std::int32_t count(FuzzedDataProvider& in, std::int32_t low, std::int32_t high)
+{
+    const std::int32_t value = number(in, low, high);
+    return value > high ? high + value % 5000 : value;
+}
 
 } // namespace velmora::fuzz

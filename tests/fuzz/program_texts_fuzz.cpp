@@ -8,9 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const velmora::fuzz::FuzzFiles files(data, size, 0);
     pluvex6::ProgramTexts texts;
-    const int result = texts.load(files.input());
+    const int result =
+        texts.load(velmora::fuzz::write("velm_text.dat", std::string_view(reinterpret_cast<const char*>(data), size)));
     for (int n = 1; n <= 32767 && result > 0; ++n) {
         if (texts.text(n).size() > pluvex6::ProgramTexts::max_text_length) std::abort();
     }

@@ -1,16 +1,27 @@
-// Fuzzes the text conversion: template or text mode, custom or missing
-// header and footer files, colours.
+// Fuzzes the text conversion through its C function: template or text mode,
+// a fuzzed title, colours valid or not (one without the other), header and
+// footer files of fuzzed contents, missing, or the input itself, and outputs
+// that cannot or must not be written.
 #include "fuzz_files.h"
-#include "text_to_html.h"
+#include "velm62.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const velmora::fuzz::FuzzFiles files(data, size, 1);
-    const bool template_mode = files.flag(0, 0);
-    // The input file doubles as a custom header or footer.
-    const std::string header = files.flag(0, 1) ? files.input() : files.flag(0, 2) ? files.missing() : "";
-    const std::string footer = files.flag(0, 3) ? files.input() : files.flag(0, 4) ? files.missing() : "";
-    const std::string colour = files.flag(0, 5) ? "#12AB9F" : "";
-    velm62::text_to_html({"Fuzz", template_mode ? "" : files.input(), files.output(), header, footer, colour, colour});
+    using namespace velmora::fuzz;
+    FuzzedDataProvider in(data, size);
+    const bool template_mode = in.ConsumeIntegralInRange(0, 7) == 0;
+    const bool input_missing = in.ConsumeIntegralInRange(0, 15) == 0;
+    const std::string title = in.ConsumeRandomLengthString(80);
+    const std::string text_colour = colour(in);
+    const std::string background_colour = colour(in);
+    const std::string input_path = path("input.txt");
+    const std::string header = extra_file(in, "header.htm", input_path);
+    const std::string footer = extra_file(in, "footer.htm", input_path);
+    const std::string output_path = output(in, input_path);
+    const std::int32_t reserved = in.ConsumeIntegral<std::int32_t>();
+    write("input.txt", in.ConsumeRemainingBytesAsString());
+    const std::string input = template_mode ? "" : input_missing ? missing() : input_path;
+    txt2h(title.c_str(), input.c_str(), output_path.c_str(), header.c_str(), footer.c_str(), text_colour.c_str(),
+          background_colour.c_str(), reserved);
     return 0;
 }
