@@ -8,6 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins
+  # The manual pages, the Debian package, and the checks of both and of the
+  # desktop entry and metadata
+  help2man man-db dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
