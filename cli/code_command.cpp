@@ -16,6 +16,7 @@ CLI::App* CodeCommand::add_to(CLI::App& app)
     command->add_option("--tab-spaces", spaces_per_tab, "Spaces in place of each tab")
         ->transform(whole_number(1, 8))
         ->capture_default_str();
+    encoding.add_to(*command);
     command->callback([this] { files.check(); });
     return command;
 }
@@ -23,7 +24,7 @@ CLI::App* CodeCommand::add_to(CLI::App& app)
 int CodeCommand::run() const
 {
     return convert_each(files, {}, [&](const Job&, const ConversionFiles& file) {
-        const int code = velm62::code_to_html({file.input, file.page, margin_spaces, spaces_per_tab});
+        const int code = velm62::code_to_html({file.input, file.page, margin_spaces, spaces_per_tab, encoding.value()});
         return Outcome{code == 0, code_to_html_result_caption(code), code == -2};
     });
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "conversion_runner.h"
+#include "encoding_option.h"
 
 namespace velmora::cli {
 
 struct CodeCommand {
     FileOptions files;
+    EncodingOption encoding;
     int margin_spaces = 4;
     int spaces_per_tab = 4;
 

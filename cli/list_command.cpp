@@ -47,6 +47,7 @@ CLI::App* ListCommand::add_to(CLI::App& app)
         ->capture_default_str();
     command->add_flag("--wrapper", add_wrapper, "Write a minimal HTML page around the list");
     command->add_flag("--center", center, "Centre the list");
+    encoding.add_to(*command);
     command->callback([this] { check(); });
     return command;
 }
@@ -80,6 +81,7 @@ int ListCommand::run() const
     request.separation = static_cast<velm62::ItemSeparation>(separation);
     request.add_wrapper = add_wrapper;
     request.center = center;
+    request.encoding = encoding.value();
     const auto convert = [&](const Job&, const ConversionFiles& file) {
         velm62::DataToListRequest r = request;
         r.input = file.input;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conversion_runner.h"
+#include "encoding_option.h"
 
 #include <string>
 
@@ -9,6 +10,7 @@ namespace velmora::cli {
 
 struct ListCommand {
     FileOptions files;
+    EncodingOption encoding;
     bool ordered = false;
     std::string style;        // a name of the list's kind; its default when empty
     int separation = 0;       // lines, blank, numerals, asterisks

@@ -33,6 +33,7 @@ CLI::App* TableCommand::add_to(CLI::App& app)
     command->add_option("--cellspacing", cell_spacing, "Cell spacing in pixels")
         ->check(number_or_none(0, 100))
         ->capture_default_str();
+    encoding.add_to(*command);
     command->callback([this] { files.check(); });
     return command;
 }
@@ -53,6 +54,7 @@ int TableCommand::run() const
     request.border = read_number_or_none(border);
     request.cell_padding = read_number_or_none(cell_padding);
     request.cell_spacing = read_number_or_none(cell_spacing);
+    request.encoding = encoding.value();
 
     return convert_each(files, {}, [&](const Job&, const ConversionFiles& file) {
         velm62::DataToTableRequest r = request;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conversion_runner.h"
+#include "encoding_option.h"
 
 #include <string>
 
@@ -9,6 +10,7 @@ namespace velmora::cli {
 
 struct TableCommand {
     FileOptions files;
+    EncodingOption encoding;
     int separator = ',';
     int padding_spaces = 2;
     bool add_wrapper = false;

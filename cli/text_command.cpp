@@ -11,6 +11,7 @@ CLI::App* TextCommand::add_to(CLI::App& app)
     CLI::App* command = app.add_subcommand("text", "Convert text files (notes, e-mail) into HTML pages");
     files.add_to(*command, "Text files to convert");
     page.add_to(*command);
+    encoding.add_to(*command);
     command->callback([this] { files.check(); });
     return command;
 }
@@ -21,7 +22,7 @@ int TextCommand::run() const
         // A converted text's page is titled with its own file name.
         const int code =
             velm62::text_to_html({std::string(velm62::file_name_part(file.page)), file.input, file.page, page.header,
-                                  page.footer, page.text_colour, page.background_colour});
+                                  page.footer, page.text_colour, page.background_colour, encoding.value()});
         return Outcome{code == 0, text_to_html_result_caption(code), code == -2};
     });
 }

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "conversion_runner.h"
+#include "encoding_option.h"
 #include "page_options.h"
 
 namespace velmora::cli {
 
 struct TextCommand {
     FileOptions files;
+    EncodingOption encoding;
     PageOptions page;
 
     CLI::App* add_to(CLI::App& app);

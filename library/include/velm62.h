@@ -6,6 +6,22 @@
  * failure. Strings are NUL-terminated; file contents are 8-bit Windows-1252
  * text and every written line ends in CR LF. Calls must not overlap.
  *
+ * The functions ending in "_ex" take the same parameters and a last one,
+ * flags, that chooses how the input file is read:
+ *   0                      Windows-1252, exactly as the plain functions;
+ *   VELM62_INPUT_AUTOMATIC UTF-16 when the file starts with a UTF-16
+ *                          byte-order mark; UTF-8 when it is valid UTF-8 and
+ *                          holds a non-ASCII character (a UTF-8 byte-order
+ *                          mark is dropped); else Windows-1252;
+ *   VELM62_INPUT_UTF8      UTF-8 (a byte-order mark dropped); a byte that is
+ *                          not valid UTF-8 is read as Windows-1252. It wins
+ *                          over VELM62_INPUT_AUTOMATIC.
+ * The choice is made once per file, before anything is written. A decoded
+ * character is then converted as its Windows-1252 byte would be; one that
+ * Windows-1252 cannot hold is written as a numeric character reference
+ * ("&#345;"). Lines are counted and cut in characters. Header and footer
+ * files are always copied as they stand.
+ *
  * -2, "output not opened", also reports an output file that was opened but
  * could not be written completely (a failed write or close, a full disk);
  * the file is then incomplete.
@@ -26,6 +42,9 @@
 #  define VELM62_CALL
 #  define VELM62_API __attribute__((visibility("default")))
 #endif
+
+#define VELM62_INPUT_AUTOMATIC 1
+#define VELM62_INPUT_UTF8 2
 
 #ifdef __cplusplus
 extern "C" {
@@ -92,6 +111,23 @@ VELM62_API int32_t VELM62_CALL reg_tbl(const char* input, const char* output, in
                                        int32_t center_table, const char* text_colour, const char* background_colour,
                                        int32_t width, int32_t width_in_pixels, int32_t border, int32_t cell_padding,
                                        int32_t cell_spacing);
+
+/* The four conversions with the input encoding chosen by flags (see above). */
+VELM62_API int32_t VELM62_CALL txt2h_ex(const char* title, const char* input, const char* output,
+                                        const char* header, const char* footer, const char* text_colour,
+                                        const char* background_colour, int32_t reserved, int32_t flags);
+VELM62_API int32_t VELM62_CALL c2h_ex(const char* input, const char* output, int32_t margin_spaces,
+                                      int32_t spaces_per_tab, int32_t flags);
+VELM62_API int32_t VELM62_CALL datalist_ex(const char* input, const char* output, int32_t ordered,
+                                           int32_t list_style, int32_t item_source, int32_t number_of_items,
+                                           int32_t start_number, int32_t item_separation, int32_t add_wrapper,
+                                           int32_t center, int32_t flags);
+VELM62_API int32_t VELM62_CALL reg_tbl_ex(const char* input, const char* output, int32_t separator,
+                                          int32_t padding_spaces, int32_t add_wrapper, int32_t center_text,
+                                          int32_t center_table, const char* text_colour,
+                                          const char* background_colour, int32_t width, int32_t width_in_pixels,
+                                          int32_t border, int32_t cell_padding, int32_t cell_spacing,
+                                          int32_t flags);
 
 #ifdef __cplusplus
 }

@@ -50,10 +50,11 @@ void write_code_line(OutputFile& out, std::string_view line, std::size_t margin,
 int code_to_html(const CodeToHtmlRequest& request)
 {
     InputFile in;
-    if (!in.open(request.input)) return -1;
+    if (!in.open(request.input, request.encoding)) return -1;
     if (same_existing_file(request.input, request.output)) return -2;
     OutputFile out;
     if (!out.open(request.output)) return -2;
+    out.write_references(in.needs_references());
 
     out.write("<html>\n<head>\n<title>");
     out.write_bytes(file_name_part(request.input));

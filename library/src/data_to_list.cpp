@@ -77,11 +77,12 @@ int data_to_list(const DataToListRequest& request)
     const bool from_file = request.source == ItemSource::file;
     InputFile in;
     if (from_file) {
-        if (!in.open(request.input)) return -1;
+        if (!in.open(request.input, request.encoding)) return -1;
         if (same_existing_file(request.input, request.output)) return -2;
     }
     OutputFile out;
     if (!out.open(request.output)) return -2;
+    out.write_references(in.needs_references());
 
     const char letter = request.ordered ? 'o' : 'u';
     const std::string kind = request.ordered ? "Ordered" : "Unordered";

@@ -2,6 +2,8 @@
 // or generated blank.
 #pragma once
 
+#include "input_decoding.h"
+
 #include <string>
 
 namespace velm62 {
@@ -20,6 +22,7 @@ struct DataToListRequest {
     ItemSeparation separation = ItemSeparation::lines;
     bool add_wrapper = false;
     bool center = false;
+    InputEncoding encoding = InputEncoding::windows1252;  // of the input file
 };
 
 // The number of list items written, -1 input not opened, -2 output not opened.

@@ -171,10 +171,11 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
 DataToTableResult data_to_table(const DataToTableRequest& request)
 {
     InputFile in;
-    if (!in.open(request.input)) return {-1, {}};
+    if (!in.open(request.input, request.encoding)) return {-1, {}};
     if (same_existing_file(request.input, request.output)) return {-2, {}};
     OutputFile out;
     if (!out.open(request.output)) return {-2, {}};
+    out.write_references(in.needs_references());
 
     if (request.add_wrapper) {
         out.write("<html>\n<head><title>\nTable formed from data in ");

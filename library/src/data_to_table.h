@@ -1,6 +1,8 @@
 // Data to Table: a file of delimited values becomes an HTML table.
 #pragma once
 
+#include "input_decoding.h"
+
 #include <string>
 
 namespace velm62 {
@@ -20,6 +22,7 @@ struct DataToTableRequest {
     int border = -1;
     int cell_padding = -1;
     int cell_spacing = -1;
+    InputEncoding encoding = InputEncoding::windows1252;  // of the input file
 };
 
 struct TableSize {

@@ -18,7 +18,7 @@ bool same_existing_file(const std::string& a, const std::string& b)
 
 InputFile::~InputFile() { close(); }
 
-bool InputFile::open(const std::string& path)
+bool InputFile::open(const std::string& path, InputEncoding encoding)
 {
     close();
     std::error_code error;
@@ -26,15 +26,30 @@ bool InputFile::open(const std::string& path)
     file_ = std::fopen(path.c_str(), "rb");
     if (file_ == nullptr) return false;
     buffer_.resize(block_size * 2);
+    choice_ = choose_decoding(file_, encoding, std::filesystem::is_regular_file(path, error));
+    start();
+    return true;
+}
+
+void InputFile::start()
+{
     begin_ = end_ = 0;
     at_end_ = false;
-    return true;
+    // A UTF-8 byte-order mark is dropped here too when the first pass did not
+    // read the file.
+    if (choice_.decoding == Decoding::utf8) {
+        fill(3);
+        if (std::string_view(buffer_.data(), end_).starts_with("\xEF\xBB\xBF")) choice_.bom_length = 3;
+    }
+    fill(choice_.bom_length);
+    begin_ = std::min(choice_.bom_length, end_);
 }
 
 void InputFile::close()
 {
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
+    choice_ = {};
 }
 
 void InputFile::fill(std::size_t wanted)
@@ -53,7 +68,7 @@ void InputFile::fill(std::size_t wanted)
     }
 }
 
-bool InputFile::read_line(std::string_view& line, std::size_t max_chars)
+bool InputFile::read_byte_line(std::string_view& line, std::size_t max_chars)
 {
     // Enough to see a line of max_chars with its CR LF.
     if (end_ - begin_ < max_chars + 2) fill(max_chars + 2);
@@ -89,11 +104,48 @@ std::string_view InputFile::read_block()
     return block;
 }
 
+DecodedCharacter InputFile::peek_character()
+{
+    // No character is longer than four bytes.
+    if (end_ - begin_ < 4) fill(4);
+    return decode_character(buffer_.data() + begin_, end_ - begin_, choice_.decoding);
+}
+
+bool InputFile::read_decoded_line(std::string_view& line, std::size_t max_chars)
+{
+    // The same pieces as read_byte_line, counted in characters.
+    decoded_.clear();
+    std::size_t count = 0;
+    DecodedCharacter next = peek_character();
+    if (next.length == 0) return false;
+    for (; next.length > 0; next = peek_character()) {
+        if (next.c == '\n') {
+            begin_ += next.length;
+            if (!decoded_.empty() && decoded_.back() == '\r') decoded_.pop_back();
+            break;
+        }
+        if (count == max_chars) {
+            // A full piece still takes the CR LF that ends its line.
+            if (next.c == '\r') {
+                fill(next.length + 4);
+                const DecodedCharacter after = decode_character(
+                    buffer_.data() + begin_ + next.length, end_ - begin_ - next.length, choice_.decoding);
+                if (after.length > 0 && after.c == '\n') begin_ += next.length + after.length;
+            }
+            break;
+        }
+        append_decoded(decoded_, next.c);
+        ++count;
+        begin_ += next.length;
+    }
+    line = decoded_;
+    return true;
+}
+
 void InputFile::rewind()
 {
     std::rewind(file_);
-    begin_ = end_ = 0;
-    at_end_ = false;
+    start();
 }
 
 OutputFile::~OutputFile() { close(); }
@@ -162,13 +214,13 @@ void copy_lines(OutputFile& out, InputFile& in)
         // An LF already preceded by its CR is copied as it is.
         for (std::size_t lf = block.find('\n'); lf != std::string_view::npos; lf = block.find('\n')) {
             const bool has_cr = lf > 0 ? block[lf - 1] == '\r' : after_cr;
-            out.write_bytes(block.substr(0, lf));
-            out.write_bytes(has_cr ? "\n" : "\r\n");
+            out.write_unchanged(block.substr(0, lf));
+            out.write_unchanged(has_cr ? "\n" : "\r\n");
             block.remove_prefix(lf + 1);
             after_cr = false;
         }
         if (!block.empty()) after_cr = block.back() == '\r';
-        out.write_bytes(block);
+        out.write_unchanged(block);
     }
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include "input_decoding.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -22,18 +24,30 @@ public:
     InputFile& operator=(const InputFile&) = delete;
     ~InputFile();
 
-    // Opens a file for reading; a folder does not count as a file.
-    bool open(const std::string& path);
+    // Opens a file for reading; a folder does not count as a file. Any
+    // encoding but Windows-1252 reads the file once here to choose how its
+    // lines are decoded.
+    bool open(const std::string& path, InputEncoding encoding = InputEncoding::windows1252);
     bool is_open() const { return file_ != nullptr; }
     void close();
 
     // Reads the next line without its line end (LF, or CR LF); the line
     // stays valid until the next read. A line longer than max_chars comes as
     // several lines of max_chars and the rest. Returns false at the end of
-    // the file (a read error counts as its end).
-    bool read_line(std::string_view& line, std::size_t max_chars);
+    // the file (a read error counts as its end). A decoded file gives its
+    // characters as Windows-1252 bytes and references (input_decoding.h);
+    // max_chars counts characters.
+    bool read_line(std::string_view& line, std::size_t max_chars)
+    {
+        return choice_.decoding == Decoding::windows1252 ? read_byte_line(line, max_chars)
+                                                         : read_decoded_line(line, max_chars);
+    }
 
-    // Reads the next block of bytes as they stand; empty at the end.
+    // Whether the lines may hold references, which the output must write.
+    bool needs_references() const { return choice_.needs_references; }
+
+    // Reads the next block of bytes as they stand (for files opened as
+    // Windows-1252); empty at the end.
     std::string_view read_block();
 
     // Goes back to the beginning of the file, to read it once more.
@@ -42,8 +56,16 @@ public:
 private:
     // Makes at least wanted bytes available unless the file ends first.
     void fill(std::size_t wanted);
+    bool read_byte_line(std::string_view& line, std::size_t max_chars);
+    bool read_decoded_line(std::string_view& line, std::size_t max_chars);
+    // The next character, left unread; a length of 0 at the end.
+    DecodedCharacter peek_character();
+    // Back to the first byte after any byte-order mark.
+    void start();
 
     std::FILE* file_ = nullptr;
+    DecodingChoice choice_;
+    std::string decoded_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
@@ -63,18 +85,23 @@ public:
     // write or the close failed (a full disk), so the file is incomplete.
     bool close();
 
+    // Makes the output write the references of decoded lines (input_decoding.h)
+    // as "&#NNN;"; only for inputs that hold them, since it looks at every byte.
+    void write_references(bool on) { references_ = on; }
+
     // Writes text in which each "\n" stands for a CR LF line end.
     void write(std::string_view text);
     // Writes bytes exactly as they stand.
     void write_bytes(std::string_view bytes)
     {
-        if (bytes.size() > buffer_.size() - used_) {
-            write_through(bytes);
+        if (references_) {
+            write_with_references(bytes, [this](std::string_view piece) { write_plain(piece); });
             return;
         }
-        std::copy(bytes.begin(), bytes.end(), buffer_.data() + used_);
-        used_ += bytes.size();
+        write_plain(bytes);
     }
+    // Writes bytes exactly as they stand, references too (a copied file).
+    void write_unchanged(std::string_view bytes) { write_plain(bytes); }
     // Writes pieces of text, one after the other, exactly as they stand.
     template <class... Pieces>
     void write_pieces(const Pieces&... pieces)
@@ -98,6 +125,15 @@ public:
     }
 
 private:
+    void write_plain(std::string_view bytes)
+    {
+        if (bytes.size() > buffer_.size() - used_) {
+            write_through(bytes);
+            return;
+        }
+        std::copy(bytes.begin(), bytes.end(), buffer_.data() + used_);
+        used_ += bytes.size();
+    }
     void flush();
     void write_run(char c, std::size_t count);
     // Flushes the buffer, then takes bytes into it or, when they do not fit,
@@ -108,6 +144,7 @@ private:
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;
+    bool references_ = false;
 };
 
 // Copies an opened text file to the output unchanged, but for its line ends,

@@ -182,13 +182,14 @@ int text_to_html(const TextToHtmlRequest& request)
 {
     const bool template_mode = request.input.empty();
     InputFile in;
-    if (!template_mode && !in.open(request.input)) return result::input_not_opened;
+    if (!template_mode && !in.open(request.input, request.encoding)) return result::input_not_opened;
 
     // Never open the output over one of the files this call reads.
     for (const std::string* source : {&request.input, &request.header, &request.footer})
         if (same_existing_file(*source, request.output)) return result::output_not_opened;
     OutputFile out;
     if (!out.open(request.output)) return result::output_not_opened;
+    out.write_references(in.needs_references());
 
     int code = result::done;
     bool header_written = false;

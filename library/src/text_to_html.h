@@ -2,6 +2,8 @@
 // page template is written.
 #pragma once
 
+#include "input_decoding.h"
+
 #include <string>
 
 namespace velm62 {
@@ -14,6 +16,7 @@ struct TextToHtmlRequest {
     std::string footer;             // "" for the standard end
     std::string text_colour;        // "#RRGGBB" or "" for the default
     std::string background_colour;  // "#RRGGBB" or "" for the default
+    InputEncoding encoding = InputEncoding::windows1252;  // of the input file
 };
 
 namespace text_to_html_result {

@@ -204,6 +204,17 @@ private slots:
         QVERIFY(scripted.messages.empty());
     }
 
+    void a_utf8_text_file_converts_as_its_characters()
+    {
+        MainWindow& w = start();
+        write("notes.txt", "Caf\xC3\xA9 \xE2\x80\x9Cquotes\xE2\x80\x9D \xC5\x99\n");
+        w.txbInputFile[0]->setText(file("notes.txt"));
+        w.txbOutputFile[0]->setText(file("notes.htm"));
+        QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
+        QCOMPARE(w.Label2[0]->text(), QString("Conversion successful."));
+        QVERIFY(read(file("notes.htm")).contains("Caf&eacute; &#8220;quotes&#8221; &#345;\r\n"));
+    }
+
     void page_colours_reach_the_page()
     {
         MainWindow& w = start();

@@ -634,6 +634,57 @@ TEST_F(Cli, NumbersAreReadAsPlainDecimal)
 }
 
 // Waits until a hidden temporary folder in the folder holds the named file.
+TEST_F(Cli, ReadsInputsInTheChosenEncoding)
+{
+    const std::string input = dir.write("utf8.txt", "Caf\xC3\xA9 cr\xC3\xA8me \xE2\x80\x94 \xC5\x99\n");
+    struct Command {
+        std::string name;
+        std::function<int(const char* output, int32_t flags)> direct;
+    };
+    fs::create_directory(dir.path() / "cli");
+    fs::create_directory(dir.path() / "direct");
+    const std::vector<Command> commands = {
+        {"text",
+         [&](const char* out, int32_t flags) {
+             return txt2h_ex("", input.c_str(), out, "", "", "", "", 0, flags);
+         }},
+        {"code", [&](const char* out, int32_t flags) { return c2h_ex(input.c_str(), out, 4, 4, flags); }},
+        {"list",
+         [&](const char* out, int32_t flags) {
+             return datalist_ex(input.c_str(), out, 0, 1, 2, 0, 1, 0, 0, 0, flags);
+         }},
+        {"table",
+         [&](const char* out, int32_t flags) {
+             return reg_tbl_ex(input.c_str(), out, ',', 2, 0, 0, 0, "", "", -1, 1, 1, 4, 4, flags);
+         }},
+    };
+    struct Choice {
+        std::vector<std::string> option;
+        int32_t flags;
+    };
+    const std::vector<Choice> choices = {{{}, VELM62_INPUT_AUTOMATIC},
+                                         {{"--encoding", "auto"}, VELM62_INPUT_AUTOMATIC},
+                                         {{"--encoding", "utf-8"}, VELM62_INPUT_UTF8},
+                                         {{"--encoding", "windows-1252"}, 0}};
+    for (const Command& command : commands) {
+        for (const Choice& choice : choices) {
+            std::vector<std::string> args = {command.name, input, "-o", dir.file("cli/page.htm"), "--force"};
+            args.insert(args.end(), choice.option.begin(), choice.option.end());
+            const Outcome run = velmora(args);
+            EXPECT_EQ(run.status, 0) << run.err;
+            const std::string direct = dir.file("direct/page.htm");
+            EXPECT_GE(command.direct(direct.c_str(), choice.flags), 0);
+            EXPECT_EQ(read_file(dir.file("cli/page.htm")), read_file(direct)) << command.name << " " << choice.flags;
+        }
+        EXPECT_NE(velmora({command.name, "--help"}).out.find("--encoding"), std::string::npos) << command.name;
+        const Outcome wrong = velmora({command.name, input, "--encoding", "latin-1"});
+        EXPECT_EQ(wrong.status, 2) << command.name;
+        EXPECT_NE(wrong.err.find("auto, utf-8 or windows-1252"), std::string::npos) << wrong.err;
+    }
+    velmora({"text", input, "-o", dir.file("auto.htm")});
+    EXPECT_NE(read_file(dir.file("auto.htm")).find("Caf&eacute; cr&egrave;me &#151; &#345;"), std::string::npos);
+}
+
 bool temporary_file_appears(const fs::path& folder, const std::string& name)
 {
     for (int i = 0; i < 1000; ++i) {

@@ -1,7 +1,7 @@
 // Fuzzes the table conversion through its C function: any separator,
 // paddings, flags, colours valid or not, widths, borders, paddings and
-// spacings over their range and beyond, and outputs that cannot or must not
-// be written.
+// spacings over their range and beyond, every input encoding the flags
+// choose, and outputs that cannot or must not be written.
 #include "fuzz_files.h"
 #include "velm62.h"
 
@@ -21,11 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t border = number(in, -1, 100);
     const std::int32_t cell_padding = number(in, -1, 100);
     const std::int32_t cell_spacing = number(in, -1, 100);
+    const std::int32_t flags = number(in, 0, 3);
     const std::string input = in.ConsumeIntegralInRange(0, 15) == 0 ? missing() : path("input.txt");
     const std::string output_path = output(in, input);
     write("input.txt", in.ConsumeRemainingBytesAsString());
-    reg_tbl(input.c_str(), output_path.c_str(), separator, padding, wrapper, center_text, center_table,
-            text_colour.c_str(), background_colour.c_str(), width, width_in_pixels, border, cell_padding,
-            cell_spacing);
+    reg_tbl_ex(input.c_str(), output_path.c_str(), separator, padding, wrapper, center_text, center_table,
+               text_colour.c_str(), background_colour.c_str(), width, width_in_pixels, border, cell_padding,
+               cell_spacing, flags);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Fuzzes the text conversion through its C function: template or text mode,
 // a fuzzed title, colours valid or not (one without the other), header and
 // footer files of fuzzed contents, missing, or the input itself, and outputs
-// that cannot or must not be written.
+// that cannot or must not be written, the input read in every encoding the
+// flags choose.
 #include "fuzz_files.h"
 #include "velm62.h"
 
@@ -19,9 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string footer = extra_file(in, "footer.htm", input_path);
     const std::string output_path = output(in, input_path);
     const std::int32_t reserved = in.ConsumeIntegral<std::int32_t>();
+    const std::int32_t flags = number(in, 0, 3);
     write("input.txt", in.ConsumeRemainingBytesAsString());
     const std::string input = template_mode ? "" : input_missing ? missing() : input_path;
-    txt2h(title.c_str(), input.c_str(), output_path.c_str(), header.c_str(), footer.c_str(), text_colour.c_str(),
-          background_colour.c_str(), reserved);
+    txt2h_ex(title.c_str(), input.c_str(), output_path.c_str(), header.c_str(), footer.c_str(), text_colour.c_str(),
+             background_colour.c_str(), reserved, flags);
     return 0;
 }

@@ -62,4 +62,36 @@ TEST_F(SharedLibrary, Txt2hTitlesAConvertedTextWithTheOutputName)
     EXPECT_NE(velmora::test::read_file(output).find("<title>Template</title>"), std::string::npos);
 }
 
+TEST_F(SharedLibrary, ExtendedExportsChooseTheInputEncoding)
+{
+    for (const char* name : {"txt2h_ex", "c2h_ex", "datalist_ex", "reg_tbl_ex"})
+        EXPECT_NE(dlsym(handle, name), nullptr) << name;
+    using C2hEx = decltype(&c2h_ex);
+    const auto convert = reinterpret_cast<C2hEx>(dlsym(handle, "c2h_ex"));
+    ASSERT_NE(convert, nullptr);
+
+    velmora::test::TempDir dir;
+    const std::string output = dir.file("out.htm");
+    const std::string valid = "Caf\xC3\xA9";
+    const std::string invalid = "Caf\xC3\xA9 \xE9";
+    struct FlagCase {
+        std::string input;
+        int32_t flags;
+        std::string line;
+    };
+    for (const auto& [input, flags, line] : std::vector<FlagCase>{
+             {valid, 0, valid},
+             {valid, VELM62_INPUT_AUTOMATIC, "Caf\xE9"},
+             {valid, VELM62_INPUT_UTF8, "Caf\xE9"},
+             {invalid, VELM62_INPUT_AUTOMATIC, invalid},
+             {invalid, VELM62_INPUT_UTF8, "Caf\xE9 \xE9"},
+             {invalid, VELM62_INPUT_AUTOMATIC | VELM62_INPUT_UTF8, "Caf\xE9 \xE9"},
+         }) {
+        const std::string source = dir.write("in.c", input + "\n");
+        ASSERT_EQ(convert(source.c_str(), output.c_str(), 0, 4, flags), 0);
+        EXPECT_NE(velmora::test::read_file(output).find("<pre>" + line + "\r\n</pre>"), std::string::npos)
+            << input << " with flags " << flags;
+    }
+}
+
 } // namespace

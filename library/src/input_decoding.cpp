@@ -1,0 +1,180 @@
+#include "input_decoding.h"
+
+#include "character_tables.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace velm62 {
+
+namespace {
+
+constexpr char32_t replacement_character = 0xFFFD;
+
+unsigned char byte_at(const char* bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
+
+// The length of a valid UTF-8 sequence at the start of bytes and its
+// character, or a length of 0 when it is not valid (or cut off).
+DecodedCharacter utf8_sequence(const char* bytes, std::size_t available)
+{
+    const unsigned char first = byte_at(bytes, 0);
+    if (first < 0x80) return {first, 1};
+    std::size_t length = 0;
+    char32_t c = 0;
+    unsigned char low = 0x80;  // the second byte's range rules out overlong
+    unsigned char high = 0xBF; // forms, surrogates and numbers past U+10FFFF
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+        c = first & 0x1F;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        c = first & 0x0F;
+        if (first == 0xE0) low = 0xA0;
+        if (first == 0xED) high = 0x9F;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        c = first & 0x07;
+        if (first == 0xF0) low = 0x90;
+        if (first == 0xF4) high = 0x8F;
+    } else {
+        return {};
+    }
+    if (available < length) return {};
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char b = byte_at(bytes, i);
+        if (b < low || b > high) return {};
+        low = 0x80;
+        high = 0xBF;
+        c = (c << 6) | (b & 0x3F);
+    }
+    return {c, length};
+}
+
+// What the first pass learns of a file read as UTF-8.
+class Utf8Scan {
+public:
+    // Scans bytes; returns how many it took. Unless at_end, a sequence that
+    // may be cut off at the end is left for the next call.
+    std::size_t scan(const char* bytes, std::size_t size, bool at_end)
+    {
+        std::size_t i = 0;
+        while (i < size) {
+            // Runs of ASCII go by in chunks the compiler can vectorize.
+            while (i + 32 <= size) {
+                unsigned char any = 0;
+                for (std::size_t k = 0; k < 32; ++k) any |= byte_at(bytes, i + k);
+                if (any & 0x80) break;
+                i += 32;
+            }
+            if (i == size) break;
+            if (byte_at(bytes, i) < 0x80) {
+                ++i;
+                continue;
+            }
+            if (size - i < 4 && !at_end) break;
+            const DecodedCharacter d = utf8_sequence(bytes + i, size - i);
+            non_ascii = true;
+            if (d.length == 0)
+                valid = false;
+            else if (windows1252_byte(d.c) < 0)
+                beyond_windows1252 = true;
+            i += d.length == 0 ? 1 : d.length;
+        }
+        return i;
+    }
+
+    bool valid = true;
+    bool non_ascii = false;
+    bool beyond_windows1252 = false;
+};
+
+} // namespace
+
+DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can_read_twice)
+{
+    if (encoding == InputEncoding::windows1252) return {};
+    if (!can_read_twice)
+        return encoding == InputEncoding::utf8 ? DecodingChoice{Decoding::utf8, 0, true} : DecodingChoice{};
+
+    // Room for a block and the few bytes kept from the one before.
+    constexpr std::size_t block_size = 1 << 16;
+    std::vector<char> block(block_size + 4);
+    std::size_t got = std::fread(block.data(), 1, block_size, file);
+    const auto starts_with = [&](std::string_view mark) {
+        return got >= mark.size() && std::string_view(block.data(), mark.size()) == mark;
+    };
+    DecodingChoice choice;
+    if (encoding == InputEncoding::automatic && (starts_with("\xFF\xFE") || starts_with("\xFE\xFF"))) {
+        std::rewind(file);
+        return {starts_with("\xFF\xFE") ? Decoding::utf16le : Decoding::utf16be, 2, true};
+    }
+    choice.bom_length = starts_with("\xEF\xBB\xBF") ? 3 : 0;
+
+    // A sequence cut off at a block's end moves to the front of the next.
+    Utf8Scan scan;
+    std::size_t from = choice.bom_length;
+    bool at_end = got < block_size;
+    for (;;) {
+        const std::size_t taken = from + scan.scan(block.data() + from, got - from, at_end);
+        if (at_end) break;
+        const std::size_t kept = got - taken;
+        std::copy(block.begin() + static_cast<std::ptrdiff_t>(taken),
+                  block.begin() + static_cast<std::ptrdiff_t>(got), block.begin());
+        const std::size_t more = std::fread(block.data() + kept, 1, block_size, file);
+        got = kept + more;
+        at_end = more < block_size;
+        from = 0;
+    }
+    std::rewind(file);
+
+    if (encoding == InputEncoding::utf8) {
+        choice.decoding = Decoding::utf8;
+        choice.needs_references = !scan.valid || scan.beyond_windows1252;
+    } else if (scan.valid && (scan.non_ascii || choice.bom_length > 0)) {
+        choice.decoding = Decoding::utf8;
+        choice.needs_references = scan.beyond_windows1252;
+    } else {
+        choice = {};
+    }
+    return choice;
+}
+
+DecodedCharacter decode_character(const char* bytes, std::size_t available, Decoding decoding)
+{
+    if (available == 0) return {};
+    if (decoding == Decoding::utf8) {
+        const DecodedCharacter d = utf8_sequence(bytes, available);
+        return d.length > 0 ? d : DecodedCharacter{windows1252_character(byte_at(bytes, 0)), 1};
+    }
+    if (decoding == Decoding::windows1252) return {windows1252_character(byte_at(bytes, 0)), 1};
+
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const char32_t a = byte_at(bytes, i);
+        const char32_t b = byte_at(bytes, i + 1);
+        return decoding == Decoding::utf16le ? a | (b << 8) : (a << 8) | b;
+    };
+    if (available < 2) return {replacement_character, available};
+    const char32_t first = unit(0);
+    if (first < 0xD800 || first > 0xDFFF) return {first, 2};
+    if (first <= 0xDBFF && available >= 4) {
+        const char32_t second = unit(2);
+        if (second >= 0xDC00 && second <= 0xDFFF) return {0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00), 4};
+    }
+    // A surrogate without its partner.
+    return {replacement_character, 2};
+}
+
+void append_decoded(std::string& line, char32_t c)
+{
+    const int byte = windows1252_byte(c);
+    if (byte >= 0) {
+        line += static_cast<char>(byte);
+        return;
+    }
+    line += reference_start;
+    line += std::to_string(static_cast<unsigned long>(c));
+    line += reference_end;
+}
+
+} // namespace velm62

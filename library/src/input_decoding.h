@@ -1,0 +1,76 @@
+// How an input file's bytes become characters, decided once per file before
+// anything is written, and how each decoded character reaches the converters,
+// which work on Windows-1252 bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace velm62 {
+
+enum class InputEncoding {
+    windows1252,  // every byte as it stands
+    automatic,    // UTF-16 with its byte-order mark, or valid UTF-8 holding a
+                  // non-ASCII character, else Windows-1252
+    utf8,         // UTF-8; a byte that is not valid UTF-8 is read as Windows-1252
+};
+
+enum class Decoding { windows1252, utf8, utf16le, utf16be };
+
+struct DecodingChoice {
+    Decoding decoding = Decoding::windows1252;
+    std::size_t bom_length = 0;     // byte-order mark bytes skipped at the start
+    bool needs_references = false;  // some character has no Windows-1252 byte
+};
+
+// Reads the file from its start to the end (the first pass) and leaves it at
+// its start again. A file that cannot be read twice (a pipe) is not read: the
+// automatic choice is then Windows-1252, and UTF-8 may need references.
+DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can_read_twice);
+
+struct DecodedCharacter {
+    char32_t c = 0;
+    std::size_t length = 0;  // bytes taken; 0 when there are none
+};
+
+// The character at the start of the bytes (UTF-8 or UTF-16 decoding).
+// available holds the whole character unless the file ends first.
+DecodedCharacter decode_character(const char* bytes, std::size_t available, Decoding decoding);
+
+// A character that Windows-1252 cannot hold travels through the converters as
+// reference_start, its decimal number and reference_end: two bytes that
+// Windows-1252 leaves unassigned, so no decoded character gives them and no
+// converter rewrites them. The output writes "&#NNN;" in their place.
+inline constexpr char reference_start = '\x81';
+inline constexpr char reference_end = '\x8D';
+
+// Appends a decoded character: its Windows-1252 byte, or its reference.
+void append_decoded(std::string& line, char32_t c);
+
+// Writes bytes with every reference_start, digits, reference_end as "&#NNN;";
+// write receives the pieces.
+template <class Write>
+void write_with_references(std::string_view bytes, Write write)
+{
+    for (std::size_t start = bytes.find(reference_start); start != std::string_view::npos;
+         start = bytes.find(reference_start)) {
+        std::size_t end = start + 1;
+        while (end < bytes.size() && bytes[end] >= '0' && bytes[end] <= '9') ++end;
+        if (end == start + 1 || end == bytes.size() || bytes[end] != reference_end) {
+            // Not a reference: the byte goes as it stands.
+            write(bytes.substr(0, start + 1));
+            bytes.remove_prefix(start + 1);
+            continue;
+        }
+        write(bytes.substr(0, start));
+        write("&#");
+        write(bytes.substr(start + 1, end - start - 1));
+        write(";");
+        bytes.remove_prefix(end + 1);
+    }
+    write(bytes);
+}
+
+} // namespace velm62
