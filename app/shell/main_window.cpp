@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "colour_sample.h"
+#include "control_names.h"
 #include "link_label.h"
 #include "table_creator.h"
 
@@ -19,15 +20,6 @@
 namespace velmora {
 
 namespace {
-
-// Gives a control its name, as the tests find it: the plain name, or for a
-// member of a control array its name, "_" and its index.
-template <class Widget>
-Widget* named(Widget* widget, const QString& name, int index = -1)
-{
-    widget->setObjectName(index < 0 ? name : name + "_" + QString::number(index));
-    return widget;
-}
 
 QPushButton* button(const QString& caption, const QString& name, int index = -1, const QString& tip = {})
 {

@@ -1,6 +1,9 @@
-// Small pieces shared by the Table Creator's cell and copy dialogs: named
-// controls, plain captions and rows of controls.
+// Small pieces shared by the Table Creator's cell and copy dialogs: plain
+// captions and rows of controls (and named controls, through
+// control_names.h).
 #pragma once
+
+#include "control_names.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,14 +11,6 @@
 #include <initializer_list>
 
 namespace velmora {
-
-// Gives a control its name, by which the program and its tests find it.
-template <typename Control>
-Control* named(Control* control, const char* name)
-{
-    control->setObjectName(name);
-    return control;
-}
 
 // A label showing its caption as plain text: "<BR>" in a caption is shown, not
 // obeyed.

@@ -6,6 +6,7 @@
 #include "colour_palette.h"
 #include "copy_cell_dialog.h"
 #include "main_window.h"
+#include "number_lists.h"
 #include "number_text.h"
 #include "table_grid.h"
 #include "text_trim.h"
@@ -32,8 +33,7 @@ QString row_and_column(int row, int col) { return "row " + decimal(row) + " colu
 // the list so that a damaged design still shows a choice.
 void fill_span_list(QComboBox* list, int n, int value)
 {
-    list->clear();
-    for (int k = 1; k <= n; ++k) list->addItem(decimal(k));
+    fill_numbers(list, n);
     list->setCurrentIndex(std::clamp(value, 1, std::max(n, 1)) - 1);
 }
 

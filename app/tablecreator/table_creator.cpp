@@ -3,8 +3,10 @@
 #include "table_creator.h"
 
 #include "cell_info_dialog.h"
+#include "control_names.h"
 #include "copy_cell_dialog.h"
 #include "main_window.h"
+#include "number_lists.h"
 #include "specify_colors_dialog.h"
 #include "table_grid.h"
 
@@ -24,20 +26,9 @@ namespace {
 
 QCheckBox* check_box(const char* caption, const char* name, const char* tip = nullptr)
 {
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(name);
+    auto* box = named(new QCheckBox(caption), name);
     if (tip != nullptr) box->setToolTip(tip);
     return box;
-}
-
-// Refills a list with the items "1" to n and leaves it without a selection;
-// filling runs no reaction.
-void fill_numbers(QComboBox* list, int n)
-{
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (int k = 1; k <= n; ++k) list->addItem(QString::number(k));
-    list->setCurrentIndex(-1);
 }
 
 // The size a list shows, 1 to 20.
@@ -48,10 +39,8 @@ int size_of(const QComboBox* list) { return std::clamp(list->currentText().toInt
 TableCreator::TableCreator(MainWindow& main) : main_(main)
 {
     controls_ = new QWidget;
-    cboNumberOfRows = new QComboBox;
-    cboNumberOfRows->setObjectName("cboNumberOfRows");
-    cboNumberOfColumns = new QComboBox;
-    cboNumberOfColumns->setObjectName("cboNumberOfColumns");
+    cboNumberOfRows = named(new QComboBox, "cboNumberOfRows");
+    cboNumberOfColumns = named(new QComboBox, "cboNumberOfColumns");
     chkAddPlaceMarkers = check_box("Place markers", "chkAddPlaceMarkers");
     chkAddHTMLWrapper4 = check_box("Add HTML wrapper", "chkAddHTMLWrapper4", "Add <HTML>...</HTML>");
     chkCenterTable4 = check_box("Center table", "chkCenterTable4", "Add <CENTER>...</CENTER>.");
@@ -59,8 +48,7 @@ TableCreator::TableCreator(MainWindow& main) : main_(main)
 
     auto* size = new QHBoxLayout;
     const auto caption = [](const char* text, const char* name, QWidget* buddy) {
-        auto* label = new QLabel(text);
-        label->setObjectName(name);
+        auto* label = named(new QLabel(text), name);
         label->setBuddy(buddy);
         return label;
     };
@@ -79,8 +67,7 @@ TableCreator::TableCreator(MainWindow& main) : main_(main)
     const char* const tips[] = {"Save this table specification to a file.",
                                 "Load a previously saved table specification.", nullptr};
     for (int k = 0; k < 3; ++k) {
-        cmdSaveLoad[k] = new QPushButton(captions[k]);
-        cmdSaveLoad[k]->setObjectName(QString("cmdSaveLoad_%1").arg(k));
+        cmdSaveLoad[k] = named(new QPushButton(captions[k]), "cmdSaveLoad", k);
         if (tips[k] != nullptr) cmdSaveLoad[k]->setToolTip(tips[k]);
         size->addWidget(cmdSaveLoad[k]);
     }
