@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,33 +188,31 @@ TEST(TableHtmlWriter, WritesTheFileAndReportsFailures)
 }
 
 // A file that cannot be opened for writing keeps its content, and the
-// failure names the opening stage. A running program cannot be written,
-// even by root.
+// failure names the opening stage. The file is read-only; the write runs in a
+// child process that drops root's right to ignore that.
 TEST(TableHtmlWriter, AnExistingFileThatCannotBeOpenedStaysAsItWas)
 {
     velmora::test::TempDir dir;
-    const std::string busy = dir.file("busy.htm");
-    std::filesystem::copy_file("/bin/sleep", busy);
-    const std::string before = velmora::test::read_file(busy);
+    const std::string locked = dir.write("locked.htm", "an older page\r\n");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(locked, std::filesystem::perms(0444));
+
+    enum Outcome { kRefused = 0, kWritten = 1, kOtherFailure = 2, kCannotDropRoot = 3 };
     const pid_t child = fork();
     if (child == 0) {
-        execl(busy.c_str(), busy.c_str(), "30", static_cast<char*>(nullptr));
-        _exit(127);
+        const uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(kCannotDropRoot);
+        const auto result = velmora::WriteTableHtml(sized(1, 1), {}, locked);
+        if (result.created) _exit(kWritten);
+        _exit(result.caption == "Failure: Error #2" ? kRefused : kOtherFailure);
     }
     ASSERT_GT(child, 0);
-    // The program is running once its file is busy.
-    const auto writable = [&busy] {
-        std::FILE* file = std::fopen(busy.c_str(), "r+b");
-        if (file != nullptr) std::fclose(file);
-        return file != nullptr;
-    };
-    for (int tries = 0; tries < 200 && writable(); ++tries) usleep(10000);
-    const auto result = velmora::WriteTableHtml(sized(1, 1), {}, busy);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    EXPECT_FALSE(result.created);
-    EXPECT_EQ(result.caption, "Failure: Error #2");
-    EXPECT_EQ(velmora::test::read_file(busy), before);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannotDropRoot) GTEST_SKIP() << "root could not drop its privileges";
+    EXPECT_EQ(WEXITSTATUS(status), kRefused) << "0 refused with Error #2, 1 written, 2 another caption";
+    EXPECT_EQ(velmora::test::read_file(locked), "an older page\r\n");
 }
 
 } // namespace
