@@ -4,7 +4,6 @@
 #include "file_io.h"
 #include "text_helpers.h"
 
-#include <array>
 
 namespace velm62 {
 
@@ -14,13 +13,18 @@ constexpr std::size_t code_line_limit = 4095;
 
 std::size_t count_of(int n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
-// The bytes that do not pass unchanged: a tab and those of the code table.
-constexpr std::array<bool, 256> rewritten = [] {
-    std::array<bool, 256> bytes{};
-    for (std::size_t c = 0; c < bytes.size(); ++c)
-        bytes[c] = c == '\t' || !code_table_entry(static_cast<char>(c)).empty();
-    return bytes;
-}();
+// How many bytes from pos on pass unchanged: up to a tab or a byte of the
+// code table.
+std::size_t unchanged_run(std::string_view line, std::size_t pos)
+{
+    return run_without(
+        line, pos,
+        [](ByteBlock bytes) {
+            return matches(bytes, '\t') | matches(bytes, '&') | matches(bytes, '<') | matches(bytes, '>') |
+                   matches(bytes, '"');
+        },
+        [](char c) { return c == '\t' || !code_table_entry(c).empty(); });
+}
 
 // Writes one source line: tabs expanded, trailing blanks dropped, the code
 // table applied. The line is written as it goes, so it may grow to any length.
@@ -32,8 +36,7 @@ void write_code_line(OutputFile& out, std::string_view line, std::size_t margin,
     out.write_repeated(" ", margin);
     for (std::size_t i = 0;;) {
         // Characters that pass unchanged go over in one run.
-        std::size_t next = i;
-        while (next < end && !rewritten[static_cast<unsigned char>(line[next])]) ++next;
+        const std::size_t next = i + unchanged_run(line.substr(0, end), i);
         out.write_bytes(line.substr(i, next - i));
         if (next == end) break;
         if (line[next] == '\t')

@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::size_t table_line_limit = 5119;
 
+std::string repeated(std::string_view text, std::size_t count)
+{
+    std::string all;
+    for (std::size_t i = 0; i < count; ++i) all += text;
+    return all;
+}
+
 void write_table_start(OutputFile& out, const DataToTableRequest& request)
 {
     out.write("\n<table");
@@ -34,6 +41,7 @@ public:
     TableRowWriter(OutputFile& out, const DataToTableRequest& request)
         : out_(out), request_(request), padding_(request.padding_spaces > 0 ? request.padding_spaces : 0)
     {
+        if (padding_ <= most_padding_held) padding_text_ = repeated("&nbsp;", padding_);
         // A tab is taken for a space when it is compared with the separator.
         for (int c = 0; c < 256; ++c) {
             const int compared = c == '\t' && request.separator != '\t' ? ' ' : c;
@@ -62,11 +70,26 @@ private:
     bool is_separator(char c) const { return separates_[static_cast<unsigned char>(c)]; }
     // Whether a character ends a run of text that goes over at once.
     bool ends_run(char c) const { return ends_run_[static_cast<unsigned char>(c)]; }
-    void write_padding() { out_.write_repeated("&nbsp;", padding_); }
+    // How many bytes from pos on hold neither a separator nor a backslash.
+    std::size_t plain_run(std::string_view line, std::size_t pos) const;
+    // Writes the value from pos on with its backslashes; returns where it
+    // ends and whether it wrote any text.
+    std::pair<std::size_t, bool> write_escaped_value(std::string_view line, std::size_t pos);
+    void write_padding()
+    {
+        if (padding_ <= most_padding_held)
+            out_.write_bytes(padding_text_);
+        else
+            out_.write_repeated("&nbsp;", padding_);
+    }
+
+    // Padding up to this many spaces is made once and written whole.
+    static constexpr std::size_t most_padding_held = 64;
 
     OutputFile& out_;
     const DataToTableRequest& request_;
     const std::size_t padding_;
+    std::string padding_text_;
     std::array<bool, 256> separates_{};
     std::array<bool, 256> ends_run_{};
     std::array<std::string, 12> cell_starts_;
@@ -119,6 +142,20 @@ void TableRowWriter::write_row(std::string_view line)
     ++size_.rows;
 }
 
+std::size_t TableRowWriter::plain_run(std::string_view line, std::size_t pos) const
+{
+    const char separator = static_cast<char>(request_.separator);
+    // A tab is taken for a space when it is compared with the separator.
+    const char tab_separator = separator == ' ' ? '\t' : separator;
+    return run_without(
+        line, pos,
+        [separator, tab_separator](ByteBlock bytes) {
+            return matches(bytes, static_cast<unsigned char>(separator)) |
+                   matches(bytes, static_cast<unsigned char>(tab_separator)) | matches(bytes, '\\');
+        },
+        [this](char c) { return c == '\\' || is_separator(c); });
+}
+
 std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
 {
     const char first = line[pos];
@@ -127,12 +164,32 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
                             : request_.center_text && !header_row_                        ? CellAlign::center
                                                                                           : CellAlign::none;
     out_.write_bytes(cell_starts_[cell_start_index(header_row_, top_aligned_, align)]);
-
-    bool written = false;
-    if (!header_row_) {
-        write_padding();
-        written = padding_ > 0;
+    // Header cells go without padding.
+    if (!header_row_) write_padding();
+    bool written = !header_row_ && padding_ > 0;
+    const std::size_t end = pos + plain_run(line, pos);
+    if (end < line.size() && line[end] == '\\') {
+        const auto [value_end, value_written] = write_escaped_value(line, pos);
+        pos = value_end;
+        written = written || value_written;
+    } else {
+        // Without a backslash the value is its text up to the separator,
+        // but for the spaces at its end.
+        const std::string_view value = trim_space_tail(line.substr(pos, end - pos));
+        out_.write_bytes(value);
+        written = written || !value.empty();
+        pos = end;
     }
+
+    if (!written) out_.write_pieces("&nbsp;");
+    if (!header_row_) write_padding();
+    out_.write_bytes(cell_ends_[header_row_ ? 1 : 0]);
+    return pos;
+}
+
+std::pair<std::size_t, bool> TableRowWriter::write_escaped_value(std::string_view line, std::size_t pos)
+{
+    bool written = false;
     std::size_t spaces = 0;  // counted, written only when more text follows
     while (pos < line.size() && !is_separator(line[pos])) {
         const char c = line[pos];
@@ -159,11 +216,7 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
         written = true;
         pos = end;
     }
-
-    if (!written) out_.write_pieces("&nbsp;");
-    if (!header_row_) write_padding();
-    out_.write_bytes(cell_ends_[header_row_ ? 1 : 0]);
-    return pos;
+    return {pos, written};
 }
 
 } // namespace

@@ -156,7 +156,8 @@ bool OutputFile::open(const std::string& path)
     if (path.empty()) return false;
     file_ = std::fopen(path.c_str(), "wb");
     buffer_.resize(block_size);
-    used_ = 0;
+    next_ = buffer_.data();
+    end_ = buffer_.data() + buffer_.size();
     failed_ = false;
     return file_ != nullptr;
 }
@@ -172,8 +173,9 @@ bool OutputFile::close()
 
 void OutputFile::flush()
 {
-    if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) failed_ = true;
-    used_ = 0;
+    const auto used = static_cast<std::size_t>(next_ - buffer_.data());
+    if (used > 0 && std::fwrite(buffer_.data(), 1, used, file_) != used) failed_ = true;
+    next_ = buffer_.data();
 }
 
 void OutputFile::write_through(std::string_view bytes)
@@ -183,17 +185,16 @@ void OutputFile::write_through(std::string_view bytes)
         if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
         return;
     }
-    std::copy(bytes.begin(), bytes.end(), buffer_.data());
-    used_ = bytes.size();
+    next_ = copy_bytes(buffer_.data(), bytes);
 }
 
 void OutputFile::write_run(char c, std::size_t count)
 {
     while (count > 0) {
-        if (used_ == buffer_.size()) flush();
-        const std::size_t piece = std::min(count, buffer_.size() - used_);
-        std::memset(buffer_.data() + used_, c, piece);
-        used_ += piece;
+        if (room() == 0) flush();
+        const std::size_t piece = std::min(count, room());
+        std::memset(next_, c, piece);
+        next_ += piece;
         count -= piece;
     }
 }

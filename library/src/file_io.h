@@ -72,6 +72,29 @@ private:
     bool at_end_ = false;
 };
 
+// Copies bytes to out and returns the end of the copy. Short pieces, the
+// most common, take a few moves of fixed size rather than a call.
+inline char* copy_bytes(char* out, std::string_view bytes)
+{
+    const char* in = bytes.data();
+    const std::size_t n = bytes.size();
+    if (n > 32) {
+        std::memcpy(out, in, n);
+    } else if (n >= 16) {
+        std::memcpy(out, in, 16);
+        std::memcpy(out + n - 16, in + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(out, in, 8);
+        std::memcpy(out + n - 8, in + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + n - 4, in + n - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+    }
+    return out + n;
+}
+
 class OutputFile {
 public:
     OutputFile() = default;
@@ -114,9 +137,9 @@ public:
     // whole run in memory.
     void write_repeated(std::string_view text, std::size_t count)
     {
-        if (text.size() == 1 && count <= buffer_.size() - used_) {
-            std::memset(buffer_.data() + used_, text[0], count);
-            used_ += count;
+        if (text.size() == 1 && count <= room()) {
+            std::memset(next_, text[0], count);
+            next_ += count;
         } else if (text.size() == 1) {
             write_run(text[0], count);
         } else {
@@ -127,13 +150,13 @@ public:
 private:
     void write_plain(std::string_view bytes)
     {
-        if (bytes.size() > buffer_.size() - used_) {
+        if (bytes.size() > room()) {
             write_through(bytes);
             return;
         }
-        std::copy(bytes.begin(), bytes.end(), buffer_.data() + used_);
-        used_ += bytes.size();
+        next_ = copy_bytes(next_, bytes);
     }
+    std::size_t room() const { return static_cast<std::size_t>(end_ - next_); }
     void flush();
     void write_run(char c, std::size_t count);
     // Flushes the buffer, then takes bytes into it or, when they do not fit,
@@ -142,7 +165,8 @@ private:
 
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
-    std::size_t used_ = 0;
+    char* next_ = nullptr;  // the first free byte of the buffer
+    char* end_ = nullptr;   // the buffer's end
     bool failed_ = false;
     bool references_ = false;
 };

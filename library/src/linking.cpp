@@ -9,6 +9,16 @@ namespace {
 constexpr std::array<std::string_view, 4> address_kinds = {"http://", "ftp://", "https://", "www."};
 constexpr std::size_t www_kind = 3;
 
+// Where an address kind next starts at or after pos. "www." is found by its
+// full stop, which prose holds far less often than a "w".
+std::size_t find_address_kind(std::string_view text, std::size_t kind, std::size_t pos)
+{
+    if (kind != www_kind) return text.find(address_kinds[kind], pos);
+    for (std::size_t stop = text.find('.', pos + 3); stop != std::string_view::npos; stop = text.find('.', stop + 1))
+        if (text.substr(stop - 3, 3) == "www") return stop - 3;
+    return std::string_view::npos;
+}
+
 void append_with_escaped_ampersands(std::string& out, std::string_view text)
 {
     for (const char c : text) {
@@ -25,7 +35,7 @@ void link_web_addresses(std::string& line)
 {
     constexpr std::size_t npos = std::string::npos;
     const std::string_view text = line;
-    if (text.find("://") == npos && text.find("www.") == npos) return;
+    if (text.find("://") == npos && find_address_kind(text, www_kind, 0) == npos) return;
     std::string linked;
     std::size_t copied = 0;
     // Where each kind occurs next; text is only ever searched forward, so a
@@ -37,7 +47,7 @@ void link_web_addresses(std::string& line)
         std::size_t kind = 0;
         for (; kind < address_kinds.size(); ++kind) {
             if (!searched[kind] || (next[kind] != npos && next[kind] < pos)) {
-                next[kind] = text.find(address_kinds[kind], pos);
+                next[kind] = find_address_kind(text, kind, pos);
                 searched[kind] = true;
             }
             if (next[kind] != npos) break;

@@ -1,8 +1,10 @@
 // Small text operations shared by the converters.
 #pragma once
 
+#include <bit>
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,88 @@ std::string_view file_name_part(std::string_view path);
 // Whether the text at pos reads upper (upper-case ASCII) in any mix of upper
 // and lower case.
 bool starts_with_ignoring_case(std::string_view line, std::size_t pos, std::string_view upper);
+
+// 16 bytes handled together: GCC and Clang compile operations on it to vector
+// instructions on every target; a comparison gives 0xFF where it holds.
+using ByteBlock = unsigned char __attribute__((vector_size(16)));
+
+inline ByteBlock load_block(const char* bytes)
+{
+    ByteBlock block;
+    std::memcpy(&block, bytes, sizeof block);
+    return block;
+}
+
+// Whether any byte of the block is not 0.
+inline bool any_set(ByteBlock block)
+{
+    unsigned long long halves[2];
+    std::memcpy(halves, &block, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// The bits set in any byte of the block.
+inline unsigned char any_of_bytes(ByteBlock block)
+{
+    unsigned long long halves[2];
+    std::memcpy(halves, &block, sizeof halves);
+    unsigned long long bits = halves[0] | halves[1];
+    bits |= bits >> 32;
+    bits |= bits >> 16;
+    bits |= bits >> 8;
+    return static_cast<unsigned char>(bits);
+}
+
+// Where the first byte that is not 0 stands in a block that holds one.
+inline std::size_t first_set_byte(ByteBlock block)
+{
+    unsigned long long halves[2];
+    std::memcpy(halves, &block, sizeof halves);
+    const auto first_in = [](unsigned long long half) {
+        if constexpr (std::endian::native == std::endian::little)
+            return static_cast<std::size_t>(std::countr_zero(half)) / 8;
+        else
+            return static_cast<std::size_t>(std::countl_zero(half)) / 8;
+    };
+    return halves[0] != 0 ? first_in(halves[0]) : 8 + first_in(halves[1]);
+}
+
+// 0 in the first count bytes (at most 16), 0xFF in the others.
+inline ByteBlock bytes_from(std::size_t count)
+{
+    static constexpr unsigned char zeros_then_ones[32] = {
+        0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    ByteBlock block;
+    std::memcpy(&block, zeros_then_ones + 16 - count, sizeof block);
+    return block;
+}
+
+// 0xFF where the block holds c, else 0.
+inline ByteBlock matches(ByteBlock block, unsigned char c) { return reinterpret_cast<ByteBlock>(block == c); }
+
+// How many bytes from pos on come before the first byte that stops a run.
+// stops_in gives 0xFF for each byte of a block that stops it, stops for one
+// byte; stops_in may also stop at bytes that stops passes, so a run may end
+// early but never late. Blocks of 16 bytes are tested at once; the last
+// block of the line overlaps the one before it.
+template <class StopsIn, class Stops>
+std::size_t run_without(std::string_view line, std::size_t pos, StopsIn stops_in, Stops stops)
+{
+    constexpr std::size_t block = sizeof(ByteBlock);
+    std::size_t at = pos;
+    for (; at + block <= line.size(); at += block) {
+        const ByteBlock found = stops_in(load_block(line.data() + at));
+        if (any_set(found)) return at + first_set_byte(found) - pos;
+    }
+    if (at < line.size() && line.size() >= block) {
+        const std::size_t last = line.size() - block;
+        const ByteBlock found = stops_in(load_block(line.data() + last)) & bytes_from(at - last);
+        return (any_set(found) ? last + first_set_byte(found) : line.size()) - pos;
+    }
+    while (at < line.size() && !stops(line[at])) ++at;
+    return at - pos;
+}
 
 // Whether any character of the line satisfies pred. The loop has no early
 // exit, so that the compiler can vectorize it: a cheap test of whether a rule

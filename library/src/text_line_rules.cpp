@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace velm62 {
 
@@ -51,19 +52,21 @@ void replace_matches(std::basic_string<CharT>& line, std::basic_string<CharT>& o
 }
 
 // "x--y" with x and y not "-": the position of x.
-std::size_t next_double_hyphen(std::u16string_view line, std::size_t from)
+template <class CharT>
+std::size_t next_double_hyphen(std::basic_string_view<CharT> line, std::size_t from)
 {
     for (std::size_t k = from; k + 3 < line.size(); ++k)
         if (line[k + 1] == '-' && line[k + 2] == '-' && line[k] != '-' && line[k + 3] != '-') return k;
-    return std::u16string_view::npos;
+    return std::basic_string_view<CharT>::npos;
 }
 
 // " - ": the position of the first space.
-std::size_t next_spaced_hyphen(std::u16string_view line, std::size_t from)
+template <class CharT>
+std::size_t next_spaced_hyphen(std::basic_string_view<CharT> line, std::size_t from)
 {
     for (std::size_t k = from; k + 2 < line.size(); ++k)
         if (line[k] == ' ' && line[k + 1] == '-' && line[k + 2] == ' ') return k;
-    return std::u16string_view::npos;
+    return std::basic_string_view<CharT>::npos;
 }
 
 // " I " or " A ": the position of the first space.
@@ -106,13 +109,34 @@ bool holds_kept_tag_in(std::basic_string_view<CharT> line)
     return false;
 }
 
+// How many characters from pos on the text table keeps as they are (a
+// working line holds markers too).
+std::size_t kept_run(std::u16string_view line, std::size_t pos)
+{
+    std::size_t end = pos;
+    while (end < line.size() && line[end] < 256 && text_table_keeps[line[end]]) ++end;
+    return end - pos;
+}
+
+// For bytes, 16 at a time; a run may stop early, at any byte from 128 on.
+std::size_t kept_run(std::string_view line, std::size_t pos)
+{
+    return run_without(
+        line, pos,
+        [](ByteBlock bytes) {
+            return (bytes & 0x80) | matches(bytes, '&') | matches(bytes, '<') | matches(bytes, '>') |
+                   matches(bytes, '"');
+        },
+        [](char c) { return !text_table_keeps[static_cast<unsigned char>(c)]; });
+}
+
 template <class CharT>
-void apply_text_table_to(std::basic_string_view<CharT> line, std::string& out)
+void apply_text_table_to(std::basic_string_view<CharT> line, std::string& out, bool may_hold_address)
 {
     // Characters of the first "http://" address are kept. The table turns an
     // ampersand that starts "&gt;", "&lt;" or "&quot;" into "&amp;" even
     // there, and with that the address runs on to the next end.
-    Span address = first_web_address(line);
+    Span address = may_hold_address ? first_web_address(line) : Span{};
     while (!address.empty() && address.end < line.size() && line[address.end] == '&')
         address.end = url_end(line, address.end + 1);
 
@@ -120,26 +144,27 @@ void apply_text_table_to(std::basic_string_view<CharT> line, std::string& out)
     const std::size_t start = out.size();
     out.resize(start + line.size() * longest_text_table_entry);
     char* next = out.data() + start;
-    for (std::size_t i = 0; i < line.size();) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
         // Characters that pass unchanged go over in one run.
-        const std::size_t run = i;
-        while (i < line.size() && unit(line[i]) < 256 && text_table_keeps[unit(line[i])]) ++i;
-        next = std::transform(line.begin() + static_cast<std::ptrdiff_t>(run),
-                              line.begin() + static_cast<std::ptrdiff_t>(i), next,
-                              [](CharT c) { return static_cast<char>(c); });
+        const std::size_t run = kept_run(line, i);
+        if constexpr (sizeof(CharT) == 1)
+            std::memcpy(next, line.data() + i, run);
+        else
+            std::transform(line.data() + i, line.data() + i + run, next, [](CharT c) { return static_cast<char>(c); });
+        next += run;
+        i += run;
         if (i == line.size()) break;
 
         const char16_t c = unit(line[i]);
         const std::string_view entry = text_table_entry(c);
-        const bool kept = address.contains(i) && !is_marker(c) && c != '>' &&
-                          !(c == '&' && starts_escaped_stop(line, i));
+        const bool kept = entry.empty() || (address.contains(i) && !is_marker(c) && c != '>' &&
+                                            !(c == '&' && starts_escaped_stop(line, i)));
         if (kept) {
             *next++ = static_cast<char>(c);
         } else {
             std::copy(entry.begin(), entry.end(), next);
             next += entry.size();
         }
-        ++i;
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
 }
@@ -165,6 +190,37 @@ int html_marker_code(std::string_view line)
 bool is_blank(std::string_view line)
 {
     return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+LineCharacters characters_in(std::string_view line)
+{
+    using L = LineCharacters;
+    // Blocks of 16 bytes, each compared in full with a few vector
+    // instructions: bytes with the bytes beside them for two spaces.
+    const auto kinds = [](ByteBlock bytes, ByteBlock beside) {
+        return (matches(bytes, '<') & L::less_than_bit) | (matches(bytes, '-') & L::hyphen_bit) |
+               (matches(bytes, ':') & L::colon_bit) | (matches(bytes, '@') & L::at_sign_bit) |
+               ((matches(bytes, '.') | matches(bytes, 0x85)) & L::full_stop_bit) |
+               ((matches(bytes, 'I') | matches(bytes, 'A')) & L::capital_bit) |
+               (matches(bytes, ' ') & matches(beside, ' ') & L::two_spaces_bit);
+    };
+    constexpr std::size_t block = sizeof(ByteBlock);
+    const char* text = line.data();
+    ByteBlock found{};
+    if (line.size() > block) {
+        // The first block with the bytes after it, the others with the bytes
+        // before them; the last block ends at the line's end, overlapping.
+        found = kinds(load_block(text), load_block(text + 1));
+        for (std::size_t start = block; start < line.size(); start += block) {
+            const std::size_t at = std::min(start, line.size() - block);
+            found |= kinds(load_block(text + at), load_block(text + at - 1));
+        }
+    } else {
+        std::array<char, block + 1> padded{};
+        std::copy(line.begin(), line.end(), padded.begin() + 1);
+        found = kinds(load_block(padded.data() + 1), load_block(padded.data()));
+    }
+    return LineCharacters(any_of_bytes(found));
 }
 
 bool holds_kept_tag(std::string_view line) { return holds_kept_tag_in(line); }
@@ -198,14 +254,19 @@ bool mark_end_pre(std::u16string& line)
 void replace_dashes_and_spaces(std::u16string& line, std::u16string& scratch)
 {
     if (any_of_chars<char16_t>(line, [](char16_t c) { return c == '-'; })) {
-        replace_matches(line, scratch, 4, next_double_hyphen, [](std::u16string& out, std::u16string_view match) {
+        replace_matches(line, scratch, 4, next_double_hyphen<char16_t>, [](std::u16string& out, std::u16string_view match) {
             out += match[0];
             out += {u' ', em_dash_marker, u' ', match[3]};
         });
-        replace_matches(line, scratch, 3, next_spaced_hyphen,
+        replace_matches(line, scratch, 3, next_spaced_hyphen<char16_t>,
                         [](std::u16string& out, std::u16string_view) { out += {u' ', em_dash_marker, u' '}; });
     }
     join_single_capitals_in(line, scratch);
+}
+
+bool holds_dash_to_replace(std::string_view line)
+{
+    return next_double_hyphen(line, 0) != std::string_view::npos || next_spaced_hyphen(line, 0) != std::string_view::npos;
 }
 
 void join_single_capitals(std::string& line, std::string& scratch) { join_single_capitals_in(line, scratch); }
@@ -213,8 +274,14 @@ void join_single_capitals(std::string& line, std::string& scratch) { join_single
 bool starts_indented_paragraph(std::u16string_view line) { return starts_indented_paragraph_in(line); }
 bool starts_indented_paragraph(std::string_view line) { return starts_indented_paragraph_in(line); }
 
-void apply_text_table(std::u16string_view line, std::string& out) { apply_text_table_to(line, out); }
-void apply_text_table(std::string_view line, std::string& out) { apply_text_table_to(line, out); }
+void apply_text_table(std::u16string_view line, std::string& out, bool may_hold_address)
+{
+    apply_text_table_to(line, out, may_hold_address);
+}
+void apply_text_table(std::string_view line, std::string& out, bool may_hold_address)
+{
+    apply_text_table_to(line, out, may_hold_address);
+}
 
 void make_heading(std::string& line)
 {

@@ -12,6 +12,29 @@ int html_marker_code(std::string_view line);
 
 bool is_blank(std::string_view line);
 
+// Which of the characters that start the line rules occur in a line, found
+// in one pass so that a rule whose character is absent skips its own search.
+// A flag that is set only says that the rule may apply.
+class LineCharacters {
+public:
+    static constexpr unsigned char less_than_bit = 1, hyphen_bit = 2, colon_bit = 4, at_sign_bit = 8,
+                                   full_stop_bit = 16, capital_bit = 32, two_spaces_bit = 64;
+    explicit LineCharacters(unsigned found) : found_(found) {}
+
+    bool less_than() const { return (found_ & less_than_bit) != 0; }  // tags, "<HTML>"
+    bool hyphen() const { return (found_ & hyphen_bit) != 0; }
+    bool colon() const { return (found_ & colon_bit) != 0; }  // mail headers, "://"
+    bool at_sign() const { return (found_ & at_sign_bit) != 0; }
+    // "www."; the ellipsis byte becomes "..."
+    bool full_stop() const { return (found_ & full_stop_bit) != 0; }
+    bool capital() const { return (found_ & capital_bit) != 0; }  // " I ", " A "
+    bool two_spaces() const { return (found_ & two_spaces_bit) != 0; }
+
+private:
+    unsigned found_;
+};
+LineCharacters characters_in(std::string_view line);
+
 // Whether some "<" starts a tag that is kept (<br>, <p>, <hr>, <pre>, in
 // upper or lower case).
 bool holds_kept_tag(std::string_view line);
@@ -31,7 +54,10 @@ bool mark_end_pre(std::u16string& line);
 // letter to the next word with a non-breaking space.
 void replace_dashes_and_spaces(std::u16string& line, std::u16string& scratch);
 
-// Only the last of those, for a line that holds no hyphen.
+// Whether the line holds a dash that the first two of those replace.
+bool holds_dash_to_replace(std::string_view line);
+
+// Only the last of those, for a line that holds no dash to replace.
 void join_single_capitals(std::string& line, std::string& scratch);
 
 // Whether the line begins with three non-breaking spaces and goes on.
@@ -40,9 +66,9 @@ bool starts_indented_paragraph(std::string_view line);
 
 // Appends the line with the text character table applied. The characters of
 // the line's first "http://" address stay as they are, so that the address
-// can still be linked.
-void apply_text_table(std::u16string_view line, std::string& out);
-void apply_text_table(std::string_view line, std::string& out);
+// can still be linked; may_hold_address is false for a line without a colon.
+void apply_text_table(std::u16string_view line, std::string& out, bool may_hold_address);
+void apply_text_table(std::string_view line, std::string& out, bool may_hold_address);
 
 // "\H2 Title" becomes "<h2 align=center>Title</h2>" (levels 1 to 6).
 void make_heading(std::string& line);

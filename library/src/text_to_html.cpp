@@ -39,12 +39,15 @@ class TextBodyWriter {
 public:
     explicit TextBodyWriter(OutputFile& out) : out_(out) {}
 
-    void convert(std::string& line);
+    // Converts a line; has tells which rules may apply to it.
+    void convert(std::string& line, const LineCharacters& has);
 
 private:
-    void rewrite_with_markers(std::string_view line);
+    void rewrite_with_markers(std::string_view line, const LineCharacters& has);
     void write_shown_header(std::string_view line);
-    void write_line(std::string& line);
+    // Writes a rewritten line; may_squeeze tells whether it can hold two
+    // spaces together.
+    void write_line(std::string& line, bool may_squeeze);
 
     OutputFile& out_;
     bool paragraph_pending_ = false;
@@ -55,7 +58,7 @@ private:
     std::string html_;
 };
 
-void TextBodyWriter::convert(std::string& line)
+void TextBodyWriter::convert(std::string& line, const LineCharacters& has)
 {
     if (is_blank(line)) {
         if (!paragraph_pending_) out_.write("\n<p>");
@@ -64,7 +67,7 @@ void TextBodyWriter::convert(std::string& line)
     }
     if (line.starts_with("From ???@???")) return;
 
-    switch (mail_header_kind(line)) {
+    switch (has.colon() ? mail_header_kind(line) : MailHeaderKind::neither) {
     case MailHeaderKind::drop:
         return;
     case MailHeaderKind::show:
@@ -82,25 +85,27 @@ void TextBodyWriter::convert(std::string& line)
     if (line.ends_with(" =")) line.pop_back();
 
     html_.clear();
-    if (preformatted_ || holds_kept_tag(line) || line.find('-') != std::string::npos) {
-        rewrite_with_markers(line);
+    if (preformatted_ || (has.hyphen() && holds_dash_to_replace(line)) || (has.less_than() && holds_kept_tag(line))) {
+        rewrite_with_markers(line, has);
     } else {
-        // Without a tag or a hyphen no marker can arise: the line stays bytes.
-        join_single_capitals(line, byte_scratch_);
+        // Without a kept tag or a dash to replace no marker can arise: the
+        // line stays bytes.
+        if (has.capital()) join_single_capitals(line, byte_scratch_);
         if (!paragraph_pending_ && starts_indented_paragraph(line)) out_.write("\n<p>");
-        apply_text_table(line, html_);
+        apply_text_table(line, html_, has.colon());
     }
     make_heading(html_);
-    link_web_addresses(html_);
-    link_email_address(html_);
+    if (has.colon() || has.full_stop()) link_web_addresses(html_);
+    if (has.at_sign()) link_email_address(html_);
     if (html_.empty()) return;
-    write_line(html_);
+    // Besides the line's own, two spaces can stand together around a dash.
+    write_line(html_, has.two_spaces() || has.hyphen());
     paragraph_pending_ = false;
 }
 
 // Kept tags, preformatted text, dashes and spaces, on the line widened so
 // that it can hold the markers; then the character table.
-void TextBodyWriter::rewrite_with_markers(std::string_view line)
+void TextBodyWriter::rewrite_with_markers(std::string_view line, const LineCharacters& has)
 {
     widen(line, wide_);
     if (mark_kept_tags(wide_)) preformatted_ = true;
@@ -108,26 +113,26 @@ void TextBodyWriter::rewrite_with_markers(std::string_view line)
     if (preformatted_ && mark_end_pre(wide_)) preformatted_ = false;
     if (!was_preformatted) replace_dashes_and_spaces(wide_, wide_scratch_);
     if (!preformatted_ && !paragraph_pending_ && starts_indented_paragraph(wide_)) out_.write("\n<p>");
-    apply_text_table(wide_, html_);
+    apply_text_table(wide_, html_, has.colon());
 }
 
 void TextBodyWriter::write_shown_header(std::string_view line)
 {
     html_.clear();
-    apply_text_table(line, html_);
+    apply_text_table(line, html_, true);
     out_.write("\n");
     if (!paragraph_pending_) out_.write("<br>");
     out_.write_bytes(html_);
     paragraph_pending_ = false;
 }
 
-void TextBodyWriter::write_line(std::string& line)
+void TextBodyWriter::write_line(std::string& line, bool may_squeeze)
 {
     if (preformatted_ || line.size() < 2) {
         out_.write_line(line);
         return;
     }
-    squeeze_spaces(line);
+    if (may_squeeze) squeeze_spaces(line);
 
     // A word hyphenated at the end of the line goes on with the next line,
     // but not inside a web address that was too long to be linked.
@@ -167,11 +172,16 @@ int convert_text(InputFile& in, OutputFile& out, int code)
     TextBodyWriter writer(out);
     std::string line;
     for (std::string_view read; in.read_line(read, text_line_limit);) {
-        line.assign(trim_control_tail(read));
-        if (const int html = html_marker_code(line)) return html;
+        // Read from the input's buffer: the copy just written would be
+        // read back before its stores are done.
+        const std::string_view trimmed = trim_control_tail(read);
+        const LineCharacters has = characters_in(trimmed);
+        line.assign(trimmed);
+        if (has.less_than())
+            if (const int html = html_marker_code(line)) return html;
         // A header or footer that cannot be opened stops the conversion.
         if (code != result::done) return code;
-        writer.convert(line);
+        writer.convert(line, has);
     }
     return code;
 }

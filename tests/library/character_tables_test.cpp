@@ -74,20 +74,23 @@ TEST(ApplyTextTable, AgreesWithApplyingTheRowsOneByOne)
     std::mt19937 random(11);
     const std::u16string pieces[] = {u"http://", u"&gt;", u"&lt;", u"&quot;", u", ", u"&", u"<", u">",
                                      u"\"", u" ", u",", u"a", u".com", u"\u00E9", u"\u00A0", u"(",
+                                     u"plain words that pass ", u"more of them",
                                      std::u16string(1, velm62::break_marker),
                                      std::u16string(1, velm62::em_dash_marker)};
     for (int round = 0; round < 20000; ++round) {
         std::u16string line;
-        const int count = static_cast<int>(random() % 14);
+        const int count = static_cast<int>(random() % 16);
         for (int i = 0; i < count; ++i) line += pieces[random() % std::size(pieces)];
         std::string applied;
-        velm62::apply_text_table(line, applied);
+        velm62::apply_text_table(line, applied, true);
         ASSERT_EQ(applied, apply_rows_one_by_one(line)) << std::string(line.begin(), line.end());
 
-        // A line without markers gives the same held as bytes.
+        // A line without markers gives the same held as bytes, and a line
+        // without a colon the same when it is known to hold no address.
         if (std::none_of(line.begin(), line.end(), [](char16_t c) { return velm62::is_marker(c); })) {
             std::string from_bytes;
-            velm62::apply_text_table(std::string(line.begin(), line.end()), from_bytes);
+            const bool may_hold_address = line.find(u':') != std::u16string::npos;
+            velm62::apply_text_table(std::string(line.begin(), line.end()), from_bytes, may_hold_address);
             ASSERT_EQ(from_bytes, applied);
         }
     }

@@ -1,6 +1,7 @@
 // The small text helpers the converters share.
 #include "markers.h"
 #include "text_helpers.h"
+#include "text_line_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,45 @@ TEST(ReplaceAll, AgreesWithSearchingFromTheStartAgain)
         const bool expected_result = replace_from_the_start<std::u16string>(expected, u"<BR>", marker, 0);
         EXPECT_EQ(velm62::replace_all<char16_t>(wide, u"<BR>", marker), expected_result);
         EXPECT_EQ(wide, expected);
+    }
+}
+
+// The one-pass search for the characters that start the line rules, read
+// in blocks, against a plain search, on lines of every length around the
+// block size with each character at every place.
+TEST(CharactersIn, FindsEachCharacterWhereverItStands)
+{
+    struct Wanted {
+        const char* what;
+        std::string text;
+        bool (velm62::LineCharacters::*flag)() const;
+    };
+    const Wanted wanted[] = {
+        {"less than", "<", &velm62::LineCharacters::less_than},
+        {"hyphen", "-", &velm62::LineCharacters::hyphen},
+        {"colon", ":", &velm62::LineCharacters::colon},
+        {"at sign", "@", &velm62::LineCharacters::at_sign},
+        {"full stop", ".", &velm62::LineCharacters::full_stop},
+        {"ellipsis", "\x85", &velm62::LineCharacters::full_stop},
+        {"capital I", "I", &velm62::LineCharacters::capital},
+        {"capital A", "A", &velm62::LineCharacters::capital},
+        {"two spaces", "  ", &velm62::LineCharacters::two_spaces},
+    };
+    for (std::size_t size = 0; size <= 50; ++size) {
+        const std::string plain(size, 'x');
+        const velm62::LineCharacters none = velm62::characters_in(plain);
+        for (const Wanted& w : wanted) EXPECT_FALSE((none.*w.flag)()) << w.what << " in " << size;
+        for (const Wanted& w : wanted) {
+            for (std::size_t at = 0; at + w.text.size() <= size; ++at) {
+                std::string line = plain;
+                line.replace(at, w.text.size(), w.text);
+                EXPECT_TRUE((velm62::characters_in(line).*w.flag)()) << w.what << " at " << at << " of " << size;
+            }
+        }
+        // Spaces apart are not two spaces.
+        std::string spaced = plain;
+        for (std::size_t at = 0; at < size; at += 2) spaced[at] = ' ';
+        EXPECT_FALSE(velm62::characters_in(spaced).two_spaces()) << size;
     }
 }
 
