@@ -1,5 +1,7 @@
 #include "file_io.h"
 
+#include "text_helpers.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -116,9 +118,22 @@ bool InputFile::read_decoded_line(std::string_view& line, std::size_t max_chars)
     // The same pieces as read_byte_line, counted in characters.
     decoded_.clear();
     std::size_t count = 0;
-    DecodedCharacter next = peek_character();
-    if (next.length == 0) return false;
-    for (; next.length > 0; next = peek_character()) {
+    bool read_any = false;
+    for (;;) {
+        if (choice_.decoding == Decoding::utf8) {
+            // Runs of ASCII already in the buffer go over at once.
+            const std::size_t run = std::min(ascii_run(), max_chars - count);
+            decoded_.append(buffer_.data() + begin_, run);
+            begin_ += run;
+            count += run;
+            read_any = read_any || run > 0;
+        }
+        const DecodedCharacter next = peek_character();
+        if (next.length == 0) {
+            if (!read_any) return false;
+            break;
+        }
+        read_any = true;
         if (next.c == '\n') {
             begin_ += next.length;
             if (!decoded_.empty() && decoded_.back() == '\r') decoded_.pop_back();
@@ -140,6 +155,14 @@ bool InputFile::read_decoded_line(std::string_view& line, std::size_t max_chars)
     }
     line = decoded_;
     return true;
+}
+
+std::size_t InputFile::ascii_run() const
+{
+    return run_without(
+        std::string_view(buffer_.data() + begin_, end_ - begin_), 0,
+        [](ByteBlock bytes) { return (bytes & 0x80) | matches(bytes, '\n'); },
+        [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0 || c == '\n'; });
 }
 
 void InputFile::rewind()

@@ -58,6 +58,8 @@ private:
     void fill(std::size_t wanted);
     bool read_byte_line(std::string_view& line, std::size_t max_chars);
     bool read_decoded_line(std::string_view& line, std::size_t max_chars);
+    // How many bytes of ASCII but LF the buffer holds from the next on.
+    std::size_t ascii_run() const;
     // The next character, left unread; a length of 0 at the end.
     DecodedCharacter peek_character();
     // Back to the first byte after any byte-order mark.
