@@ -60,8 +60,8 @@ private:
     {
         return (header ? 6 : 0) + (top ? 3 : 0) + static_cast<std::size_t>(align);
     }
-    // The start and end of a cell (all but its padding), made once for every
-    // kind of cell.
+    // The start and end of a cell, made once for every kind of cell; those of
+    // data cells hold the padding when it is held whole.
     void make_cell_starts_and_ends();
 
     // Writes one cell from pos on; returns where it ends (the separator or
@@ -83,7 +83,8 @@ private:
             out_.write_repeated("&nbsp;", padding_);
     }
 
-    // Padding up to this many spaces is made once and written whole.
+    // Padding up to this many spaces is made once and written whole; longer
+    // padding is written as it goes.
     static constexpr std::size_t most_padding_held = 64;
 
     OutputFile& out_;
@@ -107,13 +108,14 @@ void TableRowWriter::make_cell_starts_and_ends()
         const std::string tag = header ? "th" : "td";
         for (const bool top : {false, true}) {
             const std::string valign = top ? " valign=\"top\"" : "";
-            cell_starts_[cell_start_index(header, top, CellAlign::none)] = "<" + tag + valign + ">" + font;
+            const std::string padding = header ? "" : padding_text_;
+            cell_starts_[cell_start_index(header, top, CellAlign::none)] = "<" + tag + valign + ">" + font + padding;
             cell_starts_[cell_start_index(header, top, CellAlign::right)] =
-                "<" + tag + " align=\"right\"" + valign + ">" + font;
+                "<" + tag + " align=\"right\"" + valign + ">" + font + padding;
             cell_starts_[cell_start_index(header, top, CellAlign::center)] =
-                "<td align=\"center\"" + valign + ">" + font;
+                "<td align=\"center\"" + valign + ">" + font + padding;
         }
-        cell_ends_[header ? 1 : 0] = font_end + "</" + tag + ">\r\n";
+        cell_ends_[header ? 1 : 0] = (header ? "" : padding_text_) + font_end + "</" + tag + ">\r\n";
     }
 }
 
@@ -165,7 +167,7 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
                                                                                           : CellAlign::none;
     out_.write_bytes(cell_starts_[cell_start_index(header_row_, top_aligned_, align)]);
     // Header cells go without padding.
-    if (!header_row_) write_padding();
+    if (!header_row_ && padding_ > most_padding_held) write_padding();
     bool written = !header_row_ && padding_ > 0;
     const std::size_t end = pos + plain_run(line, pos);
     if (end < line.size() && line[end] == '\\') {
@@ -182,7 +184,7 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
     }
 
     if (!written) out_.write_pieces("&nbsp;");
-    if (!header_row_) write_padding();
+    if (!header_row_ && padding_ > most_padding_held) write_padding();
     out_.write_bytes(cell_ends_[header_row_ ? 1 : 0]);
     return pos;
 }

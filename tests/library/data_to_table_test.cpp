@@ -22,6 +22,13 @@ DataToTableRequest plain(int separator = ',', int padding = 0)
     return r;
 }
 
+std::string nbsp(int count)
+{
+    std::string spaces;
+    for (int i = 0; i < count; ++i) spaces += "&nbsp;";
+    return spaces;
+}
+
 using velmora::test::PrintTo;
 
 struct TableCase {
@@ -104,7 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "<tr><td>a</td>\n</tr>\n<tr><td>b</td>\n<td>c</td>\n</tr>\n"
                   "<tr><td>d</td>\n<td>&nbsp;</td>\n</tr>\n",
                   3, 2},
-        TableCase{"OnlyBlankLines", plain(), "\n  \n\t\n", "", 0, 0}),
+        TableCase{"OnlyBlankLines", plain(), "\n  \n\t\n", "", 0, 0},
+        TableCase{"LongPaddingAsShortPadding", plain(',', 70), "a,,b\\!c\n",
+                  "<tr><td valign=\"top\">" + nbsp(70) + "a" + nbsp(70) + "</td>\n<td valign=\"top\">" + nbsp(140) +
+                      "</td>\n<td valign=\"top\">" +
+                      nbsp(70) + "b<br>\n" + nbsp(70) + "c" + nbsp(70) + "</td>\n</tr>\n",
+                  1, 3}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 TEST(DataToTable, TableAttributesWrapperAndCentring)
