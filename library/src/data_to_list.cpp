@@ -4,6 +4,7 @@
 #include "text_helpers.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace velm62 {
@@ -41,8 +42,9 @@ int write_file_items(OutputFile& out, InputFile& in, ItemSeparation separation)
     int items = 0;
     bool new_item_pending = true;  // used with blank-line separation only
     const auto start_item = [&] {
-        out.write("\n<li>");
-        ++items;
+        out.write_pieces("\r\n<li>");
+        // The count stops at the largest int rather than overflow.
+        if (items < std::numeric_limits<int>::max()) ++items;
     };
     for (std::string_view line; in.read_line(line, list_line_limit);) {
         line = strip_leading_blanks(trim_control_tail(line));
