@@ -5,17 +5,25 @@
 #include "shown_text.h"
 #include "standard_streams.h"
 #include "temporary_folder.h"
+#include "work_in_order.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <thread>
 
 namespace fs = std::filesystem;
 
 namespace velmora::cli {
 
 namespace {
+
+// Each job at once holds one temporary folder for its page.
+static_assert(most_jobs_at_once <= static_cast<int>(most_temporary_folders));
+
+bool uses_a_standard_stream(const Job& job) { return job.input == "-" || job.output == "-"; }
 
 void print_outcome(std::ostream& messages, const Job& job, const std::string& sentence)
 {
@@ -52,6 +60,13 @@ void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool
     command.add_flag("-f,--force", force,
                      "Replace output files that exist, keeping their permissions (not read-only ones; "
                      "a symbolic link is replaced by the page, its target is not written)");
+    command
+        .add_option("-j,--jobs", jobs,
+                    "Convert up to N files at once (0: one per processor core); the outcomes are still "
+                    "printed in the order of the files. A run that reads or writes - converts one at a time")
+        ->transform(whole_number(0, most_jobs_at_once))
+        ->type_name("N")
+        ->capture_default_str();
 }
 
 void FileOptions::check() const
@@ -71,8 +86,15 @@ std::string FileOptions::output_for(const std::string& input) const
     return path.string();
 }
 
+int FileOptions::jobs_at_once() const
+{
+    if (jobs > 0) return jobs;
+    const int cores = static_cast<int>(std::min<unsigned>(std::thread::hardware_concurrency(), most_jobs_at_once));
+    return std::max(cores, 1);
+}
+
 int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read, bool force,
-             const Conversion& convert)
+             const Conversion& convert, int jobs_at_once)
 {
     if (const std::string conflict = conflict_in(jobs, also_read); !conflict.empty()) {
         std::cerr << conflict << '\n';
@@ -89,20 +111,23 @@ int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_re
     const bool page_to_standard_output =
         std::any_of(jobs.begin(), jobs.end(), [](const Job& job) { return job.output == "-"; });
     std::ostream& messages = page_to_standard_output ? std::cerr : std::cout;
-    int status = 0;
-    for (const Job& job : jobs) {
-        const Outcome outcome = run_job(job, force, messages, convert);
-        print_outcome(messages, job, outcome.sentence);
-        if (!outcome.succeeded) status = 1;
-    }
-    return status;
+    const bool one_at_a_time = std::any_of(jobs.begin(), jobs.end(), uses_a_standard_stream);
+    const std::size_t threads = one_at_a_time ? 1 : std::min<std::size_t>(jobs_at_once, jobs.size());
+    std::atomic<bool> all_written{true};
+    work_in_order(jobs.size(), threads, messages,
+                  [&](std::size_t index, std::ostream& lines) {
+                      const Outcome outcome = run_job(jobs[index], force, lines, convert);
+                      print_outcome(lines, jobs[index], outcome.sentence);
+                      if (!outcome.succeeded) all_written = false;
+                  });
+    return all_written ? 0 : 1;
 }
 
 int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_read, const Conversion& convert)
 {
     std::vector<Job> jobs;
     for (const std::string& input : files.inputs) jobs.push_back({input, files.output_for(input)});
-    return run_jobs(jobs, also_read, files.force, convert);
+    return run_jobs(jobs, also_read, files.force, convert, files.jobs_at_once());
 }
 
 } // namespace velmora::cli

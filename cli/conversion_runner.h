@@ -2,8 +2,9 @@
 // run before writing anything (exit status 2 for a run that would write over
 // a file it reads or write one output twice, 1 for an unreadable header or
 // footer), then writes each page completely or not at all and prints each
-// file's outcome as one line. The lines go to standard output, or to
-// standard error when a page goes there.
+// file's outcome as one line, in the order of the files also when several
+// are converted at once. The lines go to standard output, or to standard
+// error when a page goes there.
 #pragma once
 
 #include "page_output.h"
@@ -25,7 +26,12 @@ struct ConversionFiles {
     std::ostream& messages; // where lines about the file go
 };
 
+// A conversion may run in several threads at once, each with its own files.
 using Conversion = std::function<Outcome(const Job& job, const ConversionFiles& files)>;
+
+// The most files converted at once: more gain nothing and could run out of
+// open files.
+inline constexpr int most_jobs_at_once = 64;
 
 // Input files and where their outputs go.
 struct FileOptions {
@@ -33,8 +39,9 @@ struct FileOptions {
     std::string output;   // -o: one input only
     std::string out_dir;  // else beside each input
     bool force = false;
+    int jobs = 1;  // files converted at once; 0 for one per processor core
 
-    // Adds INPUT..., -o/--output, --out-dir and --force to a command.
+    // Adds INPUT..., -o/--output, --out-dir, --force and -j/--jobs to a command.
     void add_to(CLI::App& command, const std::string& inputs_help, bool inputs_required = true);
 
     // Refuses --output with more than one input, and standard input with
@@ -45,12 +52,18 @@ struct FileOptions {
     // standard input; else the input's name with its extension replaced by
     // ".htm", beside the input or in --out-dir.
     std::string output_for(const std::string& input) const;
+
+    // --jobs, with 0 taken as the number of processor cores (at most
+    // most_jobs_at_once).
+    int jobs_at_once() const;
 };
 
-// Runs the jobs and returns the exit status: 2 or 1 when the checks refuse
-// the run, else 0 when every page was written and 1 when any was not.
+// Runs the jobs, up to jobs_at_once of them at a time, and returns the exit
+// status: 2 or 1 when the checks refuse the run, else 0 when every page was
+// written and 1 when any was not. A run that reads standard input or writes
+// standard output runs one job at a time.
 int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read, bool force,
-             const Conversion& convert);
+             const Conversion& convert, int jobs_at_once = 1);
 
 // run_jobs for every input of the file options.
 int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_read, const Conversion& convert);

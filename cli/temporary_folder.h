@@ -2,12 +2,17 @@
 // under a name of the caller's choosing: a page written there already carries
 // the name it will have, and the folder's name stays short whatever that
 // name's length. A temporary folder is removed with its file when the object
-// goes, and also when a signal stops the program.
+// goes, and also when a signal stops the program. Temporary folders may be
+// made and removed by several threads at once.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace velmora::cli {
+
+// The most temporary folders that can exist at once; one more is not made.
+inline constexpr std::size_t most_temporary_folders = 128;
 
 class TemporaryFolder {
 public:
@@ -31,6 +36,7 @@ private:
 
     std::string folder_;
     std::string file_;
+    std::size_t slot_ = 0;  // where the signal handler finds the folder
 };
 
 // On SIGHUP, SIGINT, SIGPIPE and SIGTERM, removes every temporary folder

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -232,6 +233,7 @@ TEST_F(Cli, RefusesARunThatWouldWriteOverAnyFileItReads)
              {{"text", other, "-o", page, "--header", page, "--force"}, page},
              {{"template", page, "--footer", dir.file("sub/../p.htm"), "--force"}, dir.file("sub/../p.htm")},
              {{"tbl", other, "-o", dir.file("./other.txt"), "--force"}, other},
+             {{"text", other, text, page, "--force", "-j", "3"}, page},
          }) {
         const auto before = snapshot(dir.path());
         const Outcome run = velmora(c.args);
@@ -263,6 +265,8 @@ TEST_F(Cli, RefusesTwoInputsWithOneOutput)
              {{"code", x1, x2, "--out-dir", dir.file("o"), "--force"},
               x1 + " and " + x2 + " would both be written to " + dir.file("o/x.htm")},
              {{"table", x1, notes, x1}, x1 + " and " + x1 + " would both be written to " + dir.file("d1/x.htm")},
+             {{"code", notes, x1, x2, "--out-dir", dir.file("o"), "-j", "0"},
+              x1 + " and " + x2 + " would both be written to " + dir.file("o/x.htm")},
          }) {
         const auto before = snapshot(dir.path());
         const Outcome run = velmora(c.args);
@@ -307,6 +311,8 @@ TEST_F(Cli, AHeaderOrFooterThatCannotBeReadStopsTheRunBeforeWriting)
               "Could not read the footer file " + missing + ": No such file or directory"},
              {{"template", output, "--force", "--footer", dir.file("folder")},
               "Could not read the footer file " + dir.file("folder") + ": Is a directory"},
+             {{"text", dir.file("b.txt"), input, "--force", "-j", "2", "--header", missing},
+              "Could not read the header file " + missing + ": No such file or directory"},
          }) {
         const Outcome run = velmora(c.args);
         EXPECT_EQ(run.status, 1);
@@ -463,6 +469,9 @@ TEST_F(Cli, RefusesNumbersOutOfRangeBeforeWritingAnything)
              {{"code", input, "--margin", " 4"}, "--margin", "0 to 8"},
              {{"table", input, "--border", "0x10"}, "--border", "0 to 100"},
              {{"table", input, "--width", "+50%"}, "--width", "5% to 100%"},
+             {{"text", input, "-j", "-1"}, "--jobs", "\"-1\" is not a whole number from 0 to 64"},
+             {{"tbl", input, "--jobs=-2"}, "--jobs", "0 to 64"},
+             {{"code", input, "-j", "65"}, "--jobs", "0 to 64"},
          }) {
         const Outcome run = velmora(refusal.args);
         EXPECT_EQ(run.status, 2) << refusal.option;
@@ -696,8 +705,20 @@ bool temporary_file_appears(const fs::path& folder, const std::string& name)
     return false;
 }
 
+// Opens a pipe for writing once the run reads it; -1 when it never does.
+int writer_of(const std::string& pipe)
+{
+    for (int i = 0; i < 1000; ++i) {
+        const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) return writer;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+}
+
 // The run is stopped while it reads from a pipe that stays open: while the
-// page is being written, and while standard input is being copied.
+// page is being written, while standard input is being copied, and while
+// several pages are written at once.
 TEST_F(Cli, AnInterruptedRunLeavesNoTemporaryFile)
 {
     const std::string pipe = dir.file("slow.txt");
@@ -726,6 +747,23 @@ TEST_F(Cli, AnInterruptedRunLeavesNoTemporaryFile)
     close(writer);
     EXPECT_TRUE(fs::is_empty(scratch.path()));
     EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"slow.txt"}));
+
+    const std::string second_pipe = dir.file("slow2.txt");
+    ASSERT_EQ(mkfifo(second_pipe.c_str(), 0600), 0);
+    const pid_t several = start({"text", pipe, second_pipe, "-j", "2"});
+    const int first_writer = writer_of(pipe);
+    const int second_writer = writer_of(second_pipe);
+    ASSERT_GE(first_writer, 0);
+    ASSERT_GE(second_writer, 0) << "both pipes are read at once";
+    ASSERT_EQ(write(first_writer, "a line\n", 7), 7);
+    ASSERT_EQ(write(second_writer, "a line\n", 7), 7);
+    EXPECT_TRUE(temporary_file_appears(dir.path(), "slow.htm"));
+    EXPECT_TRUE(temporary_file_appears(dir.path(), "slow2.htm"));
+    kill(several, SIGINT);
+    EXPECT_EQ(finish(several).status, 128 + SIGINT);
+    close(first_writer);
+    close(second_writer);
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"slow.txt", "slow2.txt"}));
 }
 
 TEST_F(Cli, AReplacedPageKeepsItsPermissionsAndAReadOnlyPageIsKept)
@@ -862,6 +900,14 @@ TEST_F(Cli, ReadsStandardInputAndWritesStandardOutput)
     EXPECT_EQ(run.out, expected_html(sample_table("")));
     EXPECT_NE(run.err.find(": designed for x.htm\n"), std::string::npos) << "kept out of the page";
 
+    // Standard input among other files with -j: its page on standard
+    // output, every line on standard error in the order of the files.
+    run = velmora({"code", "-", mail, "-j", "2"}, from_mail);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "- -> -: Conversion successful.\n" + mail + " -> " + dir.file("mail.htm") +
+                           ": Output file exists; skipped (use --force to replace it).\n");
+    EXPECT_NE(run.out.find("See you--soon.\r\n"), std::string::npos) << run.out;
+
     // A page that fails shows nothing of itself.
     velmora::test::write_file(mail, "<html>\n");
     run = velmora({"text", "-", "-o", "-"}, from_mail);
@@ -873,6 +919,65 @@ TEST_F(Cli, ReadsStandardInputAndWritesStandardOutput)
     EXPECT_NE(run.err.find("use -o"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_empty(scratch.path()));
     EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"mail.htm", "mail.txt", "t.tbl"}));
+}
+
+// Several files at once give the pages and the lines that one at a time
+// gives, in the order of the files. The first file is the biggest, so later
+// ones finish before it; in the middle one file fails and one page exists.
+TEST_F(Cli, ManyFilesAtOnceGiveWhatOneAtATimeGives)
+{
+    std::string long_text;
+    for (int i = 0; i < 20000; ++i) long_text += "item " + std::to_string(i) + ", more--text\n";
+    velmora::TableFile first_design = big_table();
+    first_design.output_file = "first.htm";
+    const std::string design = velmora::TableFileText(sample_table("page.htm"));
+    struct Case {
+        std::string command;
+        std::string extension;
+        std::string first;                   // the first input
+        std::string other;                   // every other input
+        std::optional<std::string> failing;  // the sixth input, which fails; none: it is missing
+    };
+    for (const Case& c : std::vector<Case>{
+             {"text", ".txt", long_text, "Subject: Hi\n\nSee you--soon.\n", "text\n<html>\n"},
+             {"code", ".c", long_text, "if (a < b)\tx = 1;\n", std::nullopt},
+             {"list", ".items", long_text, "milk\nbread\n", "\n\n"},
+             {"table", ".csv", long_text, "a,1\nb,2\n", std::nullopt},
+             {"tbl", ".tbl", velmora::TableFileText(first_design), design, design.substr(0, design.size() / 2)},
+         }) {
+        TempDir folder;
+        std::vector<std::string> inputs;
+        for (int i = 0; i < 12; ++i) {
+            inputs.push_back((folder.path() / ("in" + std::to_string(i) + c.extension)).string());
+            if (i == 5 && !c.failing) continue;
+            velmora::test::write_file(inputs.back(), i == 0 ? c.first : i == 5 ? *c.failing : c.other);
+        }
+        const fs::path web = folder.path() / "web";
+        Outcome one_at_a_time{};
+        std::map<std::string, std::string> pages_one_at_a_time;
+        for (const std::string jobs : {"1", "4", "0"}) {
+            fs::remove_all(web);
+            fs::create_directory(web);
+            velmora::test::write_file(web / "in7.htm", "old");
+            std::vector<std::string> args = {c.command};
+            args.insert(args.end(), inputs.begin(), inputs.end());
+            args.insert(args.end(), {"--out-dir", web.string(), "-j", jobs});
+            const Outcome run = velmora(args);
+            const auto pages = snapshot(web);
+            if (jobs == "1") {
+                one_at_a_time = run;
+                pages_one_at_a_time = pages;
+                EXPECT_EQ(run.status, 1) << c.command;
+                EXPECT_EQ(pages.size(), 11u) << c.command << ": ten pages and the old one";
+                EXPECT_EQ(pages.at("in7.htm"), "old");
+                continue;
+            }
+            EXPECT_EQ(run.status, one_at_a_time.status) << c.command << " -j " << jobs;
+            EXPECT_EQ(run.out, one_at_a_time.out) << c.command << " -j " << jobs;
+            EXPECT_EQ(run.err, one_at_a_time.err) << c.command << " -j " << jobs;
+            EXPECT_EQ(pages, pages_one_at_a_time) << c.command << " -j " << jobs;
+        }
+    }
 }
 
 } // namespace
