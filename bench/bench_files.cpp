@@ -1,7 +1,9 @@
 #include "bench_files.h"
 
+#include <cstdio>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -37,16 +39,7 @@ fs::path generated_file(const std::string& name, std::int64_t megabytes, const W
     const fs::path path = folder / (name + "-" + std::to_string(megabytes) + ".txt");
     if (fs::exists(path)) return path;
     fs::create_directories(folder);
-    std::ofstream out(path, std::ios::binary);
-    std::mt19937 random(42);
-    const std::uintmax_t wanted = static_cast<std::uintmax_t>(megabytes) << 20;
-    std::string piece;
-    for (std::uintmax_t written = 0, number = 0; written < wanted; ++number) {
-        piece.clear();
-        write_piece(piece, random, number);
-        out << piece;
-        written += piece.size();
-    }
+    write_pieces(path, static_cast<std::uintmax_t>(megabytes) << 20, write_piece);
     return path;
 }
 
@@ -68,6 +61,32 @@ void measure(benchmark::State& state, const fs::path& input, const std::string& 
         iterations * static_cast<double>(fs::file_size(output)), benchmark::Counter::kIsRate,
         benchmark::Counter::kIs1024);
     state.counters["peak_MB"] = peak_memory_mb();
+}
+
+void measure_plain_copy(benchmark::State& state, const fs::path& input)
+{
+    const std::string output = output_file("copy.txt");
+    std::vector<char> buffer(1 << 16);
+    measure(state, input, output, [&] {
+        std::FILE* in = std::fopen(input.c_str(), "rb");
+        std::FILE* out = std::fopen(output.c_str(), "wb");
+        bool copied = in != nullptr && out != nullptr;
+        for (std::size_t got; copied && (got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
+            copied = std::fwrite(buffer.data(), 1, got, out) == got;
+        if (in != nullptr) std::fclose(in);
+        if (out != nullptr && std::fclose(out) != 0) copied = false;
+        return copied;
+    });
+}
+
+void throughput(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+}
+
+void peak_memory(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 }
 
 } // namespace velmora::bench
