@@ -117,7 +117,8 @@ DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can
     bool at_end = got < block_size;
     for (;;) {
         const std::size_t taken = from + scan.scan(block.data() + from, got - from, at_end);
-        if (at_end) break;
+        // A byte that is not UTF-8 settles the automatic choice: Windows-1252.
+        if (at_end || (encoding == InputEncoding::automatic && !scan.valid)) break;
         const std::size_t kept = got - taken;
         std::copy(block.begin() + static_cast<std::ptrdiff_t>(taken),
                   block.begin() + static_cast<std::ptrdiff_t>(got), block.begin());
