@@ -33,14 +33,14 @@ void write_code_line(OutputFile& out, std::string_view line, std::size_t margin,
     // Tabs become spaces, so trailing tabs go with the trailing spaces.
     std::size_t end = line.size();
     while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
-    out.write_repeated(" ", margin);
+    out.write_spaces(margin);
     for (std::size_t i = 0;;) {
         // Characters that pass unchanged go over in one run.
         const std::size_t next = i + unchanged_run(line.substr(0, end), i);
         out.write_bytes(line.substr(i, next - i));
         if (next == end) break;
         if (line[next] == '\t')
-            out.write_repeated(" ", tab_spaces);
+            out.write_spaces(tab_spaces);
         else
             out.write_bytes(code_table_entry(line[next]));
         i = next + 1;

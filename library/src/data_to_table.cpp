@@ -212,7 +212,7 @@ std::pair<std::size_t, bool> TableRowWriter::write_escaped_value(std::string_vie
         if (escapes_separator) ++pos;
         std::size_t end = pos + 1;
         while (end < line.size() && !ends_run(line[end])) ++end;
-        if (spaces > 0) out_.write_repeated(" ", spaces);
+        if (spaces > 0) out_.write_spaces(spaces);
         spaces = 0;
         out_.write_bytes(line.substr(pos, end - pos));
         written = true;

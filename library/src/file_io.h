@@ -135,18 +135,20 @@ public:
     }
     // Writes a line that holds no line end, and its CR LF.
     void write_line(std::string_view line) { write_pieces(line, "\r\n"); }
-    // Writes text count times over (a margin, padding), without holding the
+    // Writes count spaces (a margin, a tab); a few go over without a call.
+    void write_spaces(std::size_t count)
+    {
+        constexpr std::string_view some_spaces = "                                ";
+        if (count <= some_spaces.size())
+            write_plain(some_spaces.substr(0, count));
+        else
+            write_run(' ', count);
+    }
+    // Writes text count times over (padding, empty cells), without holding the
     // whole run in memory.
     void write_repeated(std::string_view text, std::size_t count)
     {
-        if (text.size() == 1 && count <= room()) {
-            std::memset(next_, text[0], count);
-            next_ += count;
-        } else if (text.size() == 1) {
-            write_run(text[0], count);
-        } else {
-            for (std::size_t i = 0; i < count; ++i) write_bytes(text);
-        }
+        for (std::size_t i = 0; i < count; ++i) write_bytes(text);
     }
 
 private:
