@@ -1,10 +1,13 @@
-# The plain C++ pieces of the desktop program that need no Qt: the
-# Windows-1252 text converter, the rules for what is typed into fields (file
-# names, numbers, colours) and the Table Creator's design with its HTML writer
-# and table file.
+# The plain C++ pieces of the desktop program that need no Qt: the result
+# sentences, the Windows-1252 text converter, the rules for what is typed into
+# fields (file names, numbers, colours) and the Table Creator's design with its
+# HTML writer and table file.
 # The command line and the fuzz targets use them too, so they are defined
 # even when the programs are not built.
 set(velmora_app_folder ${CMAKE_CURRENT_LIST_DIR})
+
+add_library(velmora_outcomes STATIC ${velmora_app_folder}/frontends/result_captions.cpp)
+target_include_directories(velmora_outcomes PUBLIC ${velmora_app_folder}/frontends)
 
 add_library(velmora_encoding STATIC ${velmora_app_folder}/platform/windows1252.cpp)
 target_include_directories(velmora_encoding PUBLIC ${velmora_app_folder}/platform)

@@ -1,46 +1,10 @@
 // velmora: the command-line front end of the Velmora conversions.
 // Exit status: 0 when every file was converted, 1 when any was not, 2 for
 // wrong usage.
-#include "code_command.h"
-#include "list_command.h"
-#include "shown_text.h"
-#include "table_command.h"
-#include "table_file_command.h"
-#include "template_command.h"
+#include "run_velmora.h"
 #include "temporary_folder.h"
-#include "text_command.h"
-
-#include <CLI/CLI.hpp>
 
 #include <csignal>
-#include <iostream>
-
-namespace {
-
-// "text, template, ... or tbl".
-std::string command_names(const CLI::App& app)
-{
-    const std::vector<const CLI::App*> commands = app.get_subcommands([](const CLI::App*) { return true; });
-    std::string names;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (i > 0) names += i + 1 == commands.size() ? " or " : ", ";
-        names += commands[i]->get_name();
-    }
-    return names;
-}
-
-// What is wrong with the command word: none given, or one that names no
-// command; empty when neither.
-std::string command_word_problem(const CLI::App& app, int argc, char** argv)
-{
-    if (argc < 2) return "A command is needed; the commands are " + command_names(app) + ".";
-    if (argv[1][0] == '-') return {};
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
-        if (command->get_name() == argv[1]) return {};
-    return "Unknown command " + velmora::cli::shown_name(argv[1]) + "; the commands are " + command_names(app) + ".";
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,42 +12,5 @@ int main(int argc, char** argv)
     // disk, rather than ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     velmora::cli::remove_temporaries_on_signals();
-
-    CLI::App app{"velmora: turns ordinary files into HTML"};
-    app.set_version_flag("--version", "velmora " VELMORA_VERSION);
-    app.require_subcommand(1);
-
-    velmora::cli::TextCommand text;
-    velmora::cli::TemplateCommand page_template;
-    velmora::cli::CodeCommand code;
-    velmora::cli::ListCommand list;
-    velmora::cli::TableCommand table;
-    velmora::cli::TableFileCommand table_file;
-    CLI::App* text_command = text.add_to(app);
-    CLI::App* template_command = page_template.add_to(app);
-    CLI::App* code_command = code.add_to(app);
-    CLI::App* list_command = list.add_to(app);
-    CLI::App* table_command = table.add_to(app);
-    CLI::App* table_file_command = table_file.add_to(app);
-    // Set once the commands are added, so that they do not inherit it.
-    app.footer("Every page is written completely or not at all, and never over a file the run reads. "
-               "Exit status: 0 when every page was written, 1 when any was not, 2 for wrong usage "
-               "(nothing is written then).");
-
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        if (const std::string problem = command_word_problem(app, argc, argv); !problem.empty()) {
-            std::cerr << problem << '\n';
-            return 2;
-        }
-        return app.exit(error) == 0 ? 0 : 2;
-    }
-    if (text_command->parsed()) return text.run();
-    if (template_command->parsed()) return page_template.run();
-    if (code_command->parsed()) return code.run();
-    if (list_command->parsed()) return list.run();
-    if (table_command->parsed()) return table.run();
-    if (table_file_command->parsed()) return table_file.run();
-    return 2;
+    return velmora::cli::run_velmora(argc, argv);
 }

@@ -17,9 +17,14 @@ mkdir -p "$work"
 targets=()
 for program in "$bin"/*_fuzz; do targets+=("$(basename "$program" _fuzz)"); done
 
-# The converters share a dictionary of the words they look for.
+# The converters share a dictionary of the words they look for; another
+# target may have one of its own, named after it.
 dictionary_for() {
-  if [[ $1 == *_to_* ]]; then echo "-dict=tests/fuzz/converters.dict"; fi
+  if [[ $1 == *_to_* ]]; then
+    echo "-dict=tests/fuzz/converters.dict"
+  elif [[ -f tests/fuzz/$1.dict ]]; then
+    echo "-dict=tests/fuzz/$1.dict"
+  fi
 }
 
 run() {

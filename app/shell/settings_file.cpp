@@ -20,7 +20,9 @@ RememberedFileNames read_file_names(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return names;
     for (QString& name : names) {
-        QByteArray line = file.readLine(64 * 1024);
+        // Whole, however long: a line cut short would lose its name and take
+        // the rest of the line for the next one.
+        QByteArray line = file.readLine();
         if (line.isEmpty()) break;
         while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
         const qsizetype open = line.indexOf('"');

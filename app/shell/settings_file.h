@@ -15,8 +15,9 @@ using RememberedFileNames = std::array<QString, 10>;
 // the folder folder_name in base_folder when it is missing (only that level).
 QString settings_file_path(const QString& base_folder, const QString& folder_name, const QString& file_name);
 
-// Reads the names. Reading stops at the first line that is missing or holds
-// no pair of quotes; the names not read stay empty.
+// Reads the names, one from each line, however long. Reading stops at the
+// first line that is missing or holds no pair of quotes; the names not read
+// stay empty.
 RememberedFileNames read_file_names(const QString& path);
 
 // Writes the names, each trimmed of spaces and quoted on a line of its own.

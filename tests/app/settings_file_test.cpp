@@ -1,5 +1,5 @@
-// The settings file: its folder, reading whole, short and damaged files, and
-// writing the names back.
+// The settings file: its folder, reading whole, short, damaged and long
+// files, and writing the names back.
 #include "settings_file.h"
 #include "temp_dir.h"
 
@@ -65,6 +65,28 @@ TEST(SettingsFile, ShortAndDamagedFilesFillWhatTheyCan)
     const std::string binary("\0\x01\"\xFF\0", 5);
     EXPECT_TRUE(velmora::read_file_names(qt(dir.write("binary.usr", binary)))[0].isEmpty());
     EXPECT_TRUE(velmora::read_file_names(qt(dir.file("missing.usr")))[0].isEmpty());
+}
+
+TEST(SettingsFile, LongLinesAreReadWhole)
+{
+    TempDir dir;
+    // A line far longer than any file name holds one name; its end is no name of its own.
+    const std::string filler(70000, 'x');
+    const RememberedFileNames read = velmora::read_file_names(
+        qt(dir.write("long.usr", "\"first\"" + filler + "\"second\"\r\n\"third\"\r\n")));
+    EXPECT_EQ(read[0], QString::fromStdString("first\"" + filler + "\"second"));
+    EXPECT_EQ(read[1], "third");
+
+    // A long name that grows threefold when written reads back whole, and so
+    // does the name after it.
+    RememberedFileNames names;
+    names[0] = QString(30000, QChar(0x20AC));
+    names[1] = "after.htm";
+    const QString path = qt(dir.file("velm.usr"));
+    ASSERT_TRUE(velmora::write_file_names(path, names));
+    const RememberedFileNames read_back = velmora::read_file_names(path);
+    EXPECT_EQ(read_back[0], names[0]);
+    EXPECT_EQ(read_back[1], "after.htm");
 }
 
 } // namespace

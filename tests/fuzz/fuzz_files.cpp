@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace velmora::fuzz {
 
@@ -30,13 +31,24 @@ struct Folder {
     std::string path;
 };
 
+} // namespace
+
 const std::string& folder()
 {
     static const Folder files;
     return files.path;
 }
 
-} // namespace
+void empty_folder()
+{
+    // Listed first, then removed: removing while listing may skip entries.
+    std::vector<std::filesystem::path> entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder(), error), end; !error && entry != end;
+         entry.increment(error))
+        entries.push_back(entry->path());
+    for (const std::filesystem::path& entry : entries) std::filesystem::remove_all(entry, error);
+}
 
 std::string path(const char* name) { return folder() + "/" + name; }
 

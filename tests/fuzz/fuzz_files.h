@@ -11,6 +11,12 @@
 
 namespace velmora::fuzz {
 
+// The folder of the run's files.
+const std::string& folder();
+
+// Removes everything in the folder, so that the next run starts with it empty.
+void empty_folder();
+
 // The path of a file of the run; write also fills it with bytes.
 std::string path(const char* name);
 std::string write(const char* name, std::string_view bytes);
