@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  clang libclang-rt-14-dev
+  # The fuzz targets, and their coverage report (llvm-cov, llvm-profdata)
+  clang libclang-rt-14-dev llvm
   qt6-base-dev qt6-qpa-plugins
   # The manual pages, the Debian package, and the checks of both and of the
   # desktop entry and metadata
