@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for SECONDS (default 3600), two at a time, and prints
-# per target its executions, coverage and findings. The grown corpora and any
-# findings stay in build/fuzz-long/, outside the source tree; each run starts
-# from the seed corpus and what earlier long runs grew.
+# Runs every fuzz target (or the TARGETs named) for SECONDS (default 3600), two
+# at a time, and prints per target its time, executions, coverage and findings.
+# The grown corpora, findings and logs stay in build/fuzz-long/, outside the
+# source tree; each run starts from the seed corpus and what earlier long runs
+# grew.
+#
+#   scripts/fuzz-long.sh [SECONDS [TARGET...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-3600}
+shift $(($# > 0 ? 1 : 0))
 scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -14,8 +18,13 @@ cmake --build --preset fuzz
 bin=build/fuzz/tests/fuzz
 work=build/fuzz-long
 mkdir -p "$work"
-targets=()
-for program in "$bin"/*_fuzz; do targets+=("$(basename "$program" _fuzz)"); done
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for program in "$bin"/*_fuzz; do targets+=("$(basename "$program" _fuzz)"); done
+fi
+for name in "${targets[@]}"; do
+  [[ -x $bin/${name}_fuzz ]] || { echo "fuzz-long: no target named $name" >&2; exit 2; }
+done
 
 # The converters share a dictionary of the words they look for; another
 # target may have one of its own, named after it.
@@ -42,13 +51,14 @@ for ((k = 0; k < ${#targets[@]}; k += 2)); do
   wait
 done
 
-printf '%-16s %14s %8s %8s %9s\n' target executions cov features findings
+printf '%-16s %8s %12s %8s %8s %9s\n' target seconds executions cov features findings
 for name in "${targets[@]}"; do
   log="$work/$name.log"
   executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  ran=$(grep -oE 'Done [0-9]+ runs in [0-9]+ second' "$log" | grep -oE '[0-9]+ second' | grep -o '[0-9]*' || echo '?')
   done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true)
   cov=$(grep -o 'cov: [0-9]*' <<<"$done_line" | grep -o '[0-9]*' || echo '?')
   features=$(grep -o 'ft: [0-9]*' <<<"$done_line" | grep -o '[0-9]*' || echo '?')
   findings=$(find "$work/findings/$name" -type f | wc -l)
-  printf '%-16s %14s %8s %8s %9s\n' "$name" "$executions" "$cov" "$features" "$findings"
+  printf '%-16s %8s %12s %8s %8s %9s\n' "$name" "$ran" "$executions" "$cov" "$features" "$findings"
 done
