@@ -6,8 +6,11 @@
 // folder, which is the current folder during the run and is emptied before
 // each run. Temporary files go there too (TMPDIR).
 //
+// The folder also holds a read-only page, locked.htm, that no run may change.
+//
 // Checked after each run: the exit status is 0, 1 or 2; no temporary folder
-// is left behind; and a run refused as wrong usage (2) wrote nothing.
+// is left behind; a run refused as wrong usage (2) wrote nothing; and
+// locked.htm is as it was.
 #include "fuzz_files.h"
 #include "run_velmora.h"
 
@@ -17,9 +20,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
+#include <fstream>
+#include <iterator>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -95,14 +101,35 @@ int velmora_in_folder(std::vector<std::string> arguments)
     std::abort();
 }
 
+constexpr const char* locked_name = "locked.htm";
+constexpr std::string_view locked_contents = "<p>Read-only page</p>\n";
+
+void make_locked_page()
+{
+    const std::string page = velmora::fuzz::write(locked_name, locked_contents);
+    if (::chmod(page.c_str(), 0444) != 0) std::abort();
+}
+
+void check_locked_page()
+{
+    const std::string page = velmora::fuzz::path(locked_name);
+    struct stat status {};
+    if (::lstat(page.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & 0777) != 0444)
+        fail("the read-only page was replaced or removed");
+    std::ifstream file(page, std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (contents != locked_contents) fail("the read-only page was written");
+}
+
 void check_after(int status)
 {
     if (status < 0 || status > 2) fail("exit status " + std::to_string(status));
     for (const auto& entry : std::filesystem::directory_iterator(velmora::fuzz::folder())) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with(".velmora-")) fail("temporary folder " + name + " left behind");
-        if (status == 2 && name != "in.txt") fail("wrong usage, yet " + name + " was written");
+        if (status == 2 && name != "in.txt" && name != locked_name) fail("wrong usage, yet " + name + " was written");
     }
+    check_locked_page();
 }
 
 // libFuzzer writes the input of a crash or timeout relative to the current
@@ -147,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Run run = split(std::string_view(reinterpret_cast<const char*>(data), size));
     velmora::fuzz::empty_folder();
     const std::string input = velmora::fuzz::write("in.txt", run.contents);
+    make_locked_page();
     open_as(input.c_str(), O_RDONLY, STDIN_FILENO);
     check_after(velmora_in_folder(run.arguments));
     return 0;

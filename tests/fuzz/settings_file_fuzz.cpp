@@ -1,6 +1,6 @@
-// Fuzzes the reader and writer of the settings file velm.usr: whatever the
-// file holds, the names read are written back and read again as the same
-// names, trimmed of spaces.
+// Fuzzes the reader and writer of the settings file velm.usr, found as
+// start-up finds it: whatever the file holds, the names read are written back
+// and read again as the same names, trimmed of spaces.
 #include "fuzz_files.h"
 #include "settings_file.h"
 #include "text_trim.h"
@@ -27,8 +27,9 @@ QString path(const char* name) { return QString::fromStdString(velmora::fuzz::pa
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace velmora;
-    fuzz::write("velm.usr", std::string_view(reinterpret_cast<const char*>(data), size));
-    const RememberedFileNames read = read_file_names(path("velm.usr"));
+    const QString settings = settings_file_path(QString::fromStdString(fuzz::folder()), "Orvane", "velm.usr");
+    fuzz::write("Orvane/velm.usr", std::string_view(reinterpret_cast<const char*>(data), size));
+    const RememberedFileNames read = read_file_names(settings);
     if (!write_file_names(path("written.usr"), read)) fail("the names read were not written", 0, read[0]);
     const RememberedFileNames read_again = read_file_names(path("written.usr"));
     for (std::size_t line = 0; line < read.size(); ++line)
