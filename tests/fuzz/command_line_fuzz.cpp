@@ -1,7 +1,8 @@
 // Fuzzes velmora's options and commands, run in this process as the program
 // runs them. The input is the arguments, each ended by a NUL byte, up to the
 // first empty one; the rest of the input is the file in.txt, which is also
-// standard input. Every argument is kept inside the run's folder: slashes are
+// standard input, and its copy notes.txt (a second input, for runs of
+// several files at once). Every argument is kept inside the run's folder: slashes are
 // dropped and ".." is broken up, so a name can only name a file in the
 // folder, which is the current folder during the run and is emptied before
 // each run. Temporary files go there too (TMPDIR).
@@ -127,7 +128,8 @@ void check_after(int status)
     for (const auto& entry : std::filesystem::directory_iterator(velmora::fuzz::folder())) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with(".velmora-")) fail("temporary folder " + name + " left behind");
-        if (status == 2 && name != "in.txt" && name != locked_name) fail("wrong usage, yet " + name + " was written");
+        const bool given = name == "in.txt" || name == "notes.txt" || name == locked_name;
+        if (status == 2 && !given) fail("wrong usage, yet " + name + " was written");
     }
     check_locked_page();
 }
@@ -174,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Run run = split(std::string_view(reinterpret_cast<const char*>(data), size));
     velmora::fuzz::empty_folder();
     const std::string input = velmora::fuzz::write("in.txt", run.contents);
+    velmora::fuzz::write("notes.txt", run.contents);
     make_locked_page();
     open_as(input.c_str(), O_RDONLY, STDIN_FILENO);
     check_after(velmora_in_folder(run.arguments));
