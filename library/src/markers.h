@@ -15,7 +15,6 @@ enum Marker : char16_t {
 };
 
 constexpr bool is_marker(char16_t c) { return c >= em_dash_marker && c <= rule_marker; }
-constexpr bool is_marker(char) { return false; }
 
 // The five markers that stand for tags (all but the em dash).
 constexpr bool is_tag_marker(char16_t c) { return c >= break_marker && c <= rule_marker; }
