@@ -8,6 +8,8 @@
 // each run. Temporary files go there too (TMPDIR).
 //
 // The folder also holds a read-only page, locked.htm, that no run may change.
+// Files may grow to 1 MB only, so that a run writing a larger page meets a
+// failed write, as on a full disk.
 //
 // Checked after each run: the exit status is 0, 1 or 2; no temporary folder
 // is left behind; a run refused as wrong usage (2) wrote nothing; and
@@ -15,17 +17,20 @@
 #include "fuzz_files.h"
 #include "run_velmora.h"
 
+#include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -168,6 +173,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     std::cerr.rdbuf(&discarded);
     open_as("/dev/null", O_WRONLY, STDOUT_FILENO);
     ::setenv("TMPDIR", velmora::fuzz::folder().c_str(), 1);
+    // A write past the limit then fails with EFBIG instead of a signal.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit size{};
+    if (::getrlimit(RLIMIT_FSIZE, &size) != 0) std::abort();
+    size.rlim_cur = std::min<rlim_t>(size.rlim_max, 1 << 20);
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) std::abort();
     return 0;
 }
 
