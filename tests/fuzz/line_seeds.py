@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the converters' long-line seeds into tests/fuzz/corpus/.
+"""Writes the converters' seeds for line ends and long lines into
+tests/fuzz/corpus/.
 
-Each seed holds a file with a line of 4094, 4095, 4096, 5119, 5120 or 20000
-characters between two short lines, all ended by CR LF, and one with a UTF-8
-line exactly as long as the conversion's line limit. The targets take their
+Per converter: a file whose lines end in CR alone, CR LF, LF and CR CR LF;
+files with a line of 4094, 4095, 4096, 5119, 5120 or 20000 characters between
+two short lines, all ended by CR LF; and one with a UTF-8 line exactly as long
+as the conversion's line limit. The targets take their
 parameters from the end of the input (and the text target its title from the
 start), one FuzzedDataProvider call after another; the bytes added here fix
 those parameters, so that the file each target writes is exactly the text
@@ -71,6 +73,7 @@ def write_seed(target, name, text, flags):
 
 
 for target in LINE_PIECES:
+    write_seed(target, 'cr_only_and_mixed.txt', 'one\rtwo\r\nthree\nfour\r\r\nfive', 0)
     for characters in (4094, 4095, 4096, 5119, 5120, 20000):
         text = 'first\r\n' + long_line(target, characters, False) + '\r\nlast\r\n'
         write_seed(target, 'line_%d.txt' % characters, text, 0)
