@@ -142,7 +142,9 @@ void check_after(int status)
 // libFuzzer writes the input of a crash or timeout relative to the current
 // folder, which during a run is the fuzz folder; so its paths for them are
 // made absolute (the current folder by default) before it reads its flags.
-void make_artifact_paths_absolute(int& argc, char**& argv)
+// It is also told to leave the file size signal alone, which this target
+// ignores so that a write past the limit fails as on a full disk.
+void adjust_flags(int& argc, char**& argv)
 {
     static std::vector<std::string> flags(argv, argv + argc);
     static std::vector<char*> pointers;
@@ -156,6 +158,7 @@ void make_artifact_paths_absolute(int& argc, char**& argv)
         }
     }
     if (!prefix_given) flags.push_back("-artifact_prefix=" + here);
+    flags.push_back("-handle_xfsz=0");
     for (std::string& flag : flags) pointers.push_back(flag.data());
     pointers.push_back(nullptr);
     argc = static_cast<int>(flags.size());
@@ -166,7 +169,7 @@ void make_artifact_paths_absolute(int& argc, char**& argv)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    make_artifact_paths_absolute(*argc, *argv);
+    adjust_flags(*argc, *argv);
     // What velmora prints goes nowhere, so that it does not bury libFuzzer's
     // reports; pages for standard output go to /dev/null.
     static Discard discarded;
