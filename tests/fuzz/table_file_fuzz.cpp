@@ -31,11 +31,19 @@ using velmora::TableDesign;
     std::abort();
 }
 
+// A position inside the current size, as the copy dialog's row and column
+// lists offer it (a covered cell too).
+CellPosition position(const TableDesign& design, unsigned row, unsigned col)
+{
+    return {1 + static_cast<int>(row % static_cast<unsigned>(design.intNumRows)),
+            1 + static_cast<int>(col % static_cast<unsigned>(design.intNumCols))};
+}
+
 // The visible cell a click at (row, col) of the current size reaches.
 CellPosition clicked(const TableDesign& design, unsigned row, unsigned col)
 {
-    return design.owner_of(1 + static_cast<int>(row % static_cast<unsigned>(design.intNumRows)),
-                           1 + static_cast<int>(col % static_cast<unsigned>(design.intNumCols)));
+    const CellPosition at = position(design, row, col);
+    return design.owner_of(at.row, at.col);
 }
 
 // One edit from four bytes; returns its name for the report.
@@ -55,7 +63,7 @@ const char* edit(TableDesign& design, const std::uint8_t* bytes)
         const velmora::CopiedSettings settings{(bytes[3] & 1) != 0,  (bytes[3] & 2) != 0,  (bytes[3] & 4) != 0,
                                                (bytes[3] & 8) != 0,  (bytes[3] & 16) != 0, (bytes[3] & 32) != 0};
         const auto target = static_cast<velmora::CopyTarget>(bytes[0] / 4 % 4);
-        design.CopyCell(at, settings, target, clicked(design, bytes[3], bytes[0] / 16));
+        design.CopyCell(at, settings, target, position(design, bytes[3], bytes[0] / 16));
         return "copy";
     }
     case 2:
