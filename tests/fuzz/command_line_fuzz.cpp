@@ -132,7 +132,10 @@ void check_after(int status)
     if (status < 0 || status > 2) fail("exit status " + std::to_string(status));
     for (const auto& entry : std::filesystem::directory_iterator(velmora::fuzz::folder())) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(".velmora-")) fail("temporary folder " + name + " left behind");
+        // A page may itself be named ".velmora-..."; only a folder is a
+        // temporary one, as velmora never makes another folder.
+        if (name.starts_with(".velmora-") && entry.is_directory() && !entry.is_symlink())
+            fail("temporary folder " + name + " left behind");
         const bool given = name == "in.txt" || name == "notes.txt" || name == locked_name;
         if (status == 2 && !given) fail("wrong usage, yet " + name + " was written");
     }
