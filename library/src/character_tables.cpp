@@ -6,7 +6,8 @@ namespace {
 
 using Table = std::array<std::string_view, 256>;
 
-constexpr Table make_text_table()
+// Built by the compiler only, so no code for it reaches the program.
+consteval Table make_text_table()
 {
     Table t{};
     t['&'] = "&amp;";
