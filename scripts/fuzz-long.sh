@@ -51,7 +51,9 @@ for ((k = 0; k < ${#targets[@]}; k += 2)); do
   wait
 done
 
-printf '%-16s %8s %12s %8s %8s %9s\n' target seconds executions cov features findings
+# Findings are inputs that crashed, leaked, ran out of memory or time; a slow
+# unit (over 10 s) is only noted, as a stalled machine makes one too.
+printf '%-16s %8s %12s %8s %8s %9s %5s\n' target seconds executions cov features findings slow
 for name in "${targets[@]}"; do
   log="$work/$name.log"
   executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
@@ -59,6 +61,7 @@ for name in "${targets[@]}"; do
   done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true)
   cov=$(grep -o 'cov: [0-9]*' <<<"$done_line" | grep -o '[0-9]*' || echo '?')
   features=$(grep -o 'ft: [0-9]*' <<<"$done_line" | grep -o '[0-9]*' || echo '?')
-  findings=$(find "$work/findings/$name" -type f | wc -l)
-  printf '%-16s %8s %12s %8s %8s %9s\n' "$name" "$ran" "$executions" "$cov" "$features" "$findings"
+  findings=$(find "$work/findings/$name" -type f ! -name 'slow-unit-*' | wc -l)
+  slow=$(find "$work/findings/$name" -type f -name 'slow-unit-*' | wc -l)
+  printf '%-16s %8s %12s %8s %8s %9s %5s\n' "$name" "$ran" "$executions" "$cov" "$features" "$findings" "$slow"
 done
