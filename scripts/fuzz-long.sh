@@ -39,9 +39,11 @@ dictionary_for() {
 run() {
   local name=$1
   mkdir -p "$work/corpus/$name" "$work/findings/$name"
+  # The log goes through a pipe: a target may limit the size of the files it
+  # writes (the command line target does), and that limit would cut a log file.
   "$bin/${name}_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -max_len=65536 $(dictionary_for "$name") \
     -print_final_stats=1 -artifact_prefix="$work/findings/$name/" \
-    "$work/corpus/$name" "tests/fuzz/corpus/$name" >"$work/$name.log" 2>&1 || true
+    "$work/corpus/$name" "tests/fuzz/corpus/$name" 2>&1 | cat >"$work/$name.log" || true
 }
 
 # Two at a time on these two-core machines.

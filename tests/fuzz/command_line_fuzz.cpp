@@ -9,7 +9,8 @@
 //
 // The folder also holds a read-only page, locked.htm, that no run may change.
 // Files may grow to 1 MB only, so that a run writing a larger page meets a
-// failed write, as on a full disk.
+// failed write, as on a full disk. The limit holds for every file this
+// process writes, so send libFuzzer's log through a pipe, not to a file.
 //
 // Checked after each run: the exit status is 0, 1 or 2; no temporary folder
 // is left behind; a run refused as wrong usage (2) wrote nothing; and
