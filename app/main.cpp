@@ -1,5 +1,5 @@
 // velm877: the Velmora desktop program.
-#include "main_window.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // Time to redraw the Table Creator's grid: a 20 x 20 table full of content,
 // some cells with colours of their own and some spans, painted whole, as
 // every change of the design does. One frame at 60 Hz is 16.7 ms.
-#include "table_design.h"
-#include "table_grid.h"
+#include "table/table_design.h"
+#include "tablecreator/table_grid.h"
 
 #include <QApplication>
 #include <QImage>

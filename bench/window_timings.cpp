@@ -9,7 +9,7 @@
 // VELMORA_BENCH_START_US, the wall-clock time in microseconds just before
 // the process was started, gives the time from the start of the process.
 // Prints one line "name microseconds" for each time, and "result TEXT".
-#include "main_window.h"
+#include "shell/main_window.h"
 #include "prompt_answerer.h"
 #include "scripted_platform.h"
 

@@ -2,7 +2,8 @@
 
 #include "code_to_html.h"
 #include "option_checks.h"
-#include "result_captions.h"
+#include "outcomes/result_captions.h"
+#include "velm62.h"
 
 namespace velmora::cli {
 
@@ -25,7 +26,8 @@ int CodeCommand::run() const
 {
     return convert_each(files, {}, [&](const Job&, const ConversionFiles& file) {
         const int code = velm62::code_to_html({file.input, file.page, margin_spaces, spaces_per_tab, encoding.value()});
-        return Outcome{code == 0, code_to_html_result_caption(code), code == -2};
+        return Outcome{made_page(Converter::code_to_html, code), code_to_html_result_caption(code),
+                       code == VELM62_OUTPUT_NOT_OPENED};
     });
 }
 

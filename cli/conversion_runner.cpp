@@ -1,10 +1,11 @@
 #include "conversion_runner.h"
 
 #include "option_checks.h"
-#include "result_captions.h"
+#include "outcomes/result_captions.h"
 #include "shown_text.h"
 #include "standard_streams.h"
 #include "temporary_folder.h"
+#include "velm62.h"
 #include "work_in_order.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ Outcome run_job(const Job& job, bool force, std::ostream& messages, const Conver
     if (input == "-") {
         standard_input.emplace(temporary_files_folder(), "stdin");
         if (!standard_input->made() || !copy_standard_input_to(standard_input->file()))
-            return {false, file_error_caption(-1)};
+            return {false, file_error_caption(VELM62_INPUT_NOT_OPENED)};
         input = standard_input->file();
     }
     return write_page(job.output, force,

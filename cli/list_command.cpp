@@ -2,7 +2,8 @@
 
 #include "data_to_list.h"
 #include "option_checks.h"
-#include "result_captions.h"
+#include "outcomes/result_captions.h"
+#include "velm62.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,8 @@ int ListCommand::run() const
         r.input = file.input;
         r.output = file.page;
         const int result = velm62::data_to_list(r);
-        return Outcome{result > 0, list_result_caption(result, ordered), result == -2};
+        return Outcome{made_page(Converter::data_to_list, result), list_result_caption(result, ordered),
+                       result == VELM62_OUTPUT_NOT_OPENED};
     };
 
     if (number_of_items > 0) {

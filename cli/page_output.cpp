@@ -1,8 +1,9 @@
 #include "page_output.h"
 
-#include "result_captions.h"
+#include "outcomes/result_captions.h"
 #include "standard_streams.h"
 #include "temporary_folder.h"
+#include "velm62.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace velmora::cli {
 
 namespace {
 
-Outcome not_opened() { return {false, file_error_caption(-2), true}; }
+Outcome not_opened() { return {false, file_error_caption(VELM62_OUTPUT_NOT_OPENED), true}; }
 Outcome not_written() { return {false, "Could not write output file.", true}; }
 
 // Runs the conversion; a page that was created but failed could not be

@@ -2,7 +2,8 @@
 
 #include "data_to_table.h"
 #include "option_checks.h"
-#include "result_captions.h"
+#include "outcomes/result_captions.h"
+#include "velm62.h"
 
 namespace velmora::cli {
 
@@ -61,8 +62,9 @@ int TableCommand::run() const
         r.input = file.input;
         r.output = file.page;
         const velm62::DataToTableResult result = velm62::data_to_table(r);
-        return Outcome{result.code == 0, table_result_caption(result.code, result.size.rows, result.size.columns),
-                       result.code == -2};
+        return Outcome{made_page(Converter::data_to_table, result.code),
+                       table_result_caption(result.code, result.size.rows, result.size.columns),
+                       result.code == VELM62_OUTPUT_NOT_OPENED};
     });
 }
 

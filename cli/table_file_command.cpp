@@ -1,8 +1,8 @@
 #include "table_file_command.h"
 
 #include "shown_text.h"
-#include "table_file.h"
-#include "table_html_writer.h"
+#include "table/table_file.h"
+#include "table/table_html_writer.h"
 
 #include <variant>
 

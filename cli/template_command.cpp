@@ -2,9 +2,10 @@
 
 #include "conversion_runner.h"
 #include "option_checks.h"
-#include "result_captions.h"
+#include "outcomes/result_captions.h"
+#include "text/windows1252.h"
 #include "text_to_html.h"
-#include "windows1252.h"
+#include "velm62.h"
 
 namespace velmora::cli {
 
@@ -25,7 +26,8 @@ int TemplateCommand::run() const
     return run_jobs({Job{"", output}}, page.files_read(), force, [&](const Job&, const ConversionFiles& file) {
         const int code = velm62::text_to_html({utf8_to_windows1252(title), "", file.page, page.header, page.footer,
                                                page.text_colour, page.background_colour});
-        return Outcome{code == 0, template_result_caption(code), code == -2};
+        return Outcome{made_page(Converter::html_template, code), template_result_caption(code),
+                       code == VELM62_OUTPUT_NOT_OPENED};
     });
 }
 

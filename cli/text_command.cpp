@@ -1,8 +1,9 @@
 #include "text_command.h"
 
-#include "result_captions.h"
+#include "outcomes/result_captions.h"
 #include "text_helpers.h"
 #include "text_to_html.h"
+#include "velm62.h"
 
 namespace velmora::cli {
 
@@ -23,7 +24,8 @@ int TextCommand::run() const
         const int code =
             velm62::text_to_html({std::string(velm62::file_name_part(file.page)), file.input, file.page, page.header,
                                   page.footer, page.text_colour, page.background_colour, encoding.value()});
-        return Outcome{code == 0, text_to_html_result_caption(code), code == -2};
+        return Outcome{made_page(Converter::text_to_html, code), text_to_html_result_caption(code),
+                       code == VELM62_OUTPUT_NOT_OPENED};
     });
 }
 

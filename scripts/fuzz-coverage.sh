@@ -31,7 +31,7 @@ llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/all.profdata"
 
 # The code under test: the library, the program text reader and the plain
 # parts of the program that the targets reach.
-sources=(library/src components/pluvex6/src app/tablecreator app/shell app/platform cli)
+sources=(library/src components/pluvex6/src core app/shell cli)
 ignored='(tests/|/usr/)'
 llvm-cov report "${objects[@]:1}" -instr-profile="$profiles/all.profdata" \
   -ignore-filename-regex="$ignored" "${sources[@]}"

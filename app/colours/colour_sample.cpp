@@ -1,6 +1,6 @@
-#include "colour_sample.h"
+#include "colours/colour_sample.h"
 
-#include "colour_values.h"
+#include "text/colour_values.h"
 
 #include <QPainter>
 

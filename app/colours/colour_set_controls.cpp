@@ -1,9 +1,9 @@
 // The colour controls of the main window's four colour sets.
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "colour_sample.h"
-#include "specify_colors_dialog.h"
-#include "table_creator.h"
+#include "colours/colour_sample.h"
+#include "colours/specify_colors_dialog.h"
+#include "tablecreator/table_creator.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "specify_colors_dialog.h"
+#include "colours/specify_colors_dialog.h"
 
-#include "colour_sample.h"
-#include "colour_values.h"
-#include "dialog_keys.h"
-#include "number_text.h"
-#include "platform.h"
-#include "text_trim.h"
+#include "colours/colour_sample.h"
+#include "text/colour_values.h"
+#include "shell/dialog_keys.h"
+#include "text/number_text.h"
+#include "platform/platform.h"
+#include "platform/text_trim.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "conversion_library.h"
+#include "frontends/conversion_library.h"
 
 #include <QDir>
 

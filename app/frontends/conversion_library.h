@@ -2,7 +2,7 @@
 // first time a conversion needs it.
 #pragma once
 
-#include "text_trim.h"
+#include "platform/text_trim.h"
 
 #include <QFile>
 #include <QLibrary>

@@ -1,6 +1,6 @@
 // The option controls of the Code to HTML, Data to List and Data to Table
 // tabs: their captions, which enable which, and the results they reset.
-#include "main_window.h"
+#include "shell/main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

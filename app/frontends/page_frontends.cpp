@@ -1,10 +1,10 @@
 // The HTML Template and Text to HTML front-ends: both write a page through
 // txt2h and show its outcome in the tool's result label.
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "result_captions.h"
-#include "text_trim.h"
-#include "windows1252.h"
+#include "outcomes/result_captions.h"
+#include "platform/text_trim.h"
+#include "text/windows1252.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -41,8 +41,7 @@ void MainWindow::CreateTemplate(int i)
               file_name_argument(txbCustomHeaderFile[1]).constData(), file_name_argument(txbCustomFooterFile[1]).constData(),
               text_colour.constData(), background_colour.constData(), 0);
     Label2[i]->setText(QString::fromStdString(template_result_caption(code)));
-    // -2 to -5 leave no page to view; any other result is a success.
-    if (code > -2 || code < -5) blnOutputCreated[i] = true;
+    if (made_page(Converter::html_template, code)) blnOutputCreated[i] = true;
 }
 
 void MainWindow::ConvertTextToHtml(int i)
@@ -58,8 +57,7 @@ void MainWindow::ConvertTextToHtml(int i)
               file_name_argument(txbCustomHeaderFile[0]).constData(), file_name_argument(txbCustomFooterFile[0]).constData(),
               text_colour.constData(), background_colour.constData(), 0);
     Label2[i]->setText(QString::fromStdString(text_to_html_result_caption(code)));
-    // -1 to -7 leave no page to view; any other result is a success.
-    if (code > -1 || code < -7) blnOutputCreated[i] = true;
+    if (made_page(Converter::text_to_html, code)) blnOutputCreated[i] = true;
 }
 
 } // namespace velmora

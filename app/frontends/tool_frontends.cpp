@@ -1,11 +1,11 @@
 // The Code to HTML, Data to List and Data to Table front-ends: each reads its
 // tab's options, calls the conversion library and shows the outcome.
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "number_text.h"
-#include "platform.h"
-#include "result_captions.h"
-#include "text_trim.h"
+#include "text/number_text.h"
+#include "platform/platform.h"
+#include "outcomes/result_captions.h"
+#include "platform/text_trim.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +33,7 @@ void MainWindow::ConvertCodeToHtml(int i)
     const int code = c2h(file_name_argument(txbInputFile[1]).constData(), file_name_argument(txbOutputFile[1]).constData(),
                          shown_number(cboMarginSpaces), shown_number(cboTabSpaces));
     Label2[i]->setText(QString::fromStdString(code_to_html_result_caption(code)));
-    if (code != -1 && code != -2) blnOutputCreated[i] = true;
+    if (made_page(Converter::code_to_html, code)) blnOutputCreated[i] = true;
     FocusTabStrip();
 }
 
@@ -91,7 +91,7 @@ void MainWindow::CreateListHtml(int i)
                                 source, items, start, separation, chkAddHTMLWrapper2->isChecked() ? 1 : 0,
                                 chkCenterList->isChecked() ? 1 : 0);
     Label2[i]->setText(QString::fromStdString(list_result_caption(result, ordered)));
-    if (result > 0) blnOutputCreated[i] = true;
+    if (made_page(Converter::data_to_list, result)) blnOutputCreated[i] = true;
 }
 
 void MainWindow::ConvertDataToTable(int i)
@@ -111,7 +111,7 @@ void MainWindow::ConvertDataToTable(int i)
                 chkCenterTable3->isChecked() ? 1 : 0, text_colour.constData(), background_colour.constData(),
                 intTableWidth[0], intTableWidthInPixels[0], intTableBorder[0], intTableCellPadding[0],
                 intTableCellSpacing[0]);
-    if (result == -1 || result == -2) {
+    if (!made_page(Converter::data_to_table, result)) {
         Label2[i]->setText(QString::fromStdString(file_error_caption(result)));
         return;
     }

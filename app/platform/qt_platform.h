@@ -1,7 +1,7 @@
 // The platform through Qt: QMessageBox, QFileDialog, the XDG folders.
 #pragma once
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace velmora {
 

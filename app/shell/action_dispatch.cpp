@@ -1,12 +1,12 @@
 // The action button of every tool: the checks before a run, the overwrite
 // question, the front-end, and the clean-up after it.
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "path_rules.h"
-#include "platform.h"
-#include "table_creator.h"
-#include "text_trim.h"
-#include "windows1252.h"
+#include "text/path_rules.h"
+#include "platform/platform.h"
+#include "tablecreator/table_creator.h"
+#include "platform/text_trim.h"
+#include "text/windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The links to each tool's user guide, and opening them in the browser.
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "link_label.h"
-#include "platform.h"
+#include "shell/link_label.h"
+#include "platform/platform.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "colour_sample.h"
-#include "control_names.h"
-#include "link_label.h"
-#include "table_creator.h"
+#include "colours/colour_sample.h"
+#include "shell/control_names.h"
+#include "shell/link_label.h"
+#include "tablecreator/table_creator.h"
 
 #include <QCheckBox>
 #include <QComboBox>

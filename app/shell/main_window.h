@@ -3,10 +3,10 @@
 // source file (start-up, tool tabs, action dispatch, front-ends, colours).
 #pragma once
 
-#include "conversion_library.h"
-#include "platform.h"
-#include "program_text_store.h"
-#include "settings_file.h"
+#include "frontends/conversion_library.h"
+#include "platform/platform.h"
+#include "shell/program_text_store.h"
+#include "shell/settings_file.h"
 
 #include <QMainWindow>
 

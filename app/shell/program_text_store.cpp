@@ -1,7 +1,7 @@
-#include "program_text_store.h"
+#include "shell/program_text_store.h"
 
 #include "pluvex6.h"
-#include "windows1252.h"
+#include "text/windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "settings_file.h"
-#include "text_trim.h"
+#include "shell/settings_file.h"
+#include "platform/text_trim.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Start-up, the window title, the remembered file names and shutdown.
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "platform.h"
-#include "table_creator.h"
+#include "platform/platform.h"
+#include "tablecreator/table_creator.h"
 
 #include <QApplication>
 #include <QCheckBox>

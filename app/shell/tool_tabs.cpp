@@ -1,12 +1,12 @@
 // The tool tabs and their file fields: which tool a tab is, when the buttons
 // are enabled, the file choosers, the field reactions and the Clear buttons.
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "number_text.h"
-#include "path_rules.h"
-#include "platform.h"
-#include "table_creator.h"
-#include "text_trim.h"
+#include "text/number_text.h"
+#include "text/path_rules.h"
+#include "platform/platform.h"
+#include "tablecreator/table_creator.h"
+#include "platform/text_trim.h"
 
 #include <QCheckBox>
 #include <QDir>

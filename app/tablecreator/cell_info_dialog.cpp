@@ -1,15 +1,15 @@
-#include "cell_info_dialog.h"
+#include "tablecreator/cell_info_dialog.h"
 
-#include "colour_palette.h"
-#include "colour_values.h"
-#include "dialog_controls.h"
-#include "dialog_keys.h"
-#include "number_text.h"
-#include "platform.h"
-#include "specify_colors_dialog.h"
-#include "table_creator.h"
-#include "table_design.h"
-#include "text_trim.h"
+#include "tablecreator/colour_palette.h"
+#include "text/colour_values.h"
+#include "tablecreator/dialog_controls.h"
+#include "shell/dialog_keys.h"
+#include "text/number_text.h"
+#include "platform/platform.h"
+#include "colours/specify_colors_dialog.h"
+#include "tablecreator/table_creator.h"
+#include "table/table_design.h"
+#include "platform/text_trim.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // colour values (R + 256 x G + 65536 x B).
 #pragma once
 
-#include "colour_values.h"
+#include "text/colour_values.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,10 +1,10 @@
-#include "copy_cell_dialog.h"
+#include "tablecreator/copy_cell_dialog.h"
 
-#include "dialog_controls.h"
-#include "dialog_keys.h"
-#include "platform.h"
-#include "table_creator.h"
-#include "table_design.h"
+#include "tablecreator/dialog_controls.h"
+#include "shell/dialog_keys.h"
+#include "platform/platform.h"
+#include "tablecreator/table_creator.h"
+#include "table/table_design.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

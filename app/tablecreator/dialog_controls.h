@@ -3,7 +3,7 @@
 // control_names.h).
 #pragma once
 
-#include "control_names.h"
+#include "shell/control_names.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

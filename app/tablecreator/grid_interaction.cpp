@@ -1,15 +1,15 @@
 // Clicks on the grid: which cell was hit, filling the cell and copy dialogs
 // from it, placing them, and changing the design when they are accepted.
-#include "table_creator.h"
+#include "tablecreator/table_creator.h"
 
-#include "cell_info_dialog.h"
-#include "colour_palette.h"
-#include "copy_cell_dialog.h"
-#include "main_window.h"
-#include "number_lists.h"
-#include "number_text.h"
-#include "table_grid.h"
-#include "text_trim.h"
+#include "tablecreator/cell_info_dialog.h"
+#include "tablecreator/colour_palette.h"
+#include "tablecreator/copy_cell_dialog.h"
+#include "shell/main_window.h"
+#include "tablecreator/number_lists.h"
+#include "text/number_text.h"
+#include "tablecreator/table_grid.h"
+#include "platform/text_trim.h"
 
 #include <QCheckBox>
 #include <QComboBox>

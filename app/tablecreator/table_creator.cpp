@@ -1,14 +1,14 @@
 // The Table Creator tab: its controls, its start state, the size lists and
 // their reaction, the place markers and the copy dialog's target lists.
-#include "table_creator.h"
+#include "tablecreator/table_creator.h"
 
-#include "cell_info_dialog.h"
-#include "control_names.h"
-#include "copy_cell_dialog.h"
-#include "main_window.h"
-#include "number_lists.h"
-#include "specify_colors_dialog.h"
-#include "table_grid.h"
+#include "tablecreator/cell_info_dialog.h"
+#include "shell/control_names.h"
+#include "tablecreator/copy_cell_dialog.h"
+#include "shell/main_window.h"
+#include "tablecreator/number_lists.h"
+#include "colours/specify_colors_dialog.h"
+#include "tablecreator/table_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // owns one and places its controls on the tab.
 #pragma once
 
-#include "table_design.h"
-#include "table_options.h"
+#include "table/table_design.h"
+#include "table/table_options.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // Save, Load and New: table designs kept in table files, and starting anew.
-#include "table_creator.h"
+#include "tablecreator/table_creator.h"
 
-#include "main_window.h"
-#include "platform.h"
-#include "table_file.h"
+#include "shell/main_window.h"
+#include "platform/platform.h"
+#include "table/table_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "table_grid.h"
+#include "tablecreator/table_grid.h"
 
-#include "colour_palette.h"
+#include "tablecreator/colour_palette.h"
 
 #include <QMouseEvent>
 #include <QPainter>

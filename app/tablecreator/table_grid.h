@@ -3,8 +3,8 @@
 // and records where each cell lies for the click test.
 #pragma once
 
-#include "grid_geometry.h"
-#include "table_design.h"
+#include "table/grid_geometry.h"
+#include "table/table_design.h"
 
 #include <QFrame>
 

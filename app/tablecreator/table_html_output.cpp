@@ -1,8 +1,8 @@
 // "Create table": the designed table's HTML written to the tool's output file.
-#include "table_creator.h"
+#include "tablecreator/table_creator.h"
 
-#include "main_window.h"
-#include "table_html_writer.h"
+#include "shell/main_window.h"
+#include "table/table_html_writer.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The table layout sets of Data to Table (0) and Table Creator (1): width,
 // border, cell padding and cell spacing, set in the table properties dialog.
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "number_text.h"
-#include "specify_border_dialog.h"
+#include "text/number_text.h"
+#include "tablecreator/specify_border_dialog.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

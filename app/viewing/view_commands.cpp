@@ -1,11 +1,11 @@
 // The View buttons of every tab: the checks, the 40 KB limit for showing a
 // file as text, the fallback to the desktop's program, and the viewer.
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "platform.h"
-#include "text_trim.h"
-#include "view_prompt.h"
-#include "viewer_window.h"
+#include "platform/platform.h"
+#include "platform/text_trim.h"
+#include "viewing/view_prompt.h"
+#include "viewing/viewer_window.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "view_prompt.h"
+#include "viewing/view_prompt.h"
 
-#include "program_text_store.h"
+#include "shell/program_text_store.h"
 
 #include <QLabel>
 #include <QPushButton>

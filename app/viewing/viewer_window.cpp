@@ -1,8 +1,8 @@
-#include "viewer_window.h"
+#include "viewing/viewer_window.h"
 
-#include "platform.h"
-#include "program_text_store.h"
-#include "windows1252.h"
+#include "platform/platform.h"
+#include "shell/program_text_store.h"
+#include "text/windows1252.h"
 
 #include <QApplication>
 #include <QEvent>

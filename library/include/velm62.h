@@ -22,7 +22,7 @@
  * ("&#345;"). Lines are counted and cut in characters. Header and footer
  * files are always copied as they stand.
  *
- * -2, "output not opened", also reports an output file that was opened but
+ * VELM62_OUTPUT_NOT_OPENED also reports an output file that was opened but
  * could not be written completely (a failed write or close, a full disk);
  * the file is then incomplete.
  */
@@ -46,6 +46,17 @@
 #define VELM62_INPUT_AUTOMATIC 1
 #define VELM62_INPUT_UTF8 2
 
+/* The failures the functions return; zero or more is a result. */
+#define VELM62_INPUT_NOT_OPENED (-1)
+#define VELM62_OUTPUT_NOT_OPENED (-2)
+/* txt2h only: the page was written with the standard head, end or both. */
+#define VELM62_HEADER_NOT_OPENED (-3)
+#define VELM62_FOOTER_NOT_OPENED (-4)
+#define VELM62_HEADER_AND_FOOTER_NOT_OPENED (-5)
+/* txt2h only: the input holds "<HTML>" or "<X-HTML>"; the page was not finished. */
+#define VELM62_INPUT_IS_HTML (-6)
+#define VELM62_INPUT_IS_X_HTML (-7)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -57,9 +68,8 @@ extern "C" {
  * and end ("" for the standard ones). Colours are "#RRGGBB" or "" for the
  * defaults. title is used in template mode only; reserved is ignored.
  *
- * Returns 0 when the page was written, -1 input not opened, -2 output not
- * opened, -3 header not opened, -4 footer not opened, -5 neither opened,
- * -6 the input contains "<HTML>", -7 it contains "<X-HTML>".
+ * Returns 0 when the page was written, or one of VELM62_INPUT_NOT_OPENED to
+ * VELM62_INPUT_IS_X_HTML (-1 to -7).
  */
 VELM62_API int32_t VELM62_CALL txt2h(const char* title, const char* input, const char* output,
                                      const char* header, const char* footer,
@@ -71,8 +81,8 @@ VELM62_API int32_t VELM62_CALL txt2h(const char* title, const char* input, const
  * escaped, each tab replaced by spaces_per_tab spaces, trailing blanks
  * dropped, every line indented by margin_spaces spaces.
  *
- * Returns 0 when the page was written, -1 input not opened, -2 output not
- * opened.
+ * Returns 0 when the page was written, VELM62_INPUT_NOT_OPENED or
+ * VELM62_OUTPUT_NOT_OPENED.
  */
 VELM62_API int32_t VELM62_CALL c2h(const char* input, const char* output, int32_t margin_spaces,
                                    int32_t spaces_per_tab);
@@ -87,8 +97,8 @@ VELM62_API int32_t VELM62_CALL c2h(const char* input, const char* output, int32_
  * circle, square for unordered lists, 1 to 5 are 1, i, I, a, A for ordered
  * ones. add_wrapper writes a page around the list; center centres it.
  *
- * Returns the number of list items written, -1 input not opened, -2 output
- * not opened.
+ * Returns the number of list items written, VELM62_INPUT_NOT_OPENED or
+ * VELM62_OUTPUT_NOT_OPENED.
  */
 VELM62_API int32_t VELM62_CALL datalist(const char* input, const char* output, int32_t ordered, int32_t list_style,
                                         int32_t item_source, int32_t number_of_items, int32_t start_number,
@@ -103,8 +113,8 @@ VELM62_API int32_t VELM62_CALL datalist(const char* input, const char* output, i
  * are -1 to leave them out; width_in_pixels 0 makes the width a percentage.
  *
  * Returns rows x 100 + columns (the most cells in a row; the packing holds
- * for fewer than 100 columns, and the result saturates at INT32_MAX), -1
- * input not opened, -2 output not opened.
+ * for fewer than 100 columns, and the result saturates at INT32_MAX),
+ * VELM62_INPUT_NOT_OPENED or VELM62_OUTPUT_NOT_OPENED.
  */
 VELM62_API int32_t VELM62_CALL reg_tbl(const char* input, const char* output, int32_t separator,
                                        int32_t padding_spaces, int32_t add_wrapper, int32_t center_text,

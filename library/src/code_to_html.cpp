@@ -3,7 +3,7 @@
 #include "character_tables.h"
 #include "file_io.h"
 #include "text_helpers.h"
-
+#include "velm62.h"
 
 namespace velm62 {
 
@@ -53,10 +53,10 @@ void write_code_line(OutputFile& out, std::string_view line, std::size_t margin,
 int code_to_html(const CodeToHtmlRequest& request)
 {
     InputFile in;
-    if (!in.open(request.input, request.encoding)) return -1;
-    if (same_existing_file(request.input, request.output)) return -2;
+    if (!in.open(request.input, request.encoding)) return VELM62_INPUT_NOT_OPENED;
+    if (same_existing_file(request.input, request.output)) return VELM62_OUTPUT_NOT_OPENED;
     OutputFile out;
-    if (!out.open(request.output)) return -2;
+    if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
 
     out.write("<html>\n<head>\n<title>");
@@ -71,7 +71,7 @@ int code_to_html(const CodeToHtmlRequest& request)
     for (std::string_view line; in.read_line(line, code_line_limit);)
         write_code_line(out, trim_control_tail(line), margin, tab_spaces);
     out.write("</pre>\n</body>\n</html>\n");
-    return out.close() ? 0 : -2;
+    return out.close() ? 0 : VELM62_OUTPUT_NOT_OPENED;
 }
 
 } // namespace velm62

@@ -2,6 +2,7 @@
 
 #include "file_io.h"
 #include "text_helpers.h"
+#include "velm62.h"
 
 #include <array>
 #include <limits>
@@ -79,11 +80,11 @@ int data_to_list(const DataToListRequest& request)
     const bool from_file = request.source == ItemSource::file;
     InputFile in;
     if (from_file) {
-        if (!in.open(request.input, request.encoding)) return -1;
-        if (same_existing_file(request.input, request.output)) return -2;
+        if (!in.open(request.input, request.encoding)) return VELM62_INPUT_NOT_OPENED;
+        if (same_existing_file(request.input, request.output)) return VELM62_OUTPUT_NOT_OPENED;
     }
     OutputFile out;
-    if (!out.open(request.output)) return -2;
+    if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
 
     const char letter = request.ordered ? 'o' : 'u';
@@ -130,7 +131,7 @@ int data_to_list(const DataToListRequest& request)
     out.write(std::string("\n</") + letter + "l>\n");
     if (request.center) out.write("\n</td></tr></table>\n</center>\n");
     if (request.add_wrapper) out.write("\n</body></html>\n");
-    return out.close() ? items : -2;
+    return out.close() ? items : VELM62_OUTPUT_NOT_OPENED;
 }
 
 } // namespace velm62

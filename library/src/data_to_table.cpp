@@ -2,6 +2,7 @@
 
 #include "file_io.h"
 #include "text_helpers.h"
+#include "velm62.h"
 
 #include <array>
 #include <string>
@@ -226,10 +227,10 @@ std::pair<std::size_t, bool> TableRowWriter::write_escaped_value(std::string_vie
 DataToTableResult data_to_table(const DataToTableRequest& request)
 {
     InputFile in;
-    if (!in.open(request.input, request.encoding)) return {-1, {}};
-    if (same_existing_file(request.input, request.output)) return {-2, {}};
+    if (!in.open(request.input, request.encoding)) return {VELM62_INPUT_NOT_OPENED, {}};
+    if (same_existing_file(request.input, request.output)) return {VELM62_OUTPUT_NOT_OPENED, {}};
     OutputFile out;
-    if (!out.open(request.output)) return {-2, {}};
+    if (!out.open(request.output)) return {VELM62_OUTPUT_NOT_OPENED, {}};
     out.write_references(in.needs_references());
 
     if (request.add_wrapper) {
@@ -249,7 +250,7 @@ DataToTableResult data_to_table(const DataToTableRequest& request)
     out.write("</table>\n");
     if (request.center_table) out.write("</center>\n");
     if (request.add_wrapper) out.write("\n</body></html>\n");
-    if (!out.close()) return {-2, {}};
+    if (!out.close()) return {VELM62_OUTPUT_NOT_OPENED, {}};
     return {0, rows.size()};
 }
 

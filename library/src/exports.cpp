@@ -29,7 +29,7 @@ int32_t guarded(Convert convert)
     try {
         return convert();
     } catch (...) {
-        return -2;
+        return VELM62_OUTPUT_NOT_OPENED;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "linking.h"
 #include "markers.h"
 #include "text_helpers.h"
+#include "velm62.h"
 
 #include <algorithm>
 #include <array>
@@ -181,10 +182,10 @@ int html_marker_code(std::string_view line)
 {
     bool x_html = false;
     for (std::size_t lt = line.find('<'); lt != std::string_view::npos; lt = line.find('<', lt + 1)) {
-        if (starts_with_ignoring_case(line, lt, "<HTML>")) return -6;
+        if (starts_with_ignoring_case(line, lt, "<HTML>")) return VELM62_INPUT_IS_HTML;
         x_html = x_html || starts_with_ignoring_case(line, lt, "<X-HTML>");
     }
-    return x_html ? -7 : 0;
+    return x_html ? VELM62_INPUT_IS_X_HTML : 0;
 }
 
 bool is_blank(std::string_view line)

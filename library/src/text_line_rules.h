@@ -6,8 +6,8 @@
 
 namespace velm62 {
 
-// -6 when the line holds "<HTML>", -7 when it holds "<X-HTML>" (in any case),
-// else 0.
+// VELM62_INPUT_IS_HTML when the line holds "<HTML>", VELM62_INPUT_IS_X_HTML
+// when it holds "<X-HTML>" (in any case), else 0.
 int html_marker_code(std::string_view line);
 
 bool is_blank(std::string_view line);

@@ -5,6 +5,7 @@
 #include "mail_header.h"
 #include "text_helpers.h"
 #include "text_line_rules.h"
+#include "velm62.h"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@ namespace velm62 {
 
 namespace {
 
-namespace result = text_to_html_result;
 
 constexpr std::size_t text_line_limit = 4095;
 constexpr std::size_t rule_length = 10;
@@ -180,7 +180,7 @@ int convert_text(InputFile& in, OutputFile& out, int code)
         if (has.less_than())
             if (const int html = html_marker_code(line)) return html;
         // A header or footer that cannot be opened stops the conversion.
-        if (code != result::done) return code;
+        if (code != 0) return code;
         writer.convert(line, has);
     }
     return code;
@@ -192,16 +192,16 @@ int text_to_html(const TextToHtmlRequest& request)
 {
     const bool template_mode = request.input.empty();
     InputFile in;
-    if (!template_mode && !in.open(request.input, request.encoding)) return result::input_not_opened;
+    if (!template_mode && !in.open(request.input, request.encoding)) return VELM62_INPUT_NOT_OPENED;
 
     // Never open the output over one of the files this call reads.
     for (const std::string* source : {&request.input, &request.header, &request.footer})
-        if (same_existing_file(*source, request.output)) return result::output_not_opened;
+        if (same_existing_file(*source, request.output)) return VELM62_OUTPUT_NOT_OPENED;
     OutputFile out;
-    if (!out.open(request.output)) return result::output_not_opened;
+    if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
 
-    int code = result::done;
+    int code = 0;
     bool header_written = false;
     if (!request.header.empty()) {
         InputFile header;
@@ -210,29 +210,29 @@ int text_to_html(const TextToHtmlRequest& request)
             out.write("\n");
             header_written = true;
         } else {
-            code = result::header_not_opened;
+            code = VELM62_HEADER_NOT_OPENED;
         }
     }
     if (!header_written) write_standard_head(out, request);
 
     InputFile footer;
     if (!request.footer.empty() && !footer.open(request.footer))
-        code = code == result::header_not_opened ? result::header_and_footer_not_opened : result::footer_not_opened;
+        code = code == VELM62_HEADER_NOT_OPENED ? VELM62_HEADER_AND_FOOTER_NOT_OPENED : VELM62_FOOTER_NOT_OPENED;
 
     if (template_mode)
         out.write("\nPage content goes here.\n\n");
     else
         code = convert_text(in, out, code);
 
-    if (code == result::done && footer.is_open()) {
+    if (code == 0 && footer.is_open()) {
         out.write("\n");
         copy_lines(out, footer);
-    } else if (code == result::done || code == result::footer_not_opened ||
-               code == result::header_and_footer_not_opened) {
+    } else if (code == 0 || code == VELM62_FOOTER_NOT_OPENED ||
+               code == VELM62_HEADER_AND_FOOTER_NOT_OPENED) {
         // Without its footer the page still gets the standard end.
         write_standard_end(out);
     }
-    return out.close() ? code : result::output_not_opened;
+    return out.close() ? code : VELM62_OUTPUT_NOT_OPENED;
 }
 
 } // namespace velm62

@@ -19,17 +19,6 @@ struct TextToHtmlRequest {
     InputEncoding encoding = InputEncoding::windows1252;  // of the input file
 };
 
-namespace text_to_html_result {
-inline constexpr int done = 0;
-inline constexpr int input_not_opened = -1;
-inline constexpr int output_not_opened = -2;
-inline constexpr int header_not_opened = -3;
-inline constexpr int footer_not_opened = -4;
-inline constexpr int header_and_footer_not_opened = -5;
-inline constexpr int input_is_html = -6;
-inline constexpr int input_is_x_html = -7;
-} // namespace text_to_html_result
-
 int text_to_html(const TextToHtmlRequest& request);
 
 } // namespace velm62

@@ -1,9 +1,9 @@
 // The main window driven as a user drives it, on the offscreen platform, with
 // message boxes and file dialogs answered by a script.
-#include "link_label.h"
-#include "main_window.h"
-#include "specify_border_dialog.h"
-#include "specify_colors_dialog.h"
+#include "shell/link_label.h"
+#include "shell/main_window.h"
+#include "tablecreator/specify_border_dialog.h"
+#include "colours/specify_colors_dialog.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // that a run that ends with the prompt does not wait for a person.
 #pragma once
 
-#include "view_prompt.h"
+#include "viewing/view_prompt.h"
 
 #include <QApplication>
 #include <QPushButton>

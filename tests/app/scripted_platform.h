@@ -2,7 +2,7 @@
 // script and records every message shown.
 #pragma once
 
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QString>
 

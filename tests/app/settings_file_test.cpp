@@ -1,6 +1,6 @@
 // The settings file: its folder, reading whole, short, damaged and long
 // files, and writing the names back.
-#include "settings_file.h"
+#include "shell/settings_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

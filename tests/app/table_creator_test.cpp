@@ -1,14 +1,14 @@
 // The Table Creator tab driven as a user does: the grid as it is painted, clicks
 // on it, the cell and copy dialogs with their checks, the size lists and the
 // place markers.
-#include "cell_info_dialog.h"
-#include "copy_cell_dialog.h"
-#include "main_window.h"
-#include "specify_colors_dialog.h"
-#include "table_creator.h"
-#include "table_file.h"
-#include "table_grid.h"
-#include "table_html_writer.h"
+#include "tablecreator/cell_info_dialog.h"
+#include "tablecreator/copy_cell_dialog.h"
+#include "shell/main_window.h"
+#include "colours/specify_colors_dialog.h"
+#include "tablecreator/table_creator.h"
+#include "table/table_file.h"
+#include "tablecreator/table_grid.h"
+#include "table/table_html_writer.h"
 #include "window_fixture.h"
 
 #include <QApplication>

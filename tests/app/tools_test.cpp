@@ -1,10 +1,10 @@
 // The colour dialog, the table properties dialog and the Code to HTML, Data
 // to List and Data to Table tabs, driven from the main window.
-#include "colour_sample.h"
-#include "main_window.h"
+#include "colours/colour_sample.h"
+#include "shell/main_window.h"
 #include "window_fixture.h"
-#include "specify_border_dialog.h"
-#include "specify_colors_dialog.h"
+#include "tablecreator/specify_border_dialog.h"
+#include "colours/specify_colors_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

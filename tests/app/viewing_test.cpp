@@ -1,10 +1,10 @@
 // The View buttons, the view prompt, the viewer window and the user guide
 // links.
-#include "link_label.h"
-#include "main_window.h"
+#include "shell/link_label.h"
+#include "shell/main_window.h"
 #include "window_fixture.h"
-#include "view_prompt.h"
-#include "viewer_window.h"
+#include "viewing/view_prompt.h"
+#include "viewing/viewer_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // window, started fresh by each test.
 #pragma once
 
-#include "main_window.h"
+#include "shell/main_window.h"
 #include "prompt_answerer.h"
 #include "scripted_platform.h"
 

@@ -1,6 +1,6 @@
 // The velmora command run as a user runs it.
-#include "table_file.h"
-#include "table_html_writer.h"
+#include "table/table_file.h"
+#include "table/table_html_writer.h"
 #include "temp_dir.h"
 #include "velm62.h"
 

@@ -8,8 +8,8 @@
 // it sound; the edited table saved to a file loads back, and writing what
 // was loaded gives the same text; and its HTML is made.
 #include "fuzz_files.h"
-#include "table_file.h"
-#include "table_html_writer.h"
+#include "table/table_file.h"
+#include "table/table_html_writer.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The desktop program's installed folder, used as velm877 uses it: the window
 // takes its texts from the installed velm_text.dat through the installed
 // pluvex6, and converts with the installed velm62, not with the build tree's.
-#include "main_window.h"
+#include "shell/main_window.h"
 #include "window_fixture.h"
 
 #include <QLabel>

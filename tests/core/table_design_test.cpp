@@ -1,7 +1,7 @@
 // The Table Creator's design: start values, place markers, resizing, span
 // changes with their admission test, copying cell settings, and designs
 // whose spans or owners are damaged.
-#include "table_design.h"
+#include "table/table_design.h"
 
 #include <gtest/gtest.h>
 

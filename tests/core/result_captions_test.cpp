@@ -1,5 +1,7 @@
-// The result sentences of the two page tools.
-#include "result_captions.h"
+// The result sentences of every tool, and which results leave a page to view.
+#include "outcomes/result_captions.h"
+
+#include "velm62.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +36,6 @@ TEST(ResultCaptions, Template)
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST(ResultCaptions, CodeToHtml)
 {
     EXPECT_EQ(velmora::code_to_html_result_caption(0), "Conversion successful.");
@@ -63,6 +61,28 @@ TEST(ResultCaptions, Table)
     const velmora::PackedTableSize size = velmora::unpack_table_size(352);
     EXPECT_EQ(size.rows, 3);
     EXPECT_EQ(size.columns, 52);
+}
+
+// The page tools count a header or footer that could not be opened as no
+// page, although the library wrote one; a list needs an item.
+TEST(ResultCaptions, WhichResultsMadeAPage)
+{
+    using velmora::Converter;
+    struct Case {
+        Converter converter;
+        std::vector<int> made;
+        std::vector<int> not_made;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Converter::html_template, {0}, {-2, -3, -4, -5}},
+             {Converter::text_to_html, {0}, {-1, -2, -3, -4, -5, -6, -7}},
+             {Converter::code_to_html, {0}, {-1, -2}},
+             {Converter::data_to_list, {1, 999}, {0, -1, -2}},
+             {Converter::data_to_table, {0, 101, 2000}, {-1, -2}},
+         }) {
+        for (int result : c.made) EXPECT_TRUE(velmora::made_page(c.converter, result)) << result;
+        for (int result : c.not_made) EXPECT_FALSE(velmora::made_page(c.converter, result)) << result;
+    }
 }
 
 } // namespace

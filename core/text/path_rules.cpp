@@ -1,4 +1,4 @@
-#include "path_rules.h"
+#include "text/path_rules.h"
 
 #include <cctype>
 

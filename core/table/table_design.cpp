@@ -1,6 +1,6 @@
-#include "table_design.h"
+#include "table/table_design.h"
 
-#include "number_text.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <stdexcept>

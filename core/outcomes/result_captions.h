@@ -1,13 +1,23 @@
 // The one-sentence outcome of a tool run, as shown in the tool's result label
-// (and printed by the command-line front end).
+// (and printed by the command-line front end), and whether the run left a
+// page to view.
 #pragma once
 
 #include <string>
 
 namespace velmora {
 
-// The sentence for a file that cannot be opened: -1 the input, -2 the output.
-// Empty for any other code.
+// The conversions of the library, as the tools that call them count their
+// results.
+enum class Converter { html_template, text_to_html, code_to_html, data_to_list, data_to_table };
+
+// Whether a result of the converter's library call left a page to view: the
+// HTML template and Text to HTML count a header or footer that could not be
+// opened as a failure, Data to List a list without items.
+bool made_page(Converter converter, int result);
+
+// The sentence for a file that cannot be opened: VELM62_INPUT_NOT_OPENED or
+// VELM62_OUTPUT_NOT_OPENED. Empty for any other code.
 std::string file_error_caption(int code);
 
 // The HTML Template tool's sentence for a result code of txt2h.
@@ -20,11 +30,11 @@ std::string text_to_html_result_caption(int code);
 std::string code_to_html_result_caption(int code);
 
 // The Data to List tool's sentence for a result of datalist (items written,
-// or -1, -2).
+// or a failure).
 std::string list_result_caption(int result, bool ordered);
 
 // The Data to Table tool's sentence for a table of rows and columns, or for
-// a code of -1 or -2.
+// a failure code.
 std::string table_result_caption(int code, int rows, int columns);
 
 // The rows and columns packed into a result of reg_tbl (rows x 100 + columns).

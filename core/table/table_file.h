@@ -3,8 +3,8 @@
 // Plain C++, shared by the desktop program and the command line.
 #pragma once
 
-#include "table_design.h"
-#include "table_options.h"
+#include "table/table_design.h"
+#include "table/table_options.h"
 
 #include <string>
 #include <string_view>

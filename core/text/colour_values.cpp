@@ -1,4 +1,4 @@
-#include "colour_values.h"
+#include "text/colour_values.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "table_html_writer.h"
+#include "table/table_html_writer.h"
 
-#include "colour_values.h"
-#include "windows1252.h"
+#include "text/colour_values.h"
+#include "text/windows1252.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The rules for file names, in their Windows and POSIX forms.
-#include "path_rules.h"
+#include "text/path_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The number read from a text, and rounding halves to even.
-#include "number_text.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Colour values and their texts.
-#include "colour_values.h"
+#include "text/colour_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Where the Table Creator's grid places columns, rows, cells and numbers.
-#include "grid_geometry.h"
+#include "table/grid_geometry.h"
 
 #include <gtest/gtest.h>
 

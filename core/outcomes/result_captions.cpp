@@ -1,4 +1,6 @@
-#include "result_captions.h"
+#include "outcomes/result_captions.h"
+
+#include "velm62.h"
 
 namespace velmora {
 
@@ -8,9 +10,10 @@ namespace {
 const char* header_footer_caption(int code)
 {
     switch (code) {
-    case -5: return "Could not open header file or footer file (standard header and footer used).";
-    case -4: return "Could not open footer file (standard footer used).";
-    case -3: return "Could not open header file (standard header used).";
+    case VELM62_HEADER_AND_FOOTER_NOT_OPENED:
+        return "Could not open header file or footer file (standard header and footer used).";
+    case VELM62_FOOTER_NOT_OPENED: return "Could not open footer file (standard footer used).";
+    case VELM62_HEADER_NOT_OPENED: return "Could not open header file (standard header used).";
     default: return nullptr;
     }
 }
@@ -25,13 +28,28 @@ std::string counted(int n, const char* singular, const char* plural)
     return std::to_string(n) + (n == 1 ? singular : plural);
 }
 
+bool is_file_error(int code) { return code == VELM62_INPUT_NOT_OPENED || code == VELM62_OUTPUT_NOT_OPENED; }
+
 } // namespace
+
+bool made_page(Converter converter, int result)
+{
+    switch (converter) {
+    case Converter::html_template:
+        return result > VELM62_OUTPUT_NOT_OPENED || result < VELM62_HEADER_AND_FOOTER_NOT_OPENED;
+    case Converter::text_to_html: return result > VELM62_INPUT_NOT_OPENED || result < VELM62_INPUT_IS_X_HTML;
+    case Converter::data_to_list: return result > 0;
+    case Converter::code_to_html:
+    case Converter::data_to_table: return !is_file_error(result);
+    }
+    return false;
+}
 
 std::string file_error_caption(int code)
 {
     switch (code) {
-    case -1: return "Could not open input file.";
-    case -2: return "Could not open output file.";
+    case VELM62_INPUT_NOT_OPENED: return "Could not open input file.";
+    case VELM62_OUTPUT_NOT_OPENED: return "Could not open output file.";
     default: return {};
     }
 }
@@ -39,28 +57,28 @@ std::string file_error_caption(int code)
 std::string template_result_caption(int code)
 {
     if (const char* caption = header_footer_caption(code)) return caption;
-    if (code == -2) return file_error_caption(code);
+    if (code == VELM62_OUTPUT_NOT_OPENED) return file_error_caption(code);
     return "HTML template file successfully created.";
 }
 
 std::string text_to_html_result_caption(int code)
 {
-    if (code == -7) return appears_to_be_html("<X-HTML>");
-    if (code == -6) return appears_to_be_html("<HTML>");
+    if (code == VELM62_INPUT_IS_X_HTML) return appears_to_be_html("<X-HTML>");
+    if (code == VELM62_INPUT_IS_HTML) return appears_to_be_html("<HTML>");
     if (const char* caption = header_footer_caption(code)) return caption;
-    if (code == -1 || code == -2) return file_error_caption(code);
+    if (is_file_error(code)) return file_error_caption(code);
     return "Conversion successful.";
 }
 
 std::string code_to_html_result_caption(int code)
 {
-    if (code == -1 || code == -2) return file_error_caption(code);
+    if (is_file_error(code)) return file_error_caption(code);
     return "Conversion successful.";
 }
 
 std::string list_result_caption(int result, bool ordered)
 {
-    if (result == -1 || result == -2) return file_error_caption(result);
+    if (is_file_error(result)) return file_error_caption(result);
     if (result == 0) return "No list items found in input file.";
     return std::string("HTML written for an ") + (ordered ? "ordered" : "unordered") + " list with " +
            counted(result, " item.", " items.");
@@ -68,7 +86,7 @@ std::string list_result_caption(int result, bool ordered)
 
 std::string table_result_caption(int code, int rows, int columns)
 {
-    if (code == -1 || code == -2) return file_error_caption(code);
+    if (is_file_error(code)) return file_error_caption(code);
     return "HTML written for a table with " + counted(rows, " row and ", " rows and ") +
            counted(columns, " column.", " columns.");
 }

@@ -3,8 +3,8 @@
 // the desktop program and the command line.
 #pragma once
 
-#include "table_design.h"
-#include "table_options.h"
+#include "table/table_design.h"
+#include "table/table_options.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "table_file.h"
+#include "table/table_file.h"
 
-#include "windows1252.h"
+#include "text/windows1252.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 // Table files: the exact text written, reading it back (tolerantly where the
 // format allows, refusing damaged files with a reason), and saving through a
 // temporary file.
-#include "table_file.h"
+#include "table/table_file.h"
 
 #include "case_names.h"
 #include "temp_dir.h"

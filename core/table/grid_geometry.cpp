@@ -1,6 +1,6 @@
-#include "grid_geometry.h"
+#include "table/grid_geometry.h"
 
-#include "number_text.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The HTML of a designed table: what goes on the table, the rows and the
 // cells, and the outcome of writing it to a file.
-#include "table_html_writer.h"
+#include "table/table_html_writer.h"
 
 #include "temp_dir.h"
 
