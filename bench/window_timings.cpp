@@ -9,9 +9,9 @@
 // VELMORA_BENCH_START_US, the wall-clock time in microseconds just before
 // the process was started, gives the time from the start of the process.
 // Prints one line "name microseconds" for each time, and "result TEXT".
-#include "shell/main_window.h"
 #include "prompt_answerer.h"
 #include "scripted_platform.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 #include "colours/specify_colors_dialog.h"
 
 #include "colours/colour_sample.h"
-#include "text/colour_values.h"
-#include "shell/dialog_keys.h"
-#include "text/number_text.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
+#include "shell/dialog_keys.h"
+#include "text/colour_values.h"
+#include "text/number_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

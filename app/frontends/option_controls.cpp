@@ -14,85 +14,95 @@ namespace velmora {
 void MainWindow::connect_option_controls()
 {
     // Code to HTML: "1 space", "2 spaces".
-    for (const auto& [list, after] : {std::pair{cboMarginSpaces, lblMarginSpaces2}, {cboTabSpaces, lblTabSpaces2}}) {
+    const CodeOptionControls& code = code_options_;
+    for (const auto& [list, after] :
+         {std::pair{code.cboMarginSpaces, code.lblMarginSpaces2}, {code.cboTabSpaces, code.lblTabSpaces2}}) {
         connect(list, &QComboBox::activated, this, [this, list = list, after = after] {
             after->setText(list->currentText() == "1" ? "space" : "spaces");
-            ResetResult(-1);
+            ResetCurrentResult();
         });
     }
 
     // Data to List.
-    for (QRadioButton* kind : {optOrderedList, optUnorderedList}) {
+    const ListOptionControls& list = list_options_;
+    for (QRadioButton* kind : {list.optOrderedList, list.optUnorderedList}) {
         connect(kind, &QRadioButton::clicked, this, [this] {
             UpdateListControls();
-            ResetResult(-1);
+            ResetCurrentResult();
         });
     }
-    for (QComboBox* list : {cboOrderedList, cboUnorderedList, cboItemSeparator})
-        connect(list, &QComboBox::activated, this, [this] { ResetResult(-1); });
-    connect(txbStartNumber, &QLineEdit::textChanged, this, [this] { ResetResult(-1); });
-    connect(txbNumberOfItems, &QLineEdit::textChanged, this, [this] {
-        ResetResult(-1);
+    for (QComboBox* choice : {list.cboOrderedList, list.cboUnorderedList, list.cboItemSeparator})
+        connect(choice, &QComboBox::activated, this, [this] { ResetCurrentResult(); });
+    connect(list.txbStartNumber, &QLineEdit::textChanged, this, [this] { ResetCurrentResult(); });
+    connect(list.txbNumberOfItems, &QLineEdit::textChanged, this, [this] {
+        ResetCurrentResult();
         RefreshCommandStates();
     });
-    connect(optReadListData, &QRadioButton::clicked, this, [this] { read_list_items_chosen(); });
-    for (QRadioButton* blank : {optBlankList, optBlankListWithItemNumbers}) {
+    connect(list.optReadListData, &QRadioButton::clicked, this, [this] { read_list_items_chosen(); });
+    for (QRadioButton* blank : {list.optBlankList, list.optBlankListWithItemNumbers}) {
         connect(blank, &QRadioButton::clicked, this, [this] {
             if (blnStartupCompleted) blank_list_chosen();
         });
     }
-    connect(txbNumberOfItems, &QLineEdit::returnPressed, this, [this] {
-        if (optOrderedList->isChecked()) {
-            txbStartNumber->setFocus();
-            txbStartNumber->end(false);
+    connect(list.txbNumberOfItems, &QLineEdit::returnPressed, this, [this, list] {
+        if (list.optOrderedList->isChecked()) {
+            list.txbStartNumber->setFocus();
+            list.txbStartNumber->end(false);
         } else {
             FocusTabStrip();
         }
     });
-    connect(txbStartNumber, &QLineEdit::returnPressed, this, [this] { FocusTabStrip(); });
+    connect(list.txbStartNumber, &QLineEdit::returnPressed, this, [this] { FocusTabStrip(); });
 
     // Check boxes of the Data to List and Data to Table tabs, and the table's
     // lists.
-    for (QCheckBox* box : {chkAddHTMLWrapper2, chkCenterList, chkAddHTMLWrapper3, chkCenterText3, chkCenterTable3})
-        connect(box, &QCheckBox::clicked, this, [this] { ResetResult(-1); });
-    for (QComboBox* list : {cboSeparatorChar, cboPaddingSpaces})
-        connect(list, &QComboBox::activated, this, [this] { ResetResult(-1); });
+    const TableOptionControls& table = table_options_;
+    for (QCheckBox* box : {list.chkAddHTMLWrapper2, list.chkCenterList, table.chkAddHTMLWrapper3, table.chkCenterText3,
+                           table.chkCenterTable3})
+        connect(box, &QCheckBox::clicked, this, [this] { ResetCurrentResult(); });
+    for (QComboBox* choice : {table.cboSeparatorChar, table.cboPaddingSpaces})
+        connect(choice, &QComboBox::activated, this, [this] { ResetCurrentResult(); });
 }
 
 void MainWindow::read_list_items_chosen()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSpecifyInputFile[2], txbInputFile[2], lblItemSeparator,
-                                                     cboItemSeparator})
+    const ListOptionControls& list = list_options_;
+    const ToolControls& t = tools_[Tool::data_to_list];
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{t.cmdSpecifyInputFile, t.txbInputFile, list.lblItemSeparator, list.cboItemSeparator})
         w->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblNumberOfItems, txbNumberOfItems, lblStartNumber,
-                                                     txbStartNumber})
+    for (QWidget* w : std::initializer_list<QWidget*>{list.lblNumberOfItems, list.txbNumberOfItems, list.lblStartNumber,
+                                                     list.txbStartNumber})
         w->setEnabled(false);
-    ResetResult(2);
+    ResetResult(Tool::data_to_list);
     RefreshCommandStates();
 }
 
 void MainWindow::blank_list_chosen()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSpecifyInputFile[2], txbInputFile[2], lblItemSeparator,
-                                                     cboItemSeparator})
+    const ListOptionControls& list = list_options_;
+    const ToolControls& t = tools_[Tool::data_to_list];
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{t.cmdSpecifyInputFile, t.txbInputFile, list.lblItemSeparator, list.cboItemSeparator})
         w->setEnabled(false);
-    lblNumberOfItems->setEnabled(true);
-    txbNumberOfItems->setEnabled(true);
-    lblStartNumber->setEnabled(optOrderedList->isChecked());
-    txbStartNumber->setEnabled(optOrderedList->isChecked());
-    ResetResult(2);
+    list.lblNumberOfItems->setEnabled(true);
+    list.txbNumberOfItems->setEnabled(true);
+    list.lblStartNumber->setEnabled(list.optOrderedList->isChecked());
+    list.txbStartNumber->setEnabled(list.optOrderedList->isChecked());
+    ResetResult(Tool::data_to_list);
     RefreshCommandStates();
-    txbNumberOfItems->setFocus();
+    list.txbNumberOfItems->setFocus();
 }
 
 void MainWindow::UpdateListControls()
 {
-    const bool ordered = optOrderedList->isChecked();
-    cboOrderedList->setEnabled(ordered);
-    cboUnorderedList->setEnabled(!ordered);
-    if (optBlankList->isChecked() || optBlankListWithItemNumbers->isChecked()) {
-        lblStartNumber->setEnabled(ordered);
-        txbStartNumber->setEnabled(ordered);
+    const ListOptionControls& list = list_options_;
+    const bool ordered = list.optOrderedList->isChecked();
+    list.cboOrderedList->setEnabled(ordered);
+    list.cboUnorderedList->setEnabled(!ordered);
+    if (list.optBlankList->isChecked() || list.optBlankListWithItemNumbers->isChecked()) {
+        list.lblStartNumber->setEnabled(ordered);
+        list.txbStartNumber->setEnabled(ordered);
     }
 }
 

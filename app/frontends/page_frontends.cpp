@@ -6,20 +6,12 @@
 #include "platform/text_trim.h"
 #include "text/windows1252.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace velmora {
 
 namespace {
-
-// The colours of a set: its hex labels when its check box is checked.
-std::pair<QByteArray, QByteArray> page_colours(const MainWindow& w, int c)
-{
-    if (!w.chkUseSpecifiedColors[c]->isChecked()) return {};
-    return {w.lblTextHex[c]->text().toLatin1(), w.lblBackgroundHex[c]->text().toLatin1()};
-}
 
 QByteArray page_text(const QString& text)
 {
@@ -28,36 +20,45 @@ QByteArray page_text(const QString& text)
 
 } // namespace
 
-void MainWindow::CreateTemplate(int i)
+void MainWindow::show_outcome(Tool tool, const std::string& caption, bool created)
 {
-    const ConversionLibrary::Txt2h txt2h = conversion_library.txt2h();
-    if (txt2h == nullptr) {
-        Label2[i]->setText(library_missing_caption());
-        return;
-    }
-    const auto [text_colour, background_colour] = page_colours(*this, 1);
-    const int code =
-        txt2h(page_text(trim_spaces(txbTitle->text())).constData(), "", file_name_argument(txbOutputFile[5]).constData(),
-              file_name_argument(txbCustomHeaderFile[1]).constData(), file_name_argument(txbCustomFooterFile[1]).constData(),
-              text_colour.constData(), background_colour.constData(), 0);
-    Label2[i]->setText(QString::fromStdString(template_result_caption(code)));
-    if (made_page(Converter::html_template, code)) blnOutputCreated[i] = true;
+    tools_[tool].Label2->setText(QString::fromStdString(caption));
+    tools_[tool].blnOutputCreated = created;
 }
 
-void MainWindow::ConvertTextToHtml(int i)
+void MainWindow::CreateTemplate()
 {
     const ConversionLibrary::Txt2h txt2h = conversion_library.txt2h();
     if (txt2h == nullptr) {
-        Label2[i]->setText(library_missing_caption());
+        show_outcome(Tool::html_template, library_missing_caption(), false);
         return;
     }
-    const auto [text_colour, background_colour] = page_colours(*this, 2);
-    const int code =
-        txt2h("", file_name_argument(txbInputFile[0]).constData(), file_name_argument(txbOutputFile[0]).constData(),
-              file_name_argument(txbCustomHeaderFile[0]).constData(), file_name_argument(txbCustomFooterFile[0]).constData(),
-              text_colour.constData(), background_colour.constData(), 0);
-    Label2[i]->setText(QString::fromStdString(text_to_html_result_caption(code)));
-    if (made_page(Converter::text_to_html, code)) blnOutputCreated[i] = true;
+    const HeaderFooterControls& h = headers_[HeaderSet::html_template];
+    const auto [text_colour, background_colour] = colour_sets_.colour_texts(ColourSet::html_template);
+    const int code = txt2h(page_text(trim_spaces(txbTitle->text())).constData(), "",
+                           file_name_argument(tools_[Tool::html_template].txbOutputFile).constData(),
+                           file_name_argument(h.txbCustomHeaderFile).constData(),
+                           file_name_argument(h.txbCustomFooterFile).constData(), text_colour.constData(),
+                           background_colour.constData(), 0);
+    show_outcome(Tool::html_template, template_result_caption(code), made_page(Converter::html_template, code));
+}
+
+void MainWindow::ConvertTextToHtml()
+{
+    const ConversionLibrary::Txt2h txt2h = conversion_library.txt2h();
+    if (txt2h == nullptr) {
+        show_outcome(Tool::text_to_html, library_missing_caption(), false);
+        return;
+    }
+    const ToolControls& t = tools_[Tool::text_to_html];
+    const HeaderFooterControls& h = headers_[HeaderSet::text_to_html];
+    const auto [text_colour, background_colour] = colour_sets_.colour_texts(ColourSet::text_to_html);
+    const int code = txt2h("", file_name_argument(t.txbInputFile).constData(),
+                           file_name_argument(t.txbOutputFile).constData(),
+                           file_name_argument(h.txbCustomHeaderFile).constData(),
+                           file_name_argument(h.txbCustomFooterFile).constData(), text_colour.constData(),
+                           background_colour.constData(), 0);
+    show_outcome(Tool::text_to_html, text_to_html_result_caption(code), made_page(Converter::text_to_html, code));
 }
 
 } // namespace velmora

@@ -2,10 +2,10 @@
 // tab's options, calls the conversion library and shows the outcome.
 #include "shell/main_window.h"
 
-#include "text/number_text.h"
-#include "platform/platform.h"
 #include "outcomes/result_captions.h"
+#include "platform/platform.h"
 #include "platform/text_trim.h"
+#include "text/number_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,27 +21,36 @@ int shown_number(const QComboBox* list) { return list->currentText().toInt(); }
 
 double typed_number(const QLineEdit* box) { return number_read_from(box->text().toStdString()); }
 
+int flag(bool on) { return on ? 1 : 0; }
+
+// Where datalist takes the list items from.
+enum ItemSource { blank_items = 0, numbered_items = 1, items_from_file = 2 };
+
 } // namespace
 
-void MainWindow::ConvertCodeToHtml(int i)
+void MainWindow::ConvertCodeToHtml()
 {
     const ConversionLibrary::C2h c2h = conversion_library.c2h();
     if (c2h == nullptr) {
-        Label2[i]->setText(library_missing_caption());
+        show_outcome(Tool::code_to_html, library_missing_caption(), false);
         return;
     }
-    const int code = c2h(file_name_argument(txbInputFile[1]).constData(), file_name_argument(txbOutputFile[1]).constData(),
-                         shown_number(cboMarginSpaces), shown_number(cboTabSpaces));
-    Label2[i]->setText(QString::fromStdString(code_to_html_result_caption(code)));
-    if (made_page(Converter::code_to_html, code)) blnOutputCreated[i] = true;
+    const ToolControls& t = tools_[Tool::code_to_html];
+    const int code = c2h(file_name_argument(t.txbInputFile).constData(), file_name_argument(t.txbOutputFile).constData(),
+                         shown_number(code_options_.cboMarginSpaces), shown_number(code_options_.cboTabSpaces));
+    show_outcome(Tool::code_to_html, code_to_html_result_caption(code), made_page(Converter::code_to_html, code));
     FocusTabStrip();
 }
 
-void MainWindow::CreateListHtml(int i)
+void MainWindow::CreateListHtml()
 {
-    const bool ordered = optOrderedList->isChecked();
-    const int style = (ordered ? cboOrderedList : cboUnorderedList)->currentIndex();
-    const int source = optBlankList->isChecked() ? 0 : optBlankListWithItemNumbers->isChecked() ? 1 : 2;
+    const ListOptionControls& list = list_options_;
+    const ToolControls& t = tools_[Tool::data_to_list];
+    const bool ordered = list.optOrderedList->isChecked();
+    const int style = (ordered ? list.cboOrderedList : list.cboUnorderedList)->currentIndex();
+    const ItemSource source = list.optBlankList->isChecked()                  ? blank_items
+                              : list.optBlankListWithItemNumbers->isChecked() ? numbered_items
+                                                                              : items_from_file;
     int items = -1;
     int start = -1;
     int separation = -1;
@@ -49,75 +58,73 @@ void MainWindow::CreateListHtml(int i)
     const auto refuse = [this](const char* text) {
         platform().message(this, text, "Error", MessageIcon::exclamation, MessageButtons::ok);
     };
-    if (source != 2) {
+    if (source != items_from_file) {
         // Rounding saturates, so a count of 1e30 is too large, not negative.
-        const long long count = rounded_half_to_even(typed_number(txbNumberOfItems));
+        const long long count = rounded_half_to_even(typed_number(list.txbNumberOfItems));
         if (count <= 0) {
             refuse("Invalid number of items!");
-            txbNumberOfItems->clear();
+            list.txbNumberOfItems->clear();
             return;
         }
         if (count >= 1000) {
             refuse("Number of items must be less than 1000.");
-            txbNumberOfItems->clear();
+            list.txbNumberOfItems->clear();
             return;
         }
-        if (trim_spaces(txbStartNumber->text()).isEmpty()) txbStartNumber->setText("1");
+        if (trim_spaces(list.txbStartNumber->text()).isEmpty()) list.txbStartNumber->setText("1");
         // Checked before rounding: 999.5 is refused although it rounds to 1000.
-        const double first = typed_number(txbStartNumber);
+        const double first = typed_number(list.txbStartNumber);
         if (first < 1) {
             refuse("Invalid start number!");
-            txbStartNumber->setText("1");
+            list.txbStartNumber->setText("1");
             return;
         }
         if (first > 999) {
             refuse("Start number must be less than 1000.");
-            txbStartNumber->setText("1");
+            list.txbStartNumber->setText("1");
             return;
         }
         items = static_cast<int>(count);
         start = static_cast<int>(rounded_half_to_even(first));
     } else {
-        separation = cboItemSeparator->currentIndex();
-        input = file_name_argument(txbInputFile[2]);
+        separation = list.cboItemSeparator->currentIndex();
+        input = file_name_argument(t.txbInputFile);
     }
 
     const ConversionLibrary::Datalist datalist = conversion_library.datalist();
     if (datalist == nullptr) {
-        Label2[i]->setText(library_missing_caption());
+        show_outcome(Tool::data_to_list, library_missing_caption(), false);
         return;
     }
-    const int result = datalist(input.constData(), file_name_argument(txbOutputFile[2]).constData(), ordered ? 1 : 0, style,
-                                source, items, start, separation, chkAddHTMLWrapper2->isChecked() ? 1 : 0,
-                                chkCenterList->isChecked() ? 1 : 0);
-    Label2[i]->setText(QString::fromStdString(list_result_caption(result, ordered)));
-    if (made_page(Converter::data_to_list, result)) blnOutputCreated[i] = true;
+    const int result = datalist(input.constData(), file_name_argument(t.txbOutputFile).constData(), flag(ordered), style,
+                                source, items, start, separation, flag(list.chkAddHTMLWrapper2->isChecked()),
+                                flag(list.chkCenterList->isChecked()));
+    show_outcome(Tool::data_to_list, list_result_caption(result, ordered), made_page(Converter::data_to_list, result));
 }
 
-void MainWindow::ConvertDataToTable(int i)
+void MainWindow::ConvertDataToTable()
 {
     const ConversionLibrary::RegTbl reg_tbl = conversion_library.reg_tbl();
     if (reg_tbl == nullptr) {
-        Label2[i]->setText(library_missing_caption());
+        show_outcome(Tool::data_to_table, library_missing_caption(), false);
         return;
     }
-    const bool coloured = chkUseSpecifiedColors[0]->isChecked();
-    const QByteArray text_colour = coloured ? lblTextHex[0]->text().toLatin1() : QByteArray();
-    const QByteArray background_colour = coloured ? lblBackgroundHex[0]->text().toLatin1() : QByteArray();
+    const ToolControls& t = tools_[Tool::data_to_table];
+    const TableOptionControls& o = table_options_;
+    const auto [text_colour, background_colour] = colour_sets_.colour_texts(ColourSet::data_to_table);
+    const TableLayout layout = table_layouts_.layout(LayoutSet::data_to_table);
     const int result =
-        reg_tbl(file_name_argument(txbInputFile[3]).constData(), file_name_argument(txbOutputFile[3]).constData(),
-                cboSeparatorChar->currentData().toInt(), shown_number(cboPaddingSpaces),
-                chkAddHTMLWrapper3->isChecked() ? 1 : 0, chkCenterText3->isChecked() ? 1 : 0,
-                chkCenterTable3->isChecked() ? 1 : 0, text_colour.constData(), background_colour.constData(),
-                intTableWidth[0], intTableWidthInPixels[0], intTableBorder[0], intTableCellPadding[0],
-                intTableCellSpacing[0]);
+        reg_tbl(file_name_argument(t.txbInputFile).constData(), file_name_argument(t.txbOutputFile).constData(),
+                o.cboSeparatorChar->currentData().toInt(), shown_number(o.cboPaddingSpaces),
+                flag(o.chkAddHTMLWrapper3->isChecked()), flag(o.chkCenterText3->isChecked()),
+                flag(o.chkCenterTable3->isChecked()), text_colour.constData(), background_colour.constData(),
+                layout.width, layout.width_in_pixels, layout.border, layout.cell_padding, layout.cell_spacing);
     if (!made_page(Converter::data_to_table, result)) {
-        Label2[i]->setText(QString::fromStdString(file_error_caption(result)));
+        show_outcome(Tool::data_to_table, file_error_caption(result), false);
         return;
     }
     const PackedTableSize size = unpack_table_size(result);
-    Label2[i]->setText(QString::fromStdString(table_result_caption(0, size.rows, size.columns)));
-    blnOutputCreated[i] = true;
+    show_outcome(Tool::data_to_table, table_result_caption(0, size.rows, size.columns), true);
 }
 
 } // namespace velmora

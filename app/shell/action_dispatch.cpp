@@ -2,13 +2,12 @@
 // question, the front-end, and the clean-up after it.
 #include "shell/main_window.h"
 
-#include "text/path_rules.h"
 #include "platform/platform.h"
-#include "tablecreator/table_creator.h"
 #include "platform/text_trim.h"
+#include "tablecreator/table_creator.h"
+#include "text/path_rules.h"
 #include "text/windows1252.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -29,57 +28,57 @@ bool folder_of_path_exists(const QString& path)
 
 } // namespace
 
-void MainWindow::PerformOperation(int i)
+void MainWindow::PerformOperation(Tool tool)
 {
-    ResetResult(i);
-    const bool reads_input = i == 0 || i == 1 || i == 3 || (i == 2 && optReadListData->isChecked());
+    ResetResult(tool);
+    ToolControls& t = tools_[tool];
+    const bool reads_input = reads_input_file(tool) &&
+                             (tool != Tool::data_to_list || list_options_.optReadListData->isChecked());
 
-    if (i != 1 && reads_input) {
-        if (!txbInputFile[i]->text().isEmpty()) {
-            txbInputFile[i]->setText(trim_spaces(txbInputFile[i]->text()));
-            if (!CheckFileExtension("Input", i, "txt", "")) return;
-        }
+    // Program code may have any extension.
+    if (reads_input && tool != Tool::code_to_html && !t.txbInputFile->text().isEmpty()) {
+        t.txbInputFile->setText(trim_spaces(t.txbInputFile->text()));
+        if (!CheckFileExtension("Input", tool, "txt", "")) return;
     }
-    if (reads_input && !folder_of_path_exists(txbInputFile[i]->text())) {
+    if (reads_input && !folder_of_path_exists(t.txbInputFile->text())) {
         platform().message(this, "Input folder does not exist.", "Error", MessageIcon::exclamation,
                            MessageButtons::ok);
         return;
     }
-    if (!folder_of_path_exists(txbOutputFile[i]->text())) {
+    if (!folder_of_path_exists(t.txbOutputFile->text())) {
         platform().message(this, "Output folder does not exist.", "Error", MessageIcon::exclamation,
                            MessageButtons::ok);
         return;
     }
-    if (QFileInfo::exists(txbOutputFile[i]->text()) &&
+    if (QFileInfo::exists(t.txbOutputFile->text()) &&
         platform().message(this, "Output file exists.  Overwrite?", "Warning", MessageIcon::none,
                            MessageButtons::yes_no_cancel) != MessageAnswer::yes) {
         FocusTabStrip();
         return;
     }
 
-    switch (i) {
-    case 0: ConvertTextToHtml(i); break;
-    case 1: ConvertCodeToHtml(i); break;
-    case 2: CreateListHtml(i); break;
-    case 3: ConvertDataToTable(i); break;
-    case 4: table_creator->WriteTableHtml(); break;
-    case 5: CreateTemplate(i); break;
-    default: break;
+    switch (tool) {
+    case Tool::text_to_html: ConvertTextToHtml(); break;
+    case Tool::code_to_html: ConvertCodeToHtml(); break;
+    case Tool::data_to_list: CreateListHtml(); break;
+    case Tool::data_to_table: ConvertDataToTable(); break;
+    case Tool::table_creator: table_creator_->WriteTableHtml(); break;
+    case Tool::html_template: CreateTemplate(); break;
     }
     FocusTabStrip();
 
-    if (blnOutputCreated[i]) {
-        if (i == 4) cmdViewOutputFile[4]->setEnabled(true);
-        ViewOutputFile(i);
-    } else if (i == 0 && Label2[0]->text().startsWith("Input file contains")) {
-        PurgeOutputFile(0);
+    if (t.blnOutputCreated) {
+        if (tool == Tool::table_creator) t.cmdViewOutputFile->setEnabled(true);
+        ViewOutputFile(tool);
+    } else if (tool == Tool::text_to_html && t.Label2->text().startsWith("Input file contains")) {
+        PurgeOutputFile(tool);
     }
     RefreshCommandStates();
 }
 
-void MainWindow::PurgeOutputFile(int i)
+void MainWindow::PurgeOutputFile(Tool tool)
 {
-    const QString name = txbOutputFile[i]->text();
+    const QString name = tools_[tool].txbOutputFile->text();
     const QFileInfo info(name);
     if (!info.exists()) return;
     const qint64 size = info.size();

@@ -3,7 +3,11 @@
 // array its name, "_" and its index.
 #pragma once
 
+#include "shell/tools.h"
+
 #include <QString>
+
+#include <type_traits>
 
 namespace velmora {
 
@@ -12,6 +16,14 @@ Widget* named(Widget* widget, const QString& name, int index = -1)
 {
     widget->setObjectName(index < 0 ? name : name + "_" + QString::number(index));
     return widget;
+}
+
+// A member of the control array of a tool or a set.
+template <class Widget, class Key>
+    requires std::is_enum_v<Key>
+Widget* named(Widget* widget, const QString& name, Key key)
+{
+    return named(widget, name, index_of(key));
 }
 
 } // namespace velmora

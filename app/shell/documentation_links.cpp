@@ -1,8 +1,8 @@
 // The links to each tool's user guide, and opening them in the browser.
 #include "shell/main_window.h"
 
-#include "shell/link_label.h"
 #include "platform/platform.h"
+#include "shell/link_label.h"
 
 #include <QDir>
 #include <QLabel>
@@ -12,16 +12,26 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* guide_pages[] = {"/html/templ.htm",    "/html/txt2h.htm",    "/html/c2h.htm",
-                                       "/html/datalist.htm", "/html/datatabl.htm", "/html/table.htm"};
+QString guide_page(Tool tool)
+{
+    switch (tool) {
+    case Tool::html_template: return "/html/templ.htm";
+    case Tool::text_to_html: return "/html/txt2h.htm";
+    case Tool::code_to_html: return "/html/c2h.htm";
+    case Tool::data_to_list: return "/html/datalist.htm";
+    case Tool::data_to_table: return "/html/datatabl.htm";
+    case Tool::table_creator: return "/html/table.htm";
+    }
+    return {};
+}
 
 } // namespace
 
-QString documentation_address(int tab, const QString& host, const QString& program_folder)
+QString documentation_address(Tool tool, const QString& host, const QString& program_folder)
 {
-    if (!host.isEmpty()) return "http://" + host + guide_pages[tab];
+    if (!host.isEmpty()) return "http://" + host + guide_page(tool);
     // Without a documentation host, the guides installed with the program.
-    return QUrl::fromLocalFile(QDir(program_folder).filePath(QString("docs") + guide_pages[tab])).toString();
+    return QUrl::fromLocalFile(QDir(program_folder).filePath("docs" + guide_page(tool))).toString();
 }
 
 void MainWindow::LaunchBrowser(const QString& address)
@@ -36,10 +46,10 @@ void MainWindow::LaunchBrowser(const QString& address)
 void MainWindow::show_documentation_links()
 {
     const QString host = VELMORA_DOCUMENTATION_HOST;
-    for (int tab = 0; tab < 6; ++tab) {
-        const QString address = documentation_address(tab, host, platform().program_folder());
+    for (const Tool tool : kTools) {
+        const QString address = documentation_address(tool, host, platform().program_folder());
         // A web address is short; an installed page is named by its file.
-        lblDocumentation[tab]->set_address(address, host.isEmpty() ? QUrl(address).fileName() : address);
+        tools_[tool].lblDocumentation->set_address(address, host.isEmpty() ? QUrl(address).fileName() : address);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "shell/main_window.h"
 
-#include "colours/colour_sample.h"
 #include "shell/control_names.h"
 #include "shell/link_label.h"
 #include "tablecreator/table_creator.h"
@@ -21,16 +20,18 @@ namespace velmora {
 
 namespace {
 
-QPushButton* button(const QString& caption, const QString& name, int index = -1, const QString& tip = {})
+template <class Key>
+QPushButton* button(const QString& caption, const QString& name, Key key, const QString& tip = {})
 {
-    auto* b = named(new QPushButton(caption), name, index);
+    auto* b = named(new QPushButton(caption), name, key);
     if (!tip.isEmpty()) b->setToolTip(tip);
     return b;
 }
 
-QLineEdit* file_field(const QString& name, int index)
+template <class Key>
+QLineEdit* file_field(const QString& name, Key key)
 {
-    auto* field = named(new QLineEdit, name, index);
+    auto* field = named(new QLineEdit, name, key);
     field->setMinimumWidth(360);
     field->setClearButtonEnabled(true);
     return field;
@@ -59,10 +60,10 @@ QWidget* tab_page(std::initializer_list<QWidget*> parts)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), colour_sets_(this), table_layouts_(this)
 {
     setObjectName("frmMain");
-    table_creator = std::make_unique<TableCreator>(*this);
+    table_creator_ = std::make_unique<TableCreator>(static_cast<TableCreatorWindow&>(*this));
     SSTab1 = named(new QTabWidget, "SSTab1");
     SSTab1->setDocumentMode(true);
     SSTab1->addTab(build_template_tab(), "HTML &Template");
@@ -73,145 +74,123 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     SSTab1->addTab(build_table_creator_tab(), "Table C&reator");
     setCentralWidget(SSTab1);
     // The action and view buttons are enabled only once their fields allow.
-    for (auto* buttons : {&cmdPerformOperation, &cmdViewOutputFile})
-        for (QPushButton* b : *buttons) b->setEnabled(false);
-    for (QPushButton* b : cmdViewInputFile) b->setEnabled(false);
-    for (auto* buttons : {&cmdViewHeaderFile, &cmdViewFooterFile})
-        for (QPushButton* b : *buttons) b->setEnabled(false);
+    for (const ToolControls& tool : tools_) {
+        for (QPushButton* b : {tool.cmdPerformOperation, tool.cmdViewOutputFile, tool.cmdViewInputFile})
+            if (b != nullptr) b->setEnabled(false);
+    }
+    for (const HeaderFooterControls& set : headers_)
+        for (QPushButton* b : {set.cmdViewHeaderFile, set.cmdViewFooterFile}) b->setEnabled(false);
+
+    colour_sets_.changed = [this] { ResetCurrentResult(); };
+    colour_sets_.colours_chosen = [this](ColourSet set) {
+        if (set == ColourSet::table_creator) table_creator_->DrawTable();
+    };
+    table_layouts_.changed = [this] { ResetCurrentResult(); };
+    table_layouts_.cancelled = [this] { FocusTabStrip(); };
     connect_tool_tabs();
     connect_option_controls();
 }
 
 MainWindow::~MainWindow() = default;
 
-QWidget* MainWindow::build_file_fields(int tool, bool with_input)
+QWidget* MainWindow::build_file_fields(Tool tool)
 {
+    ToolControls& t = tools_[tool];
     auto* box = new QGroupBox("Files");
     auto* grid = new QGridLayout(box);
     grid->setColumnStretch(1, 1);
-    if (with_input) {
-        txbInputFile[tool] = file_field("txbInputFile", tool);
-        cmdSpecifyInputFile[tool] = button("Specify input file", "cmdSpecifyInputFile", tool);
-        cmdViewInputFile[tool] = button("View input file", "cmdViewInputFile", tool);
-        add_row(grid, "&Input file:", txbInputFile[tool], {cmdSpecifyInputFile[tool], cmdViewInputFile[tool]});
+    if (reads_input_file(tool)) {
+        t.txbInputFile = file_field("txbInputFile", tool);
+        t.cmdSpecifyInputFile = button("Specify input file", "cmdSpecifyInputFile", tool);
+        t.cmdViewInputFile = button("View input file", "cmdViewInputFile", tool);
+        add_row(grid, "&Input file:", t.txbInputFile, {t.cmdSpecifyInputFile, t.cmdViewInputFile});
     }
-    txbOutputFile[tool] = file_field("txbOutputFile", tool);
-    cmdSpecifyOutputFile[tool] =
+    t.txbOutputFile = file_field("txbOutputFile", tool);
+    t.cmdSpecifyOutputFile =
         button("Specify output file", "cmdSpecifyOutputFile", tool,
-               tool == 5 ? "Specify the file in which to save the HTML template." : QString());
-    cmdViewOutputFile[tool] = button("View output file", "cmdViewOutputFile", tool);
-    add_row(grid, "&Output file:", txbOutputFile[tool], {cmdSpecifyOutputFile[tool], cmdViewOutputFile[tool]});
+               tool == Tool::html_template ? "Specify the file in which to save the HTML template." : QString());
+    t.cmdViewOutputFile = button("View output file", "cmdViewOutputFile", tool);
+    add_row(grid, "&Output file:", t.txbOutputFile, {t.cmdSpecifyOutputFile, t.cmdViewOutputFile});
     return box;
 }
 
-QWidget* MainWindow::build_header_footer_fields(int h)
+QWidget* MainWindow::build_header_footer_fields(HeaderSet set)
 {
+    HeaderFooterControls& h = headers_[set];
     auto* box = new QGroupBox("Custom header and footer (optional)");
     auto* grid = new QGridLayout(box);
     grid->setColumnStretch(1, 1);
-    txbCustomHeaderFile[h] = file_field("txbCustomHeaderFile", h);
-    cmdSpecifyCustomHeaderFile[h] =
-        button("Specify custom header file", "cmdSpecifyCustomHeaderFile", h,
+    h.txbCustomHeaderFile = file_field("txbCustomHeaderFile", set);
+    h.cmdSpecifyCustomHeaderFile =
+        button("Specify custom header file", "cmdSpecifyCustomHeaderFile", set,
                "A custom header file contains HTML code to be placed at the start of the HTML document.");
-    cmdViewHeaderFile[h] = button("View header file", "cmdViewHeaderFile", h);
-    add_row(grid, "&Header file:", txbCustomHeaderFile[h], {cmdSpecifyCustomHeaderFile[h], cmdViewHeaderFile[h]});
-    txbCustomFooterFile[h] = file_field("txbCustomFooterFile", h);
-    cmdSpecifyCustomFooterFile[h] =
-        button("Specify custom footer file", "cmdSpecifyCustomFooterFile", h,
+    h.cmdViewHeaderFile = button("View header file", "cmdViewHeaderFile", set);
+    add_row(grid, "&Header file:", h.txbCustomHeaderFile, {h.cmdSpecifyCustomHeaderFile, h.cmdViewHeaderFile});
+    h.txbCustomFooterFile = file_field("txbCustomFooterFile", set);
+    h.cmdSpecifyCustomFooterFile =
+        button("Specify custom footer file", "cmdSpecifyCustomFooterFile", set,
                "A custom footer file contains HTML code to be placed at the end of the HTML document.");
-    cmdViewFooterFile[h] = button("View footer file", "cmdViewFooterFile", h);
-    add_row(grid, "&Footer file:", txbCustomFooterFile[h], {cmdSpecifyCustomFooterFile[h], cmdViewFooterFile[h]});
+    h.cmdViewFooterFile = button("View footer file", "cmdViewFooterFile", set);
+    add_row(grid, "&Footer file:", h.txbCustomFooterFile, {h.cmdSpecifyCustomFooterFile, h.cmdViewFooterFile});
     return box;
 }
 
-QWidget* MainWindow::build_colour_set(int c)
+QWidget* MainWindow::build_action_row(Tool tool)
 {
-    const bool page = c == 1 || c == 2;
-    auto* box = new QGroupBox(page ? "Page colors" : "Table colors");
-    auto* layout = new QHBoxLayout(box);
-    chkUseSpecifiedColors[c] = named(
-        new QCheckBox(c == 3 ? "Use specified table colors" : "&Use specified colors for text and background"),
-        "chkUseSpecifiedColors", c);
-    cmdSpecifyColors[c] =
-        button(page ? "Specify page colors" : "Specify table colors", "cmdSpecifyColors", c);
-    layout->addWidget(chkUseSpecifiedColors[c]);
-    layout->addWidget(cmdSpecifyColors[c]);
-    if (c == 0) {
-        picSample = named(new ColourSample, "picSample");
-        picSample->setFixedSize(150, 24);
-        // The sample's room is kept while it is hidden, so the window does
-        // not change its size when it appears.
-        QSizePolicy keep_room = picSample->sizePolicy();
-        keep_room.setRetainSizeWhenHidden(true);
-        picSample->setSizePolicy(keep_room);
-        picSample->hide();
-    }
-    if (c < 3) {
-        lblTextColor[c] = named(new QLabel("Text color:"), "lblTextColor", c);
-        lblTextHex[c] = named(new QLabel("#000000"), "lblTextHex", c);
-        lblBackgroundColor[c] = named(new QLabel("Background color:"), "lblBackgroundColor", c);
-        lblBackgroundHex[c] = named(new QLabel("#FFFFFF"), "lblBackgroundHex", c);
-        layout->addSpacing(12);
-        // Room for the widest colour text.
-        for (QLabel* hex : {lblTextHex[c], lblBackgroundHex[c]}) {
-            hex->setTextFormat(Qt::PlainText);
-            hex->setMinimumWidth(hex->fontMetrics().horizontalAdvance("#WWWWWW"));
+    ToolControls& t = tools_[tool];
+    const int tab = tab_of(tool);
+    const auto caption = [tool] {
+        switch (tool) {
+        case Tool::text_to_html: return "Convert input text file to output HTML file";
+        case Tool::code_to_html: return "Convert code file to HTML file";
+        case Tool::data_to_list: return "Create HTML for list";
+        case Tool::data_to_table: return "Convert data to table";
+        case Tool::table_creator: return "Create table";
+        case Tool::html_template: return "Create HTML template";
         }
-        for (QLabel* label : {lblTextColor[c], lblTextHex[c], lblBackgroundColor[c], lblBackgroundHex[c]})
-            layout->addWidget(label);
-    }
-    if (c == 0) layout->addWidget(picSample);
-    layout->addStretch(1);
-    return box;
-}
-
-QWidget* MainWindow::build_action_row(int tool, int tab, int clear)
-{
-    static const char* const captions[] = {"Convert input text file to output HTML file",
-                                           "Convert code file to HTML file",
-                                           "Create HTML for list",
-                                           "Convert data to table",
-                                           "Create table",
-                                           "Create HTML template"};
+        return "";
+    };
     auto* row = new QWidget;
     auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
-    cmdPerformOperation[tool] = button(captions[tool], "cmdPerformOperation", tool,
-                                       tool == 4 ? "Create the HTML code for this table." : QString());
-    cmdPerformOperation[tool]->setDefault(true);
-    buttons->addWidget(cmdPerformOperation[tool]);
-    if (clear >= 0) {
-        Clear[clear] = button("Clear all text boxes", "Clear", clear);
-        buttons->addWidget(Clear[clear]);
+    t.cmdPerformOperation = button(caption(), "cmdPerformOperation", tool,
+                                   tool == Tool::table_creator ? "Create the HTML code for this table." : QString());
+    t.cmdPerformOperation->setDefault(true);
+    buttons->addWidget(t.cmdPerformOperation);
+    if (has_header_set(tool)) {
+        const HeaderSet set = header_set_of(tool);
+        // Named by the index of its tab.
+        headers_[set].Clear = button("Clear all text boxes", "Clear", tab);
+        buttons->addWidget(headers_[set].Clear);
     }
     buttons->addStretch(1);
-    cmdQuit[tab] = button("Quit", "cmdQuit", tab);
-    buttons->addWidget(cmdQuit[tab]);
+    t.cmdQuit = button("Quit", "cmdQuit", tab);
+    buttons->addWidget(t.cmdQuit);
     layout->addLayout(buttons);
 
     auto* guide = new QHBoxLayout;
-    if (tab < 5) {
-        lblUserGuide[tab] = named(new QLabel("User guide:"), "lblUserGuide", tab);
-        guide->addWidget(lblUserGuide[tab]);
+    if (tool != Tool::table_creator) {
+        t.lblUserGuide = named(new QLabel("User guide:"), "lblUserGuide", tab);
+        guide->addWidget(t.lblUserGuide);
     }
-    lblDocumentation[tab] = named(new LinkLabel, "lblDocumentation", tab);
-    lblDocumentation[tab]->clicked = [this, tab] { LaunchBrowser(lblDocumentation[tab]->address()); };
-    guide->addWidget(lblDocumentation[tab]);
+    t.lblDocumentation = named(new LinkLabel, "lblDocumentation", tab);
+    t.lblDocumentation->clicked = [this, tool] { LaunchBrowser(tools_[tool].lblDocumentation->address()); };
+    guide->addWidget(t.lblDocumentation);
     guide->addStretch(1);
 
-    Label2[tool] = named(new QLabel, "Label2", tool);
+    t.Label2 = named(new QLabel, "Label2", tool);
     // Results quote file contents and names: "<HTML>" is shown, not obeyed.
-    Label2[tool]->setTextFormat(Qt::PlainText);
-    QFont bold = Label2[tool]->font();
+    t.Label2->setTextFormat(Qt::PlainText);
+    QFont bold = t.Label2->font();
     bold.setBold(true);
-    Label2[tool]->setFont(bold);
-    Label2[tool]->setWordWrap(true);
+    t.Label2->setFont(bold);
+    t.Label2->setWordWrap(true);
     // Two lines are kept for the result, so that nothing below it moves when
     // a result appears or is cleared.
-    Label2[tool]->setMinimumHeight(2 * QFontMetrics(bold).lineSpacing());
-    Label2[tool]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(Label2[tool]);
+    t.Label2->setMinimumHeight(2 * QFontMetrics(bold).lineSpacing());
+    t.Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(t.Label2);
     layout->addSpacing(8);
     layout->addLayout(guide);
     return row;
@@ -227,111 +206,114 @@ QWidget* MainWindow::build_template_tab()
     grid->addWidget(lblTitle, 0, 0);
     grid->addWidget(txbTitle, 0, 1);
     grid->setColumnStretch(1, 1);
-    return tab_page({title, build_file_fields(5, false), build_header_footer_fields(1), build_colour_set(1),
-                     build_action_row(5, 0, 0)});
+    return tab_page({title, build_file_fields(Tool::html_template), build_header_footer_fields(HeaderSet::html_template),
+                     colour_sets_.make_controls(ColourSet::html_template), build_action_row(Tool::html_template)});
 }
 
 QWidget* MainWindow::build_text_tab()
 {
-    return tab_page({build_file_fields(0, true), build_header_footer_fields(0), build_colour_set(2),
-                     build_action_row(0, 1, 1)});
+    return tab_page({build_file_fields(Tool::text_to_html), build_header_footer_fields(HeaderSet::text_to_html),
+                     colour_sets_.make_controls(ColourSet::text_to_html), build_action_row(Tool::text_to_html)});
 }
 
 QWidget* MainWindow::build_code_tab()
 {
+    CodeOptionControls& o = code_options_;
     auto* options = new QGroupBox("Layout");
     auto* grid = new QGridLayout(options);
-    cboMarginSpaces = named(new QComboBox, "cboMarginSpaces");
-    cboTabSpaces = named(new QComboBox, "cboTabSpaces");
-    lblMarginSpaces2 = named(new QLabel("spaces"), "lblMarginSpaces2");
-    lblTabSpaces2 = named(new QLabel("spaces"), "lblTabSpaces2");
+    o.cboMarginSpaces = named(new QComboBox, "cboMarginSpaces");
+    o.cboTabSpaces = named(new QComboBox, "cboTabSpaces");
+    o.lblMarginSpaces2 = named(new QLabel("spaces"), "lblMarginSpaces2");
+    o.lblTabSpaces2 = named(new QLabel("spaces"), "lblTabSpaces2");
     auto* margin = named(new QLabel("Add left &margin of"), "lblMarginSpaces1");
     auto* tabs = named(new QLabel("Con&vert tab characters to"), "lblTabSpaces1");
-    margin->setBuddy(cboMarginSpaces);
-    tabs->setBuddy(cboTabSpaces);
+    margin->setBuddy(o.cboMarginSpaces);
+    tabs->setBuddy(o.cboTabSpaces);
     grid->addWidget(margin, 0, 0);
-    grid->addWidget(cboMarginSpaces, 0, 1);
-    grid->addWidget(lblMarginSpaces2, 0, 2);
+    grid->addWidget(o.cboMarginSpaces, 0, 1);
+    grid->addWidget(o.lblMarginSpaces2, 0, 2);
     grid->addWidget(tabs, 1, 0);
-    grid->addWidget(cboTabSpaces, 1, 1);
-    grid->addWidget(lblTabSpaces2, 1, 2);
+    grid->addWidget(o.cboTabSpaces, 1, 1);
+    grid->addWidget(o.lblTabSpaces2, 1, 2);
     grid->setColumnStretch(3, 1);
-    return tab_page({build_file_fields(1, true), options, build_action_row(1, 2, -1)});
+    return tab_page({build_file_fields(Tool::code_to_html), options, build_action_row(Tool::code_to_html)});
 }
 
 QWidget* MainWindow::build_list_tab()
 {
+    ListOptionControls& o = list_options_;
     auto* kind = new QGroupBox("List");
     auto* kind_grid = new QGridLayout(kind);
-    optOrderedList = named(new QRadioButton("Ordered list"), "optOrderedList");
-    optUnorderedList = named(new QRadioButton("Unordered list"), "optUnorderedList");
-    cboOrderedList = named(new QComboBox, "cboOrderedList");
-    cboUnorderedList = named(new QComboBox, "cboUnorderedList");
-    kind_grid->addWidget(optOrderedList, 0, 0);
-    kind_grid->addWidget(cboOrderedList, 0, 1);
-    kind_grid->addWidget(optUnorderedList, 1, 0);
-    kind_grid->addWidget(cboUnorderedList, 1, 1);
+    o.optOrderedList = named(new QRadioButton("Ordered list"), "optOrderedList");
+    o.optUnorderedList = named(new QRadioButton("Unordered list"), "optUnorderedList");
+    o.cboOrderedList = named(new QComboBox, "cboOrderedList");
+    o.cboUnorderedList = named(new QComboBox, "cboUnorderedList");
+    kind_grid->addWidget(o.optOrderedList, 0, 0);
+    kind_grid->addWidget(o.cboOrderedList, 0, 1);
+    kind_grid->addWidget(o.optUnorderedList, 1, 0);
+    kind_grid->addWidget(o.cboUnorderedList, 1, 1);
     kind_grid->setColumnStretch(2, 1);
 
     auto* items = new QGroupBox("Items");
     auto* items_grid = new QGridLayout(items);
-    optReadListData = named(new QRadioButton("Read (and count) list items from input file"), "optReadListData");
-    optBlankListWithItemNumbers =
+    o.optReadListData = named(new QRadioButton("Read (and count) list items from input file"), "optReadListData");
+    o.optBlankListWithItemNumbers =
         named(new QRadioButton("Blank list with item numbers"), "optBlankListWithItemNumbers");
-    optBlankList = named(new QRadioButton("Blank list (do not read items from input file)"), "optBlankList");
-    lblItemSeparator = named(new QLabel("Item separator is"), "lblItemSeparator");
-    cboItemSeparator = named(new QComboBox, "cboItemSeparator");
-    lblNumberOfItems = named(new QLabel("Number of items in list:"), "lblNumberOfItems");
-    txbNumberOfItems = named(new QLineEdit, "txbNumberOfItems");
-    lblStartNumber = named(new QLabel("Start number:"), "lblStartNumber");
-    txbStartNumber = named(new QLineEdit, "txbStartNumber");
-    items_grid->addWidget(optReadListData, 0, 0);
-    items_grid->addWidget(lblItemSeparator, 0, 1);
-    items_grid->addWidget(cboItemSeparator, 0, 2);
-    items_grid->addWidget(optBlankListWithItemNumbers, 1, 0);
-    items_grid->addWidget(optBlankList, 2, 0);
-    items_grid->addWidget(lblNumberOfItems, 1, 1);
-    items_grid->addWidget(txbNumberOfItems, 1, 2);
-    items_grid->addWidget(lblStartNumber, 2, 1);
-    items_grid->addWidget(txbStartNumber, 2, 2);
+    o.optBlankList = named(new QRadioButton("Blank list (do not read items from input file)"), "optBlankList");
+    o.lblItemSeparator = named(new QLabel("Item separator is"), "lblItemSeparator");
+    o.cboItemSeparator = named(new QComboBox, "cboItemSeparator");
+    o.lblNumberOfItems = named(new QLabel("Number of items in list:"), "lblNumberOfItems");
+    o.txbNumberOfItems = named(new QLineEdit, "txbNumberOfItems");
+    o.lblStartNumber = named(new QLabel("Start number:"), "lblStartNumber");
+    o.txbStartNumber = named(new QLineEdit, "txbStartNumber");
+    items_grid->addWidget(o.optReadListData, 0, 0);
+    items_grid->addWidget(o.lblItemSeparator, 0, 1);
+    items_grid->addWidget(o.cboItemSeparator, 0, 2);
+    items_grid->addWidget(o.optBlankListWithItemNumbers, 1, 0);
+    items_grid->addWidget(o.optBlankList, 2, 0);
+    items_grid->addWidget(o.lblNumberOfItems, 1, 1);
+    items_grid->addWidget(o.txbNumberOfItems, 1, 2);
+    items_grid->addWidget(o.lblStartNumber, 2, 1);
+    items_grid->addWidget(o.txbStartNumber, 2, 2);
     items_grid->setColumnStretch(3, 1);
 
     auto* page = new QGroupBox("Page");
     auto* page_layout = new QHBoxLayout(page);
-    chkAddHTMLWrapper2 = named(new QCheckBox("Add HTML wrapper"), "chkAddHTMLWrapper2");
-    chkCenterList = named(new QCheckBox("Center list"), "chkCenterList");
-    page_layout->addWidget(chkAddHTMLWrapper2);
-    page_layout->addWidget(chkCenterList);
+    o.chkAddHTMLWrapper2 = named(new QCheckBox("Add HTML wrapper"), "chkAddHTMLWrapper2");
+    o.chkCenterList = named(new QCheckBox("Center list"), "chkCenterList");
+    page_layout->addWidget(o.chkAddHTMLWrapper2);
+    page_layout->addWidget(o.chkCenterList);
     page_layout->addStretch(1);
-    return tab_page({build_file_fields(2, true), kind, items, page, build_action_row(2, 3, -1)});
+    return tab_page({build_file_fields(Tool::data_to_list), kind, items, page, build_action_row(Tool::data_to_list)});
 }
 
 QWidget* MainWindow::build_table_tab()
 {
+    TableOptionControls& o = table_options_;
     auto* options = new QGroupBox("Table");
     auto* grid = new QGridLayout(options);
     auto* separator = named(new QLabel("&Separator character:"), "lblSeparatorChar");
     separator->setToolTip("The character used to separate table values in the input file.");
-    cboSeparatorChar = named(new QComboBox, "cboSeparatorChar");
-    separator->setBuddy(cboSeparatorChar);
+    o.cboSeparatorChar = named(new QComboBox, "cboSeparatorChar");
+    separator->setBuddy(o.cboSeparatorChar);
     auto* padding =
         named(new QLabel("Number of left/right &padding spaces:"), "lblNumberRightLeftPaddingSpaces");
-    cboPaddingSpaces = named(new QComboBox, "cboPaddingSpaces");
-    padding->setBuddy(cboPaddingSpaces);
-    chkAddHTMLWrapper3 = named(new QCheckBox("Add HTML wrapper"), "chkAddHTMLWrapper3");
-    chkCenterText3 = named(new QCheckBox("Center text (other than numbers) in cells"), "chkCenterText3");
-    chkCenterTable3 = named(new QCheckBox("Center table"), "chkCenterTable3");
-    cmdSpecifyBorder[0] = button("Specify width, border, cell padding and spacing", "cmdSpecifyBorder", 0);
+    o.cboPaddingSpaces = named(new QComboBox, "cboPaddingSpaces");
+    padding->setBuddy(o.cboPaddingSpaces);
+    o.chkAddHTMLWrapper3 = named(new QCheckBox("Add HTML wrapper"), "chkAddHTMLWrapper3");
+    o.chkCenterText3 = named(new QCheckBox("Center text (other than numbers) in cells"), "chkCenterText3");
+    o.chkCenterTable3 = named(new QCheckBox("Center table"), "chkCenterTable3");
     grid->addWidget(separator, 0, 0);
-    grid->addWidget(cboSeparatorChar, 0, 1);
+    grid->addWidget(o.cboSeparatorChar, 0, 1);
     grid->addWidget(padding, 1, 0);
-    grid->addWidget(cboPaddingSpaces, 1, 1);
-    grid->addWidget(chkAddHTMLWrapper3, 2, 0);
-    grid->addWidget(chkCenterText3, 3, 0);
-    grid->addWidget(chkCenterTable3, 4, 0);
-    grid->addWidget(cmdSpecifyBorder[0], 4, 1);
+    grid->addWidget(o.cboPaddingSpaces, 1, 1);
+    grid->addWidget(o.chkAddHTMLWrapper3, 2, 0);
+    grid->addWidget(o.chkCenterText3, 3, 0);
+    grid->addWidget(o.chkCenterTable3, 4, 0);
+    grid->addWidget(table_layouts_.make_button(LayoutSet::data_to_table), 4, 1);
     grid->setColumnStretch(2, 1);
-    return tab_page({build_file_fields(3, true), options, build_colour_set(0), build_action_row(3, 4, -1)});
+    return tab_page({build_file_fields(Tool::data_to_table), options, colour_sets_.make_controls(ColourSet::data_to_table),
+                     build_action_row(Tool::data_to_table)});
 }
 
 QWidget* MainWindow::build_table_creator_tab()
@@ -339,16 +321,42 @@ QWidget* MainWindow::build_table_creator_tab()
     // The grid takes the room the window gives the tab.
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(build_file_fields(4, false));
-    layout->addWidget(table_creator->controls(), 1);
+    layout->addWidget(build_file_fields(Tool::table_creator));
+    layout->addWidget(table_creator_->controls(), 1);
     auto* table = new QHBoxLayout;
-    cmdSpecifyBorder[1] = button("Specify width etc.", "cmdSpecifyBorder", 1,
-                                 "Specify table width, border, cell padding and spacing.");
-    table->addWidget(build_colour_set(3), 1);
-    table->addWidget(cmdSpecifyBorder[1]);
+    table->addWidget(colour_sets_.make_controls(ColourSet::table_creator), 1);
+    table->addWidget(table_layouts_.make_button(LayoutSet::table_creator));
     layout->addLayout(table);
-    layout->addWidget(build_action_row(4, 5, -1));
+    layout->addWidget(build_action_row(Tool::table_creator));
     return page;
 }
+
+// What the Table Creator needs of the window: its colour and layout sets, its
+// output field and its result line.
+
+ColourChoice MainWindow::table_colours() const { return colour_sets_.choice(ColourSet::table_creator); }
+
+void MainWindow::set_table_colours(const ColourChoice& colours)
+{
+    colour_sets_.set_choice(ColourSet::table_creator, colours);
+}
+
+TableLayout MainWindow::table_layout() const { return table_layouts_.layout(LayoutSet::table_creator); }
+
+void MainWindow::set_table_layout(const TableLayout& layout)
+{
+    table_layouts_.set_layout(LayoutSet::table_creator, layout);
+}
+
+QString MainWindow::output_file() const { return tools_[Tool::table_creator].txbOutputFile->text(); }
+
+void MainWindow::set_output_file(const QString& path) { tools_[Tool::table_creator].txbOutputFile->setText(path); }
+
+void MainWindow::show_result(const std::string& caption, bool created)
+{
+    show_outcome(Tool::table_creator, caption, created);
+}
+
+SpecifyColorsDialog& MainWindow::colour_chooser() { return colour_sets_.chooser(); }
 
 } // namespace velmora

@@ -30,14 +30,21 @@ void fill(QComboBox* list, const QStringList& items, int selected)
     list->setCurrentIndex(selected);
 }
 
-// The remembered names and the fields they belong to, in the file's order.
-std::array<QLineEdit*, 10> remembered_fields(MainWindow& w)
-{
-    return {w.txbInputFile[0], w.txbOutputFile[0], w.txbInputFile[1], w.txbOutputFile[1], w.txbInputFile[2],
-            w.txbOutputFile[2], w.txbInputFile[3], w.txbOutputFile[3], w.txbOutputFile[4], w.txbOutputFile[5]};
-}
-
 } // namespace
+
+// The remembered names and the fields they belong to, in the file's order:
+// the input and output of each tool that converts a file, then the other
+// tools' outputs.
+std::array<QLineEdit*, 10> MainWindow::remembered_fields() const
+{
+    std::array<QLineEdit*, 10> fields{};
+    std::size_t k = 0;
+    for (const Tool tool : kTools) {
+        if (reads_input_file(tool)) fields[k++] = tools_[tool].txbInputFile;
+        fields[k++] = tools_[tool].txbOutputFile;
+    }
+    return fields;
+}
 
 bool MainWindow::start()
 {
@@ -54,27 +61,23 @@ bool MainWindow::start()
     // Names without a folder are taken from the root folder.
     QDir::setCurrent(QDir::rootPath());
 
-    for (QLineEdit* field : txbInputFile) field->clear();
-    for (QLineEdit* field : txbOutputFile) field->clear();
-    for (QLabel* label : Label2) label->clear();
-    lngTextColors.fill(0);
-    lngBackgroundColors.fill(0xFFFFFF);
-    for (int c = 0; c < 3; ++c) {
-        lblTextHex[c]->setText("#000000");
-        lblBackgroundHex[c]->setText("#FFFFFF");
-        chkUseSpecifiedColors[c]->setChecked(false);
-        UseSpecifiedColorsClicked(c);
+    for (const ToolControls& t : tools_) {
+        if (t.txbInputFile != nullptr) t.txbInputFile->clear();
+        t.txbOutputFile->clear();
+        t.Label2->clear();
     }
+    colour_sets_.reset();
     view_size_limit = 40;
     settings_path = settings_file_path(platform().application_data_folder(), "Orvane", "velm.usr");
-    for (QLineEdit* field : txbCustomHeaderFile) field->clear();
-    for (QLineEdit* field : txbCustomFooterFile) field->clear();
+    for (const HeaderFooterControls& h : headers_) {
+        h.txbCustomHeaderFile->clear();
+        h.txbCustomFooterFile->clear();
+    }
     fill_start_values();
-    UseSpecifiedColorsClicked(3);
     filler_text = QString::fromUtf8("\xC3\xB1" "a").repeated(8 * 64);
 
     place_window();
-    SSTab1->setCurrentIndex(1);
+    SSTab1->setCurrentIndex(tab_of(Tool::text_to_html));
     SSTab1->setEnabled(true);
     show();
     RestoreFileNames();
@@ -85,39 +88,36 @@ bool MainWindow::start()
 
 void MainWindow::fill_start_values()
 {
-    fill(cboMarginSpaces, {"0", "1", "2", "3", "4", "5", "6", "7", "8"}, 4);
-    fill(cboTabSpaces, {"1", "2", "3", "4", "5", "6", "7", "8"}, 3);
-    optUnorderedList->setChecked(true);
-    fill(cboOrderedList, {"unspecified", "1,2,3", "i,ii,iii", "I, II, III", "a,b,c", "A,B,C"}, 1);
-    fill(cboUnorderedList, {"unspecified", "disc", "circle", "square"}, 1);
-    optReadListData->setChecked(true);
+    fill(code_options_.cboMarginSpaces, {"0", "1", "2", "3", "4", "5", "6", "7", "8"}, 4);
+    fill(code_options_.cboTabSpaces, {"1", "2", "3", "4", "5", "6", "7", "8"}, 3);
+
+    const ListOptionControls& list = list_options_;
+    list.optUnorderedList->setChecked(true);
+    fill(list.cboOrderedList, {"unspecified", "1,2,3", "i,ii,iii", "I, II, III", "a,b,c", "A,B,C"}, 1);
+    fill(list.cboUnorderedList, {"unspecified", "disc", "circle", "square"}, 1);
+    list.optReadListData->setChecked(true);
     read_list_items_chosen();
     UpdateListControls();
-    txbNumberOfItems->clear();
-    txbStartNumber->setText("1");
-    fill(cboItemSeparator,
+    list.txbNumberOfItems->clear();
+    list.txbStartNumber->setText("1");
+    fill(list.cboItemSeparator,
          {"End-of-line (CR/LF)", "Blank line", "Initial numeral (e.g. 12.)", "Initial asterisk (*)"}, 0);
-    cboSeparatorChar->clear();
+
+    const TableOptionControls& table = table_options_;
+    table.cboSeparatorChar->clear();
     for (const auto& [text, code] : {std::pair{"comma (44)", 44}, {"semicolon (59)", 59}, {"space (32)", 32},
                                      {"tab (9)", 9}})
-        cboSeparatorChar->addItem(text, code);
-    cboSeparatorChar->setCurrentIndex(0);
+        table.cboSeparatorChar->addItem(text, code);
+    table.cboSeparatorChar->setCurrentIndex(0);
     QStringList paddings;
     for (int n = 0; n <= 12; ++n) paddings << QString::number(n);
-    fill(cboPaddingSpaces, paddings, 2);
-    for (QCheckBox* box : {chkAddHTMLWrapper2, chkCenterList, chkAddHTMLWrapper3, chkCenterText3, chkCenterTable3,
-                           table_creator->chkAddHTMLWrapper4, table_creator->chkCenterTable4,
-                           table_creator->chkAddPlaceMarkers})
+    fill(table.cboPaddingSpaces, paddings, 2);
+    for (QCheckBox* box : {list.chkAddHTMLWrapper2, list.chkCenterList, table.chkAddHTMLWrapper3, table.chkCenterText3,
+                           table.chkCenterTable3})
         box->setChecked(false);
-    chkUseSpecifiedColors[3]->setChecked(false);
-    for (int s = 0; s < 2; ++s) {
-        intTableWidth[s] = -1;
-        intTableWidthInPixels[s] = 1;
-        intTableBorder[s] = 1;
-        intTableCellPadding[s] = 4;
-        intTableCellSpacing[s] = 4;
-    }
-    table_creator->InitTableCreator();
+    table_layouts_.reset();
+    table_creator_->apply(TableOptions{});
+    table_creator_->InitTableCreator();
 }
 
 void MainWindow::place_window()
@@ -131,7 +131,7 @@ void MainWindow::place_window()
 
 void MainWindow::RestoreFileNames()
 {
-    const std::array<QLineEdit*, 10> fields = remembered_fields(*this);
+    const std::array<QLineEdit*, 10> fields = remembered_fields();
     for (QLineEdit* field : fields) field->clear();
     const RememberedFileNames names = read_file_names(settings_path);
     for (std::size_t k = 0; k < fields.size(); ++k) fields[k]->setText(names[k]);
@@ -140,15 +140,15 @@ void MainWindow::RestoreFileNames()
 
 void MainWindow::SaveFileNames()
 {
-    const std::array<QLineEdit*, 10> fields = remembered_fields(*this);
+    const std::array<QLineEdit*, 10> fields = remembered_fields();
     RememberedFileNames names;
     for (std::size_t k = 0; k < fields.size(); ++k) names[k] = fields[k]->text();
     write_file_names(settings_path, names);
 }
 
-void MainWindow::Quit(int tab)
+void MainWindow::Quit(Tool tool)
 {
-    if (tab == 5 && platform().message(this, "Really quit?", "Quit", MessageIcon::none, MessageButtons::yes_no) !=
+    if (tool == Tool::table_creator && platform().message(this, "Really quit?", "Quit", MessageIcon::none, MessageButtons::yes_no) !=
                         MessageAnswer::yes)
         return;
     SaveFileNames();

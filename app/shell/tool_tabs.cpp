@@ -2,13 +2,12 @@
 // are enabled, the file choosers, the field reactions and the Clear buttons.
 #include "shell/main_window.h"
 
+#include "platform/platform.h"
+#include "platform/text_trim.h"
+#include "tablecreator/table_creator.h"
 #include "text/number_text.h"
 #include "text/path_rules.h"
-#include "platform/platform.h"
-#include "tablecreator/table_creator.h"
-#include "platform/text_trim.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -45,20 +44,23 @@ void focus_if_usable(QWidget* widget)
 
 } // namespace
 
-int MainWindow::GetIndex() const
+Tool MainWindow::GetIndex() const { return tool_at_tab(SSTab1->currentIndex()); }
+
+HeaderSet MainWindow::GetHeaderFooterFile() const
 {
-    const int tab = SSTab1->currentIndex();
-    return tab < 1 ? 5 : tab - 1;
+    return GetIndex() == Tool::html_template ? HeaderSet::html_template : HeaderSet::text_to_html;
 }
 
-int MainWindow::GetHeaderFooterFile() const { return SSTab1->currentIndex() <= 0 ? 1 : 0; }
-
-void MainWindow::ResetResult(int i)
+void MainWindow::ResetResult(Tool tool)
 {
     if (!blnStartupCompleted) return;
-    if (i == -1) i = GetIndex();
-    blnOutputCreated[i] = false;
-    Label2[i]->clear();
+    tools_[tool].blnOutputCreated = false;
+    tools_[tool].Label2->clear();
+}
+
+void MainWindow::ResetCurrentResult()
+{
+    if (blnStartupCompleted) ResetResult(GetIndex());
 }
 
 void MainWindow::FocusTabStrip()
@@ -68,11 +70,11 @@ void MainWindow::FocusTabStrip()
 
 bool MainWindow::IsFullPath(const QString& text) const { return is_full_path(utf8(text)); }
 
-bool MainWindow::HasHtmlExtension() const { return has_html_extension(utf8(txbOutputFile[GetIndex()]->text())); }
+bool MainWindow::HasHtmlExtension() const { return has_html_extension(utf8(tools_[GetIndex()].txbOutputFile->text())); }
 
-bool MainWindow::CheckFileExtension(const QString& kind, int i, const QString& ext1, const QString& ext2)
+bool MainWindow::CheckFileExtension(const QString& kind, Tool tool, const QString& ext1, const QString& ext2)
 {
-    const QLineEdit* field = kind == "Input" ? txbInputFile[i] : txbOutputFile[i];
+    const QLineEdit* field = kind == "Input" ? tools_[tool].txbInputFile : tools_[tool].txbOutputFile;
     const std::string refusal = file_extension_refusal(utf8(kind), utf8(field->text()), utf8(ext1), utf8(ext2));
     if (refusal.empty()) return true;
     platform().message(this, QString::fromStdString(refusal), "Invalid file extension", MessageIcon::exclamation,
@@ -82,36 +84,40 @@ bool MainWindow::CheckFileExtension(const QString& kind, int i, const QString& e
 
 void MainWindow::RefreshCommandStates()
 {
-    const int i = GetIndex();
-    const bool has_input = i <= 3;
-    const bool input_full = has_input && IsFullPath(txbInputFile[i]->text());
-    const bool output_full = IsFullPath(txbOutputFile[i]->text());
+    const Tool tool = GetIndex();
+    const ToolControls& t = tools_[tool];
+    const bool has_input = reads_input_file(tool);
+    const bool input_full = has_input && IsFullPath(t.txbInputFile->text());
+    const bool output_full = IsFullPath(t.txbOutputFile->text());
+    const ListOptionControls& list = list_options_;
 
     bool ok = false;
-    if (i == 2 && optBlankList->isChecked()) {
+    if (tool == Tool::data_to_list && list.optBlankList->isChecked()) {
         ok = HasHtmlExtension();
-    } else if (i == 2 && optBlankListWithItemNumbers->isChecked()) {
-        ok = HasHtmlExtension() && number_read_from(utf8(txbNumberOfItems->text())) > 0;
-    } else if (i == 2) {
+    } else if (tool == Tool::data_to_list && list.optBlankListWithItemNumbers->isChecked()) {
+        ok = HasHtmlExtension() && number_read_from(utf8(list.txbNumberOfItems->text())) > 0;
+    } else if (tool == Tool::data_to_list) {
         ok = input_full && HasHtmlExtension();
     } else if (has_input) {
         ok = input_full && output_full && HasHtmlExtension();
     } else {
         ok = output_full && HasHtmlExtension();
     }
-    cmdPerformOperation[i]->setEnabled(ok);
+    t.cmdPerformOperation->setEnabled(ok);
 
+    // A blank list reads no input, so its input cannot be viewed either.
     if (has_input)
-        cmdViewInputFile[i]->setEnabled(input_full && (i != 2 || cmdSpecifyInputFile[2]->isEnabled()));
-    cmdViewOutputFile[i]->setEnabled(output_full && blnOutputCreated[i] && HasHtmlExtension());
+        t.cmdViewInputFile->setEnabled(input_full &&
+                                       (tool != Tool::data_to_list || t.cmdSpecifyInputFile->isEnabled()));
+    t.cmdViewOutputFile->setEnabled(output_full && t.blnOutputCreated && HasHtmlExtension());
 
-    if (i == 0 || i == 5) {
-        const int h = GetHeaderFooterFile();
-        cmdViewHeaderFile[h]->setEnabled(IsFullPath(txbCustomHeaderFile[h]->text()));
-        cmdViewFooterFile[h]->setEnabled(IsFullPath(txbCustomFooterFile[h]->text()));
+    if (has_header_set(tool)) {
+        const HeaderFooterControls& h = headers_[GetHeaderFooterFile()];
+        h.cmdViewHeaderFile->setEnabled(IsFullPath(h.txbCustomHeaderFile->text()));
+        h.cmdViewFooterFile->setEnabled(IsFullPath(h.txbCustomFooterFile->text()));
     }
-    if (i == 5) {
-        const bool no_header = trim_spaces(txbCustomHeaderFile[1]->text()).isEmpty();
+    if (tool == Tool::html_template) {
+        const bool no_header = trim_spaces(headers_[HeaderSet::html_template].txbCustomHeaderFile->text()).isEmpty();
         lblTitle->setEnabled(no_header);
         txbTitle->setEnabled(no_header);
     }
@@ -120,77 +126,73 @@ void MainWindow::RefreshCommandStates()
 void MainWindow::connect_tool_tabs()
 {
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { tab_changed(); });
-    for (int i = 0; i < 6; ++i) {
-        connect(cmdPerformOperation[i], &QPushButton::clicked, this, [this, i] { PerformOperation(i); });
-        connect(cmdSpecifyOutputFile[i], &QPushButton::clicked, this, [this, i] { choose_output_file(i); });
-        connect(cmdViewOutputFile[i], &QPushButton::clicked, this, [this, i] { ViewOutputFile(i); });
-        connect(cmdQuit[i], &QPushButton::clicked, this, [this, i] { Quit(i); });
-        on_enter(txbOutputFile[i], [this, i] {
-            if (cmdPerformOperation[i]->isEnabled()) cmdPerformOperation[i]->setFocus();
+    for (const Tool tool : kTools) {
+        const ToolControls& t = tools_[tool];
+        connect(t.cmdPerformOperation, &QPushButton::clicked, this, [this, tool] { PerformOperation(tool); });
+        connect(t.cmdSpecifyOutputFile, &QPushButton::clicked, this, [this, tool] { choose_output_file(tool); });
+        connect(t.cmdViewOutputFile, &QPushButton::clicked, this, [this, tool] { ViewOutputFile(tool); });
+        connect(t.cmdQuit, &QPushButton::clicked, this, [this, tool] { Quit(tool); });
+        on_enter(t.txbOutputFile, [t] {
+            if (t.cmdPerformOperation->isEnabled()) t.cmdPerformOperation->setFocus();
         });
-        connect(txbOutputFile[i], &QLineEdit::textChanged, this, [this, i] {
+        connect(t.txbOutputFile, &QLineEdit::textChanged, this, [this, tool] {
             if (!blnStartupCompleted) return;
-            ResetResult(i);
+            ResetResult(tool);
             RefreshCommandStates();
-            focus_if_usable(txbOutputFile[i]);
+            focus_if_usable(tools_[tool].txbOutputFile);
+        });
+        if (!reads_input_file(tool)) continue;
+        connect(t.cmdSpecifyInputFile, &QPushButton::clicked, this, [this, tool] { choose_input_file(tool); });
+        connect(t.cmdViewInputFile, &QPushButton::clicked, this, [this, tool] { ViewInputFile(tool); });
+        on_enter(t.txbInputFile, [t] { t.cmdSpecifyOutputFile->setFocus(); });
+        connect(t.txbInputFile, &QLineEdit::textChanged, this, [this, tool] {
+            if (!blnStartupCompleted) return;
+            ResetResult(tool);
+            RefreshCommandStates();
+            focus_if_usable(tools_[tool].txbInputFile);
         });
     }
-    for (int i = 0; i < 4; ++i) {
-        connect(cmdSpecifyInputFile[i], &QPushButton::clicked, this, [this, i] { choose_input_file(i); });
-        connect(cmdViewInputFile[i], &QPushButton::clicked, this, [this, i] { ViewInputFile(i); });
-        on_enter(txbInputFile[i], [this, i] { cmdSpecifyOutputFile[i]->setFocus(); });
-        connect(txbInputFile[i], &QLineEdit::textChanged, this, [this, i] {
+    for (const HeaderSet set : kHeaderSets) {
+        const HeaderFooterControls& h = headers_[set];
+        connect(h.cmdSpecifyCustomHeaderFile, &QPushButton::clicked, this, [this, set] { choose_header_file(set); });
+        connect(h.cmdSpecifyCustomFooterFile, &QPushButton::clicked, this, [this, set] { choose_footer_file(set); });
+        connect(h.cmdViewHeaderFile, &QPushButton::clicked, this, [this, set] { ViewHeaderOrFooterFile(set, true); });
+        connect(h.cmdViewFooterFile, &QPushButton::clicked, this, [this, set] { ViewHeaderOrFooterFile(set, false); });
+        on_enter(h.txbCustomHeaderFile, [h] { h.txbCustomFooterFile->setFocus(); });
+        connect(h.txbCustomHeaderFile, &QLineEdit::textChanged, this, [this, set] { header_changed(set); });
+        connect(h.txbCustomFooterFile, &QLineEdit::textChanged, this, [this, h] {
             if (!blnStartupCompleted) return;
-            ResetResult(i);
-            RefreshCommandStates();
-            focus_if_usable(txbInputFile[i]);
+            ResetCurrentResult();
+            focus_if_usable(h.txbCustomFooterFile);
         });
-    }
-    for (int h = 0; h < 2; ++h) {
-        connect(cmdSpecifyCustomHeaderFile[h], &QPushButton::clicked, this, [this, h] { choose_header_file(h); });
-        connect(cmdSpecifyCustomFooterFile[h], &QPushButton::clicked, this, [this, h] { choose_footer_file(h); });
-        connect(cmdViewHeaderFile[h], &QPushButton::clicked, this, [this, h] { ViewHeaderOrFooterFile(h, true); });
-        connect(cmdViewFooterFile[h], &QPushButton::clicked, this, [this, h] { ViewHeaderOrFooterFile(h, false); });
-        on_enter(txbCustomHeaderFile[h], [this, h] { txbCustomFooterFile[h]->setFocus(); });
-        connect(txbCustomHeaderFile[h], &QLineEdit::textChanged, this, [this, h] { header_changed(h); });
-        connect(txbCustomFooterFile[h], &QLineEdit::textChanged, this, [this, h] {
-            if (!blnStartupCompleted) return;
-            ResetResult(-1);
-            focus_if_usable(txbCustomFooterFile[h]);
-        });
-        connect(Clear[h], &QPushButton::clicked, this, [this, h] { clear_fields(h); });
-        for (QLineEdit* field : {txbCustomHeaderFile[h], txbCustomFooterFile[h]})
+        connect(h.Clear, &QPushButton::clicked, this, [this, set] { clear_fields(set); });
+        for (QLineEdit* field : {h.txbCustomHeaderFile, h.txbCustomFooterFile})
             connect(field, &QLineEdit::editingFinished, this, [field] { set_text(field, trim_spaces(field->text())); });
     }
-    on_enter(txbTitle, [this] {
-        if (cmdPerformOperation[5]->isEnabled())
-            cmdPerformOperation[5]->setFocus();
+    const ToolControls& page = tools_[Tool::html_template];
+    on_enter(txbTitle, [page] {
+        if (page.cmdPerformOperation->isEnabled())
+            page.cmdPerformOperation->setFocus();
         else
-            cmdSpecifyOutputFile[5]->setFocus();
+            page.cmdSpecifyOutputFile->setFocus();
     });
     connect(txbTitle, &QLineEdit::textChanged, this, [this] {
-        ResetResult(-1);
+        ResetCurrentResult();
         if (blnStartupCompleted) focus_if_usable(txbTitle);
     });
-    for (int s = 0; s < 2; ++s)
-        connect(cmdSpecifyBorder[s], &QPushButton::clicked, this, [this, s] { SpecifyTableProperties(s); });
-    for (int c = 0; c < 4; ++c) {
-        connect(chkUseSpecifiedColors[c], &QCheckBox::clicked, this, [this, c] { UseSpecifiedColorsClicked(c); });
-        connect(cmdSpecifyColors[c], &QPushButton::clicked, this, [this, c] { SpecifyColorsClicked(c); });
-    }
 }
 
 void MainWindow::tab_changed()
 {
     if (!SSTab1->isEnabled()) return;
-    if (GetIndex() == 2) {
+    if (GetIndex() == Tool::data_to_list) {
         UpdateListControls();
-        if (txbNumberOfItems->isEnabled())
-            txbNumberOfItems->setFocus();
+        if (list_options_.txbNumberOfItems->isEnabled())
+            list_options_.txbNumberOfItems->setFocus();
         else
             FocusTabStrip();
-    } else if (GetIndex() == 4) {
-        table_creator->DrawTable();
+    } else if (GetIndex() == Tool::table_creator) {
+        table_creator_->DrawTable();
     } else {
         FocusTabStrip();
     }
@@ -211,80 +213,78 @@ QString MainWindow::choose_file(FileDialogRequest request, const QString& path_i
     return path;
 }
 
-void MainWindow::choose_input_file(int i)
+void MainWindow::choose_input_file(Tool tool)
 {
+    const ToolControls& t = tools_[tool];
     const QString path =
-        choose_file({FileDialogKind::open, "Specify input file", "All files (*)", true}, txbInputFile[i]->text());
+        choose_file({FileDialogKind::open, "Specify input file", "All files (*)", true}, t.txbInputFile->text());
     if (!path.isEmpty()) {
-        txbInputFile[i]->setText(path);
-        ResetResult(i);
+        t.txbInputFile->setText(path);
+        ResetResult(tool);
         if (const auto html = html_name_for_text_file(utf8(path)))
-            txbOutputFile[i]->setText(QString::fromStdString(*html));
+            t.txbOutputFile->setText(QString::fromStdString(*html));
     }
     RefreshCommandStates();
     FocusTabStrip();
 }
 
-void MainWindow::choose_output_file(int i)
+void MainWindow::choose_output_file(Tool tool)
 {
+    const ToolControls& t = tools_[tool];
     const QString path =
-        choose_file({FileDialogKind::save, "Specify output file", ".htm files (*.htm)"}, txbOutputFile[i]->text());
+        choose_file({FileDialogKind::save, "Specify output file", ".htm files (*.htm)"}, t.txbOutputFile->text());
     if (!path.isEmpty()) {
-        txbOutputFile[i]->setText(path);
-        ResetResult(i);
+        t.txbOutputFile->setText(path);
+        ResetResult(tool);
     }
     RefreshCommandStates();
     FocusTabStrip();
 }
 
-void MainWindow::choose_header_file(int h)
+void MainWindow::choose_header_file(HeaderSet set)
 {
-    const QString path = choose_file({FileDialogKind::open, "Specify custom header file", "All files (*)"},
-                                     txbCustomHeaderFile[h]->text());
-    if (!path.isEmpty()) txbCustomHeaderFile[h]->setText(path);
+    QLineEdit* field = headers_[set].txbCustomHeaderFile;
+    const QString path = choose_file({FileDialogKind::open, "Specify custom header file", "All files (*)"}, field->text());
+    if (!path.isEmpty()) field->setText(path);
     RefreshCommandStates();
-    ResetResult(-1);
+    ResetCurrentResult();
 }
 
-void MainWindow::choose_footer_file(int h)
+void MainWindow::choose_footer_file(HeaderSet set)
 {
-    const QString path = choose_file({FileDialogKind::open, "Specify custom footer file", "All files (*)"},
-                                     txbCustomFooterFile[h]->text());
+    QLineEdit* field = headers_[set].txbCustomFooterFile;
+    const QString path = choose_file({FileDialogKind::open, "Specify custom footer file", "All files (*)"}, field->text());
     if (!path.isEmpty()) {
-        txbCustomFooterFile[h]->setText(path);
-        ResetResult(-1);
+        field->setText(path);
+        ResetCurrentResult();
     }
     RefreshCommandStates();
     FocusTabStrip();
 }
 
-void MainWindow::header_changed(int h)
+void MainWindow::header_changed(HeaderSet set)
 {
     if (!blnStartupCompleted) return;
-    const int c = h == 1 ? 1 : 2;
+    QLineEdit* field = headers_[set].txbCustomHeaderFile;
     // The name is trimmed when the field is left and when it is used, so that
     // a blank inside it can be typed.
-    chkUseSpecifiedColors[c]->setEnabled(trim_spaces(txbCustomHeaderFile[h]->text()).isEmpty());
-    UseSpecifiedColorsClicked(c);
-    ResetResult(-1);
-    focus_if_usable(txbCustomHeaderFile[h]);
+    colour_sets_.allow_choice(colour_set_of(set), trim_spaces(field->text()).isEmpty());
+    ResetCurrentResult();
+    focus_if_usable(field);
 }
 
-void MainWindow::clear_fields(int k)
+void MainWindow::clear_fields(HeaderSet set)
 {
-    if (k == 0) {
+    const Tool tool = set == HeaderSet::html_template ? Tool::html_template : Tool::text_to_html;
+    const ToolControls& t = tools_[tool];
+    if (tool == Tool::html_template)
         txbTitle->clear();
-        txbOutputFile[5]->clear();
-        txbCustomHeaderFile[1]->clear();
-        txbCustomFooterFile[1]->clear();
-        cmdPerformOperation[5]->setEnabled(false);
-    } else {
-        txbInputFile[0]->clear();
-        txbOutputFile[0]->clear();
-        txbCustomHeaderFile[0]->clear();
-        txbCustomFooterFile[0]->clear();
-        cmdPerformOperation[0]->setEnabled(false);
-    }
+    else
+        t.txbInputFile->clear();
+    t.txbOutputFile->clear();
+    headers_[set].txbCustomHeaderFile->clear();
+    headers_[set].txbCustomFooterFile->clear();
+    t.cmdPerformOperation->setEnabled(false);
     RefreshCommandStates();
 }
 

@@ -1,15 +1,14 @@
 #include "tablecreator/cell_info_dialog.h"
 
-#include "tablecreator/colour_palette.h"
-#include "text/colour_values.h"
-#include "tablecreator/dialog_controls.h"
-#include "shell/dialog_keys.h"
-#include "text/number_text.h"
-#include "platform/platform.h"
 #include "colours/specify_colors_dialog.h"
-#include "tablecreator/table_creator.h"
-#include "table/table_design.h"
+#include "platform/platform.h"
 #include "platform/text_trim.h"
+#include "shell/dialog_keys.h"
+#include "table/cell_checks.h"
+#include "tablecreator/colour_palette.h"
+#include "tablecreator/dialog_controls.h"
+#include "tablecreator/number_lists.h"
+#include "text/colour_values.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,51 +29,20 @@ namespace {
 
 const QString kInadmissibleTitle = QStringLiteral("Inadmissible input");
 
-// Whether a typed width or height lies outside its unit's range; an empty box
-// means "not specified" and is never checked. The whole number that will be
-// stored is checked, so 100.4 percent passes as 100 and 0.5 fails as 0.
-bool outside(const QLineEdit* box, long long low, long long high)
+// Fills a list with "1" to n and selects the item for the value, kept within
+// the list so that a damaged design still shows a choice.
+void fill_span_list(QComboBox* list, int n, int value)
 {
-    if (box->text().isEmpty()) return false;
-    const long long value = rounded_half_to_even(number_read_from(box->text().toStdString()));
-    return value < low || value > high;
+    fill_numbers(list, n);
+    list->setCurrentIndex(std::clamp(value, 1, std::max(n, 1)) - 1);
 }
+
+int alignment_index(int value) { return value >= 0 && value <= 3 ? value : 0; }
 
 } // namespace
 
-bool IsAdmissibleFontSize(const QString& size)
-{
-    if (size.isEmpty()) return true;
-    // Character test: only digits, and before the first digit at most one "+"
-    // and at most one "-".
-    bool digit_seen = false;
-    bool plus_seen = false;
-    bool minus_seen = false;
-    for (const QChar c : size) {
-        if (c >= u'0' && c <= u'9') {
-            digit_seen = true;
-        } else if (c == u'+' && !digit_seen && !plus_seen) {
-            plus_seen = true;
-        } else if (c == u'-' && !digit_seen && !minus_seen) {
-            minus_seen = true;
-        } else {
-            return false;
-        }
-    }
-    // Range test, by the first character.
-    const QChar first = size.front();
-    if (first == u'+' || first == u'-') {
-        const double step = number_read_from(size.mid(1).toStdString());
-        return step >= 0 && step <= 6;
-    }
-    if (first >= u'1' && first <= u'6') {
-        const double value = number_read_from(size.toStdString());
-        return value >= 1 && value <= 6;
-    }
-    return false;
-}
-
-CellInfoDialog::CellInfoDialog(TableCreator& owner, QWidget* parent) : QDialog(parent), owner_(owner)
+CellInfoDialog::CellInfoDialog(std::function<SpecifyColorsDialog&()> colour_chooser, QWidget* parent)
+    : QDialog(parent), colour_chooser_(std::move(colour_chooser))
 {
     setObjectName("frmCellInfo");
     setWindowTitle("Cell specification");
@@ -100,8 +68,10 @@ CellInfoDialog::CellInfoDialog(TableCreator& owner, QWidget* parent) : QDialog(p
     txbFontSize->setFixedWidth(64);
     lblAlign = caption_label("Align", "lblAlign");
     cboAlign = named(new QComboBox, "cboAlign");
+    for (int index = 0; index < 4; ++index) cboAlign->addItem(horizontal_alignment_name(index));
     lblVAlign = caption_label("VAlign", "lblVAlign");
     cboVAlign = named(new QComboBox, "cboVAlign");
+    for (int index = 0; index < 4; ++index) cboVAlign->addItem(vertical_alignment_name(index));
     lblWidth = caption_label("Width", "lblWidth");
     txbWidth = named(new QLineEdit, "txbWidth");
     txbWidth->setFixedWidth(64);
@@ -206,10 +176,50 @@ CellInfoDialog::CellInfoDialog(TableCreator& owner, QWidget* parent) : QDialog(p
     connect(this, &QDialog::rejected, this, [this] { blnAccepted = false; });
 }
 
+void CellInfoDialog::show_cell(const TableDesign& design, CellPosition at, const ColourChoice& table_colours,
+                               bool content_is_place_marker)
+{
+    design_ = &design;
+    cell_ = at;
+    table_colours_ = table_colours;
+    const TableCell& cell = design.cell(at.row, at.col);
+    fill_span_list(cboRowSpan, design.intNumRows - at.row + 1, cell.RowSpan);
+    fill_span_list(cboColSpan, design.intNumCols - at.col + 1, cell.ColSpan);
+    lngThisCellTextColor = cell.TextColor;
+    lngThisCellBackgroundColor = cell.BackgroundColor;
+    lblCellAt->setText("Specify size, font, content, alignment, width and colors of cell at row  " + QString::number(at.row) +
+                       " column " + QString::number(at.col));
+    txbCellContent->setText(content_is_place_marker ? QString() : QString::fromStdString(cell.Content));
+    cboAlign->setCurrentIndex(alignment_index(cell.Align));
+    cboVAlign->setCurrentIndex(alignment_index(cell.VAlign));
+    txbWidth->setText(shown_setting(cell.Width));
+    (cell.WidthInPixels != 0 ? optPixels : optPercent)->setChecked(true);
+    txbHeight->setText(shown_setting(cell.Height));
+    (cell.HeightInPixels != 0 ? optPixelHeight : optPerCentHeight)->setChecked(true);
+    txbFontFace->setText(QString::fromStdString(cell.FontFace));
+    txbFontSize->setText(QString::fromStdString(cell.FontSize));
+    blnAccepted = false;
+}
+
+void CellInfoDialog::read_into(TableCell& cell) const
+{
+    cell.TextColor = lngThisCellTextColor;
+    cell.BackgroundColor = lngThisCellBackgroundColor;
+    cell.Content = trim_spaces(txbCellContent->text()).toStdString();
+    cell.Align = std::max(cboAlign->currentIndex(), 0);
+    cell.VAlign = std::max(cboVAlign->currentIndex(), 0);
+    cell.Width = typed_setting(txbWidth);
+    cell.WidthInPixels = optPercent->isChecked() ? 0 : 1;
+    cell.Height = typed_setting(txbHeight);
+    cell.HeightInPixels = optPerCentHeight->isChecked() ? 0 : 1;
+    cell.FontFace = txbFontFace->text().toStdString();
+    cell.FontSize = txbFontSize->text().toStdString();
+}
+
 void CellInfoDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    chkUseSpecifiedCellColors->setChecked(owner_.lngThisCellTextColor != kNoCellColour);
+    chkUseSpecifiedCellColors->setChecked(lngThisCellTextColor != kNoCellColour);
     use_cell_colours_clicked();
     txbCellContent->end(false);
     txbCellContent->setFocus();
@@ -235,7 +245,7 @@ void CellInfoDialog::cancel_takes_focus_while_visible()
 
 QString CellInfoDialog::inherited_colour_description() const
 {
-    return owner_.UsesSpecifiedTableColors() ? QStringLiteral("table default") : QStringLiteral("page default");
+    return table_colours_.use ? QStringLiteral("table default") : QStringLiteral("page default");
 }
 
 void CellInfoDialog::show_colour_descriptions(int text_colour, int background_colour)
@@ -246,20 +256,20 @@ void CellInfoDialog::show_colour_descriptions(int text_colour, int background_co
 
 void CellInfoDialog::show_content_in_table_colours()
 {
-    show_text_in_colours(*txbCellContent, owner_.lngTableTextColor, owner_.lngTableBackgroundColor);
+    show_text_in_colours(*txbCellContent, table_colours_.text, table_colours_.background);
 }
 
 void CellInfoDialog::use_cell_colours_clicked()
 {
     if (chkUseSpecifiedCellColors->isChecked()) {
         cmdSpecifyCellColors->setEnabled(true);
-        if (owner_.lngThisCellTextColor == kNoCellColour) {
+        if (lngThisCellTextColor == kNoCellColour) {
             lblCellTextHex->setText("table default");
             lblCellBackgroundHex->setText("table default");
             show_content_in_table_colours();
         } else {
-            show_colour_descriptions(owner_.lngThisCellTextColor, owner_.lngThisCellBackgroundColor);
-            show_text_in_colours(*txbCellContent, owner_.lngThisCellTextColor, owner_.lngThisCellBackgroundColor);
+            show_colour_descriptions(lngThisCellTextColor, lngThisCellBackgroundColor);
+            show_text_in_colours(*txbCellContent, lngThisCellTextColor, lngThisCellBackgroundColor);
         }
     } else {
         // The cell's own colours stay until Accept, so checking the box again
@@ -274,18 +284,18 @@ void CellInfoDialog::use_cell_colours_clicked()
 
 void CellInfoDialog::specify_cell_colours_clicked()
 {
-    SpecifyColorsDialog& chooser = owner_.ColourChooser();
-    const bool own = owner_.lngThisCellTextColor != kNoCellColour;
-    chooser.lngTextColor = own ? owner_.lngThisCellTextColor : owner_.lngTableTextColor;
-    chooser.lngBackgroundColor = own ? owner_.lngThisCellBackgroundColor : owner_.lngTableBackgroundColor;
+    SpecifyColorsDialog& chooser = colour_chooser_();
+    const bool own = lngThisCellTextColor != kNoCellColour;
+    chooser.lngTextColor = own ? lngThisCellTextColor : table_colours_.text;
+    chooser.lngBackgroundColor = own ? lngThisCellBackgroundColor : table_colours_.background;
     chooser.lblWhatThisIs->setText(
-        QStringLiteral("Colors for cell at row %1 column %2").arg(owner_.intRow).arg(owner_.intCol));
+        QStringLiteral("Colors for cell at row %1 column %2").arg(cell_.row).arg(cell_.col));
     chooser.exec();
     if (!chooser.blnAccepted) return;
-    owner_.lngThisCellTextColor = chooser.lngTextColor;
-    owner_.lngThisCellBackgroundColor = chooser.lngBackgroundColor;
-    show_text_in_colours(*txbCellContent, owner_.lngThisCellTextColor, owner_.lngThisCellBackgroundColor);
-    show_colour_descriptions(owner_.lngThisCellTextColor, owner_.lngThisCellBackgroundColor);
+    lngThisCellTextColor = chooser.lngTextColor;
+    lngThisCellBackgroundColor = chooser.lngBackgroundColor;
+    show_text_in_colours(*txbCellContent, lngThisCellTextColor, lngThisCellBackgroundColor);
+    show_colour_descriptions(lngThisCellTextColor, lngThisCellBackgroundColor);
 }
 
 void CellInfoDialog::reset_cell_clicked()
@@ -307,6 +317,15 @@ void CellInfoDialog::reset_cell_clicked()
     txbFontSize->clear();
 }
 
+bool CellInfoDialog::CellSizeOK()
+{
+    const auto conflict = design_->span_conflict(cell_.row, cell_.col, intRowSpan, intColSpan);
+    if (!conflict) return true;
+    intCellConflictRow = conflict->row;
+    intCellConflictCol = conflict->col;
+    return false;
+}
+
 void CellInfoDialog::accept_clicked()
 {
     const auto refuse = [this](const QString& text) {
@@ -314,14 +333,16 @@ void CellInfoDialog::accept_clicked()
     };
     for (QLineEdit* box : {txbCellContent, txbWidth, txbHeight}) box->setText(trim_spaces(box->text()));
 
-    if (optPercent->isChecked() ? outside(txbWidth, 1, 100) : outside(txbWidth, 10, 1000)) {
-        refuse(optPercent->isChecked() ? " Width in percent must be in the range 1 through 100."
-                                       : " Width in pixels must be in the range 10 through 1000.");
+    const std::string width_refusal =
+        cell_size_refusal(CellDimension::width, txbWidth->text().toStdString(), optPercent->isChecked());
+    if (!width_refusal.empty()) {
+        refuse(QString::fromStdString(width_refusal));
         return;
     }
-    if (optPerCentHeight->isChecked() ? outside(txbHeight, 1, 100) : outside(txbHeight, 10, 1000)) {
-        refuse(optPerCentHeight->isChecked() ? " Height in percent must be in the range 1 through 100."
-                                             : " Height in pixels must be in the range 10 through 1000.");
+    const std::string height_refusal =
+        cell_size_refusal(CellDimension::height, txbHeight->text().toStdString(), optPerCentHeight->isChecked());
+    if (!height_refusal.empty()) {
+        refuse(QString::fromStdString(height_refusal));
         return;
     }
 
@@ -329,16 +350,16 @@ void CellInfoDialog::accept_clicked()
     // its items) proposes span 1 rather than an invisible cell.
     intRowSpan = std::max(1, cboRowSpan->currentIndex() + 1);
     intColSpan = std::max(1, cboColSpan->currentIndex() + 1);
-    if (!owner_.CellSizeOK()) {
+    if (!CellSizeOK()) {
         refuse(QStringLiteral("Proposed cell size is inadmissible because the resulting cell would overlap with the "
                               "cell at row %1 column %2.")
-                   .arg(owner_.intCellConflictRow)
-                   .arg(owner_.intCellConflictCol));
+                   .arg(intCellConflictRow)
+                   .arg(intCellConflictCol));
         return;
     }
 
     txbFontSize->setText(trim_spaces(txbFontSize->text()));
-    if (!IsAdmissibleFontSize(txbFontSize->text())) {
+    if (!IsAdmissibleFontSize(txbFontSize->text().toStdString())) {
         refuse("Proposed font size is inadmissible.");
         return;
     }
@@ -346,8 +367,8 @@ void CellInfoDialog::accept_clicked()
     txbFontFace->setText(trim_spaces(txbFontFace->text()).remove(u'"'));
 
     if (!chkUseSpecifiedCellColors->isChecked()) {
-        owner_.lngThisCellTextColor = kNoCellColour;
-        owner_.lngThisCellBackgroundColor = kNoCellColour;
+        lngThisCellTextColor = kNoCellColour;
+        lngThisCellBackgroundColor = kNoCellColour;
     }
     blnAccepted = true;
     accept();

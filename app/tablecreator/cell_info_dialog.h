@@ -1,10 +1,15 @@
 // frmCellInfo: the modal dialog that edits one cell of the designed table.
-// The Table Creator fills its controls from the clicked cell, shows it, and
-// after an Accept copies the controls and the chosen spans into the cell; the
-// dialog itself never writes the cell.
+// show_cell fills its form from the cell; after an Accept, read_into copies
+// the form into the cell and intRowSpan and intColSpan hold the spans chosen,
+// which only the design may apply. The dialog never writes the design.
 #pragma once
 
+#include "colours/colour_sets.h"
+#include "table/table_design.h"
+
 #include <QDialog>
+
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -16,16 +21,57 @@ class QRadioButton;
 
 namespace velmora {
 
-class TableCreator;
+class SpecifyColorsDialog;
 
 class CellInfoDialog : public QDialog {
 public:
-    CellInfoDialog(TableCreator& owner, QWidget* parent);
+    // colour_chooser gives the colour dialog for the cell's own colours.
+    CellInfoDialog(std::function<SpecifyColorsDialog&()> colour_chooser, QWidget* parent);
+
+    // Fills the form from the cell at of the design. The table's colours
+    // show where the cell has none of its own; a place marker shows as an
+    // empty content. The design must stay alive while the dialog is shown.
+    void show_cell(const TableDesign& design, CellPosition at, const ColourChoice& table_colours,
+                   bool content_is_place_marker);
+
+    // Copies the accepted form into the cell: content (trimmed), colours,
+    // alignments, width, height and font. The spans are left to the design.
+    void read_into(TableCell& cell) const;
 
     // Read by the Table Creator after the dialog hid itself.
     bool blnAccepted = false;
     int intRowSpan = 1;
     int intColSpan = 1;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void use_cell_colours_clicked();
+    void specify_cell_colours_clicked();
+    void reset_cell_clicked();
+    void accept_clicked();
+    bool CellSizeOK();
+    // What the colour descriptions read when the cell shows inherited colours.
+    QString inherited_colour_description() const;
+    void show_colour_descriptions(int text_colour, int background_colour);
+    void show_content_in_table_colours();
+    void cancel_takes_focus_while_visible();
+
+    std::function<SpecifyColorsDialog&()> colour_chooser_;
+    // The cell shown, and the table around it.
+    const TableDesign* design_ = nullptr;
+    CellPosition cell_;
+    ColourChoice table_colours_;
+    // The cell's own colours as the form holds them (kNoCellColour: none).
+    int lngThisCellTextColor = kNoCellColour;
+    int lngThisCellBackgroundColor = kNoCellColour;
+    // The cell whose span is in the way of the spans proposed.
+    int intCellConflictRow = 0;
+    int intCellConflictCol = 0;
 
     QLabel* lblCellAt = nullptr;
     QLabel* lblCellContent = nullptr;
@@ -41,9 +87,9 @@ public:
     QLabel* lblSize = nullptr;
     QLineEdit* txbFontSize = nullptr;
     QLabel* lblAlign = nullptr;
-    QComboBox* cboAlign = nullptr;  // filled once by the Table Creator
+    QComboBox* cboAlign = nullptr;
     QLabel* lblVAlign = nullptr;
-    QComboBox* cboVAlign = nullptr;  // filled once by the Table Creator
+    QComboBox* cboVAlign = nullptr;
     QLabel* lblWidth = nullptr;
     QLineEdit* txbWidth = nullptr;
     QRadioButton* optPercent = nullptr;
@@ -63,31 +109,8 @@ public:
     QPushButton* cmdResetCell = nullptr;
     QPushButton* cmdAccept = nullptr;
     QPushButton* cmdCancel = nullptr;
-
-    void setVisible(bool visible) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void use_cell_colours_clicked();
-    void specify_cell_colours_clicked();
-    void reset_cell_clicked();
-    void accept_clicked();
-    // What the colour descriptions read when the cell shows inherited colours.
-    QString inherited_colour_description() const;
-    void show_colour_descriptions(int text_colour, int background_colour);
-    void show_content_in_table_colours();
-    void cancel_takes_focus_while_visible();
-
-    TableCreator& owner_;
     QButtonGroup* width_unit_ = nullptr;
     QButtonGroup* height_unit_ = nullptr;
 };
-
-// Whether a font size typed into the cell dialog is admissible: empty, a size
-// from 1 to 6, or a "+" or "-" followed by an optional number from 0 to 6.
-bool IsAdmissibleFontSize(const QString& size);
 
 } // namespace velmora

@@ -1,10 +1,10 @@
 #include "tablecreator/copy_cell_dialog.h"
 
-#include "tablecreator/dialog_controls.h"
-#include "shell/dialog_keys.h"
 #include "platform/platform.h"
-#include "tablecreator/table_creator.h"
-#include "table/table_design.h"
+#include "shell/dialog_keys.h"
+#include "tablecreator/colour_palette.h"
+#include "tablecreator/dialog_controls.h"
+#include "tablecreator/number_lists.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,6 +26,9 @@ namespace {
 // another stops here instead of moving them for ever.
 constexpr int kMaxOwnerMoves = 2 * kGridLimit;
 
+// "row 3 column 4", each number after its own blank.
+QString row_and_column(int row, int col) { return "row " + QString::number(row) + " column " + QString::number(col); }
+
 QLineEdit* display_box(const char* name)
 {
     auto* box = named(new QLineEdit, name);
@@ -35,7 +38,8 @@ QLineEdit* display_box(const char* name)
 
 } // namespace
 
-CopyCellDialog::CopyCellDialog(TableCreator& owner, QWidget* parent) : QDialog(parent), owner_(owner)
+CopyCellDialog::CopyCellDialog(std::function<bool(int& row, int& col)> outline_cell, QWidget* parent)
+    : QDialog(parent), outline_cell_(std::move(outline_cell))
 {
     setObjectName("frmCopyCell");
     setWindowTitle("Copy cell");
@@ -121,11 +125,71 @@ CopyCellDialog::CopyCellDialog(TableCreator& owner, QWidget* parent) : QDialog(p
     connect(this, &QDialog::rejected, this, [this] { blnDoCopy = false; });
 }
 
+void CopyCellDialog::set_table_size(int rows, int cols)
+{
+    fill_numbers(cboToRow, rows);
+    fill_numbers(cboToCol, cols);
+}
+
+void CopyCellDialog::show_source(const TableDesign& design, CellPosition source, const ColourChoice& table_colours,
+                                 bool content_is_place_marker)
+{
+    source_ = source;
+    const TableCell& cell = design.cell(source.row, source.col);
+    lblOfCellAt->setText("of cell at " + row_and_column(source.row, source.col));
+    txbFromCellContent->setText(content_is_place_marker ? QString() : QString::fromStdString(cell.Content));
+    const bool own = cell.has_own_colours();
+    show_text_in_colours(*txbFromCellContent, own ? cell.TextColor : table_colours.text,
+                         own ? cell.BackgroundColor : table_colours.background);
+    lblAlign->setText(QString("Align = ") + horizontal_alignment_name(cell.Align));
+    lblVAlign->setText(QString("VAlign = ") + vertical_alignment_name(cell.VAlign));
+    QString width = "Width =";
+    if (cell.Width > 0) width += " " + QString::number(cell.Width) + (cell.WidthInPixels != 0 ? " pixels" : "%");
+    lblWidth->setText(width);
+
+    // The proposed target: the next cell to the right, else the first cell
+    // of the next row, when that cell is not covered.
+    const int row = source.row;
+    const int col = source.col;
+    cboToRow->setCurrentIndex(-1);
+    cboToCol->setCurrentIndex(-1);
+    if (col < design.intNumCols && design.cell(row, col + 1).RowSpan > 0) {
+        cboToRow->setCurrentIndex(row - 1);
+        cboToCol->setCurrentIndex(col);
+    } else if (col == design.intNumCols && row < design.intNumRows && design.cell(row + 1, col).RowSpan > 0) {
+        cboToRow->setCurrentIndex(row);
+        cboToCol->setCurrentIndex(col - 1);
+    }
+    optToOneCell->setChecked(true);
+    txbFontFace->setText(QString::fromStdString(cell.FontFace));
+    txbFontSize->setText(QString::fromStdString(cell.FontSize));
+    blnDoCopy = false;
+}
+
+CopiedSettings CopyCellDialog::copied_settings() const
+{
+    return {chkFont->isChecked(),      chkContent->isChecked(), chkColors->isChecked(),
+            chkAlignment->isChecked(), chkWidth->isChecked(),   chkHeight->isChecked()};
+}
+
+CopyTarget CopyCellDialog::copy_target() const
+{
+    if (optToAllCellsInRow->isChecked()) return CopyTarget::row;
+    if (optToAllCellsInColumn->isChecked()) return CopyTarget::column;
+    if (optToAllCellsInTable->isChecked()) return CopyTarget::table;
+    return CopyTarget::one_cell;
+}
+
+CellPosition CopyCellDialog::target_cell() const
+{
+    return {cboToRow->currentIndex() + 1, cboToCol->currentIndex() + 1};
+}
+
 void CopyCellDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    optToAllCellsInRow->setText(QStringLiteral("to all cells in row %1").arg(owner_.intRow));
-    optToAllCellsInColumn->setText(QStringLiteral("to all cells in column %1").arg(owner_.intCol));
+    optToAllCellsInRow->setText(QStringLiteral("to all cells in row %1").arg(source_.row));
+    optToAllCellsInColumn->setText(QStringLiteral("to all cells in column %1").arg(source_.col));
     refresh();
 }
 
@@ -159,17 +223,14 @@ void CopyCellDialog::target_chosen()
 void CopyCellDialog::show_target()
 {
     if (cboToRow->currentIndex() < 0 || cboToCol->currentIndex() < 0) return;
-    owner_.DrawTable();
     const int chosen_row = cboToRow->currentIndex() + 1;
     const int chosen_col = cboToCol->currentIndex() + 1;
-    int row = chosen_row;
-    int col = chosen_col;
-    if (owner_.HighlightCell(row, col)) return;
-    // A covered cell: the lists move to its owner (intToRow, intToCol), and
-    // their own reactions outline it. An owner the lists cannot show, or one
-    // that is the chosen cell itself, leaves them where they are.
-    const int to_row = owner_.intToRow;
-    const int to_col = owner_.intToCol;
+    int to_row = chosen_row;
+    int to_col = chosen_col;
+    if (outline_cell_(to_row, to_col)) return;
+    // A covered cell: the lists move to its owner, and their own reactions
+    // outline it. An owner the lists cannot show, or one that is the chosen
+    // cell itself, leaves them where they are.
     const bool in_lists = to_row >= 1 && to_row <= cboToRow->count() && to_col >= 1 && to_col <= cboToCol->count();
     const bool elsewhere = to_row != chosen_row || to_col != chosen_col;
     if (!in_lists || !elsewhere || owner_moves_ >= kMaxOwnerMoves) return;
@@ -193,8 +254,7 @@ void CopyCellDialog::do_copy_clicked()
         refuse("At least one of font, content, colors,\r\nalignment and width must be checked.");
         return;
     }
-    if (optToOneCell->isChecked() && cboToRow->currentIndex() + 1 == owner_.intRow &&
-        cboToCol->currentIndex() + 1 == owner_.intCol) {
+    if (optToOneCell->isChecked() && target_cell() == source_) {
         refuse("Cell is being copied to itself.");
         return;
     }

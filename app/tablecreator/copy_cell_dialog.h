@@ -1,10 +1,15 @@
 // frmCopyCell: the modal dialog in which the user chooses which settings of
-// the right-clicked cell to copy, and to which cells. The Table Creator fills
-// its display controls and default target before showing it and performs the
-// copy afterwards from the check boxes, options and target lists.
+// the right-clicked cell to copy, and to which cells. show_source fills its
+// display from the source cell and proposes a target; after "Do it" the
+// dialog answers what to copy and where, and the design performs the copy.
 #pragma once
 
+#include "colours/colour_sets.h"
+#include "table/table_design.h"
+
 #include <QDialog>
+
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -16,14 +21,46 @@ class QRadioButton;
 
 namespace velmora {
 
-class TableCreator;
-
 class CopyCellDialog : public QDialog {
 public:
-    CopyCellDialog(TableCreator& owner, QWidget* parent);
+    // outline_cell redraws the grid and outlines the cell (row, col), or its
+    // owner when it is covered; then row and col name the owner and the
+    // result is false.
+    CopyCellDialog(std::function<bool(int& row, int& col)> outline_cell, QWidget* parent);
+
+    // The target lists offer rows 1 to rows and columns 1 to cols.
+    void set_table_size(int rows, int cols);
+
+    // Fills the display from the source cell of the design and proposes the
+    // next cell as the target. The table's colours show where the source has
+    // none of its own; a place marker shows as an empty content.
+    void show_source(const TableDesign& design, CellPosition source, const ColourChoice& table_colours,
+                     bool content_is_place_marker);
 
     // Read by the Table Creator after the dialog hid itself.
     bool blnDoCopy = false;
+    CopiedSettings copied_settings() const;
+    CopyTarget copy_target() const;
+    // The target of CopyTarget::one_cell.
+    CellPosition target_cell() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void refresh();
+    void target_chosen();
+    void show_target();
+    void do_copy_clicked();
+
+    std::function<bool(int& row, int& col)> outline_cell_;
+    CellPosition source_;
+    // The moves of the target lists to an owner made since the user's choice,
+    // and how many of them are still under way (each move runs show_target
+    // again through the lists' own reactions).
+    int owner_moves_ = 0;
+    int moves_under_way_ = 0;
 
     QLabel* lblCopy = nullptr;
     QCheckBox* chkFont = nullptr;
@@ -48,24 +85,7 @@ public:
     QRadioButton* optToAllCellsInTable = nullptr;
     QPushButton* cmdDoCopy = nullptr;
     QPushButton* cmdCancel = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void refresh();
-    void target_chosen();
-    void show_target();
-    void do_copy_clicked();
-
-    TableCreator& owner_;
     QButtonGroup* targets_ = nullptr;
-    // The moves of the target lists to an owner made since the user's choice,
-    // and how many of them are still under way (each move runs show_target
-    // again through the lists' own reactions).
-    int owner_moves_ = 0;
-    int moves_under_way_ = 0;
 };
 
 } // namespace velmora

@@ -1,12 +1,14 @@
-// Small pieces shared by the Table Creator's cell and copy dialogs: plain
-// captions and rows of controls (and named controls, through
-// control_names.h).
+// Small pieces shared by the Table Creator's dialogs: plain captions, rows
+// of controls (and named controls, through control_names.h), and number
+// settings in text boxes.
 #pragma once
 
 #include "shell/control_names.h"
+#include "text/number_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <initializer_list>
 
@@ -28,6 +30,17 @@ inline QHBoxLayout* row_layout(std::initializer_list<QWidget*> widgets)
     for (QWidget* widget : widgets) row->addWidget(widget);
     row->addStretch(1);
     return row;
+}
+
+// A number setting as its box shows it: -1, "not specified", as an empty box.
+inline QString shown_setting(int value) { return value == -1 ? QString() : QString::number(value); }
+
+// The whole number typed into a box, a half going to the even neighbour, or
+// -1 for an empty box.
+inline int typed_setting(const QLineEdit* box)
+{
+    if (box->text().isEmpty()) return -1;
+    return static_cast<int>(rounded_half_to_even(number_read_from(box->text().toStdString())));
 }
 
 } // namespace velmora

@@ -1,9 +1,9 @@
 #include "tablecreator/specify_border_dialog.h"
 
-#include "shell/dialog_keys.h"
-#include "text/number_text.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
+#include "shell/dialog_keys.h"
+#include "text/number_text.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

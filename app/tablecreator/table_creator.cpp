@@ -1,21 +1,21 @@
-// The Table Creator tab: its controls, its start state, the size lists and
-// their reaction, the place markers and the copy dialog's target lists.
+// The Table Creator tab: its controls, its start state, its options, the
+// size lists and their reaction, the place markers and the copy dialog's
+// target lists.
 #include "tablecreator/table_creator.h"
 
-#include "tablecreator/cell_info_dialog.h"
 #include "shell/control_names.h"
+#include "tablecreator/cell_info_dialog.h"
 #include "tablecreator/copy_cell_dialog.h"
-#include "shell/main_window.h"
 #include "tablecreator/number_lists.h"
-#include "colours/specify_colors_dialog.h"
+#include "tablecreator/table_creator_window.h"
 #include "tablecreator/table_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ int size_of(const QComboBox* list) { return std::clamp(list->currentText().toInt
 
 } // namespace
 
-TableCreator::TableCreator(MainWindow& main) : main_(main)
+TableCreator::TableCreator(TableCreatorWindow& window) : window_(window)
 {
     controls_ = new QWidget;
     cboNumberOfRows = named(new QComboBox, "cboNumberOfRows");
@@ -66,8 +66,8 @@ TableCreator::TableCreator(MainWindow& main) : main_(main)
     const char* const captions[] = {"Save", "Load", "New"};
     const char* const tips[] = {"Save this table specification to a file.",
                                 "Load a previously saved table specification.", nullptr};
-    for (int k = 0; k < 3; ++k) {
-        cmdSaveLoad[k] = named(new QPushButton(captions[k]), "cmdSaveLoad", k);
+    for (std::size_t k = 0; k < cmdSaveLoad.size(); ++k) {
+        cmdSaveLoad[k] = named(new QPushButton(captions[k]), "cmdSaveLoad", static_cast<int>(k));
         if (tips[k] != nullptr) cmdSaveLoad[k]->setToolTip(tips[k]);
         size->addWidget(cmdSaveLoad[k]);
     }
@@ -76,14 +76,15 @@ TableCreator::TableCreator(MainWindow& main) : main_(main)
     layout->addLayout(size);
     layout->addWidget(picTable, 1);
 
-    frmCellInfo = new CellInfoDialog(*this, &main_);
-    frmCopyCell = new CopyCellDialog(*this, &main_);
+    QWidget* parent = window_.window_widget();
+    frmCellInfo = new CellInfoDialog([this]() -> SpecifyColorsDialog& { return window_.colour_chooser(); }, parent);
+    frmCopyCell = new CopyCellDialog([this](int& row, int& col) { return outline_cell(row, col); }, parent);
 
     for (QComboBox* list : {cboNumberOfRows, cboNumberOfColumns})
         QObject::connect(list, &QComboBox::currentIndexChanged, controls_, [this] { resize_reaction(); });
     QObject::connect(chkAddPlaceMarkers, &QCheckBox::toggled, controls_, [this] { ApplyPlaceMarkers(); });
     for (QCheckBox* box : {chkAddHTMLWrapper4, chkCenterTable4})
-        QObject::connect(box, &QCheckBox::toggled, controls_, [this] { main_.ResetResult(-1); });
+        QObject::connect(box, &QCheckBox::toggled, controls_, [this] { window_.clear_result(); });
     picTable->released = [this](Qt::MouseButton button, QPoint at) { GridClicked(button, at); };
     QObject::connect(cmdSaveLoad[0], &QPushButton::clicked, controls_, [this] { SaveTable(); });
     QObject::connect(cmdSaveLoad[1], &QPushButton::clicked, controls_, [this] { LoadTable(); });
@@ -94,18 +95,41 @@ TableCreator::~TableCreator() = default;
 
 void TableCreator::InitTableCreator()
 {
-    fill_numbers(cboNumberOfRows, kGridLimit);
-    fill_numbers(cboNumberOfColumns, kGridLimit);
-    cboNumberOfRows->setCurrentIndex(5);
-    cboNumberOfColumns->setCurrentIndex(5);
-    Cells.reset_all();
-    for (auto [list, name] : {std::pair{frmCellInfo->cboAlign, &horizontal_alignment_name},
-                              {frmCellInfo->cboVAlign, &vertical_alignment_name}}) {
-        list->clear();
-        for (int index = 0; index < 4; ++index) list->addItem(name(index));
-        list->setCurrentIndex(0);
+    {
+        // The start size is taken without the reactions of a user's choice.
+        const QSignalBlocker quiet_rows(cboNumberOfRows);
+        const QSignalBlocker quiet_columns(cboNumberOfColumns);
+        fill_numbers(cboNumberOfRows, kGridLimit);
+        fill_numbers(cboNumberOfColumns, kGridLimit);
+        cboNumberOfRows->setCurrentIndex(5);
+        cboNumberOfColumns->setCurrentIndex(5);
     }
+    Cells.reset_all();
+    FillCopyTargetLists();
     strTableFileName.clear();
+}
+
+TableOptions TableCreator::options() const
+{
+    const ColourChoice colours = window_.table_colours();
+    TableOptions options;
+    options.add_html_wrapper = chkAddHTMLWrapper4->isChecked();
+    options.center_table = chkCenterTable4->isChecked();
+    options.place_markers = chkAddPlaceMarkers->isChecked();
+    options.use_table_colours = colours.use;
+    options.text_colour = colours.text;
+    options.background_colour = colours.background;
+    options.layout = window_.table_layout();
+    return options;
+}
+
+void TableCreator::apply(const TableOptions& options)
+{
+    chkAddHTMLWrapper4->setChecked(options.add_html_wrapper);
+    chkCenterTable4->setChecked(options.center_table);
+    chkAddPlaceMarkers->setChecked(options.place_markers);
+    window_.set_table_colours({options.use_table_colours, options.text_colour, options.background_colour});
+    window_.set_table_layout(options.layout);
 }
 
 void TableCreator::ReadTableSize()
@@ -114,19 +138,25 @@ void TableCreator::ReadTableSize()
     Cells.intNumCols = size_of(cboNumberOfColumns);
 }
 
+void TableCreator::select_size(int rows, int cols)
+{
+    cboNumberOfRows->setCurrentIndex(rows - 1);
+    cboNumberOfColumns->setCurrentIndex(cols - 1);
+}
+
 void TableCreator::FitCellsToGrid()
 {
-    if (!main_.blnStartupCompleted) return;
+    if (!window_.startup_completed()) return;
     Cells.FitCellsToGrid(size_of(cboNumberOfRows), size_of(cboNumberOfColumns));
 }
 
 void TableCreator::ApplyPlaceMarkers()
 {
-    if (!main_.blnStartupCompleted) return;
+    if (!window_.startup_completed()) return;
     ReadTableSize();
     Cells.ApplyPlaceMarkers(chkAddPlaceMarkers->isChecked());
     DrawTable();
-    main_.ResetResult(-1);
+    window_.clear_result();
 }
 
 bool TableCreator::IsPlaceMarker(int r, int c)
@@ -139,8 +169,7 @@ void TableCreator::FillCopyTargetLists()
 {
     if (cboNumberOfRows->currentText().isEmpty() || cboNumberOfColumns->currentText().isEmpty()) return;
     ReadTableSize();
-    fill_numbers(frmCopyCell->cboToRow, Cells.intNumRows);
-    fill_numbers(frmCopyCell->cboToCol, Cells.intNumCols);
+    frmCopyCell->set_table_size(Cells.intNumRows, Cells.intNumCols);
 }
 
 void TableCreator::resize_reaction()
@@ -148,46 +177,15 @@ void TableCreator::resize_reaction()
     FitCellsToGrid();
     ApplyPlaceMarkers();
     FillCopyTargetLists();
-    if (main_.isVisible()) main_.FocusTabStrip();
+    if (window_.window_visible()) window_.focus_tab_strip();
 }
 
 void TableCreator::DrawTable()
 {
-    if (!main_.blnStartupCompleted) return;
+    if (!window_.startup_completed()) return;
     ReadTableSize();
-    picTable->DrawTable(main_.lngTextColors[3], main_.lngBackgroundColors[3]);
-}
-
-bool TableCreator::HighlightCell(int& row, int& col)
-{
-    const bool visible = picTable->HighlightCell(row, col);
-    if (!visible) {
-        intToRow = row;
-        intToCol = col;
-    }
-    return visible;
-}
-
-TableOptions TableCreator::options() const
-{
-    TableOptions options;
-    options.add_html_wrapper = chkAddHTMLWrapper4->isChecked();
-    options.center_table = chkCenterTable4->isChecked();
-    options.place_markers = chkAddPlaceMarkers->isChecked();
-    options.use_table_colours = UsesSpecifiedTableColors();
-    options.text_colour = main_.lngTextColors[3];
-    options.background_colour = main_.lngBackgroundColors[3];
-    options.layout = {main_.intTableWidth[1], main_.intTableWidthInPixels[1], main_.intTableBorder[1],
-                      main_.intTableCellPadding[1], main_.intTableCellSpacing[1]};
-    return options;
-}
-
-bool TableCreator::UsesSpecifiedTableColors() const { return main_.chkUseSpecifiedColors[3]->isChecked(); }
-
-SpecifyColorsDialog& TableCreator::ColourChooser()
-{
-    if (main_.frmSpecifyColors == nullptr) main_.frmSpecifyColors = new SpecifyColorsDialog(&main_);
-    return *main_.frmSpecifyColors;
+    const ColourChoice colours = window_.table_colours();
+    picTable->DrawTable(colours.text, colours.background);
 }
 
 } // namespace velmora

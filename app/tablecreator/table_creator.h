@@ -1,6 +1,7 @@
 // The Table Creator tab: its design, its size lists, the grid picTable, the
-// place markers and the two dialogs that edit and copy cells. The main window
-// owns one and places its controls on the tab.
+// place markers, Save, Load and New, and the two dialogs that edit and copy
+// cells. The main window owns one, places its controls on the tab and serves
+// it through TableCreatorWindow.
 #pragma once
 
 #include "table/table_design.h"
@@ -20,13 +21,12 @@ namespace velmora {
 
 class CellInfoDialog;
 class CopyCellDialog;
-class MainWindow;
-class SpecifyColorsDialog;
+class TableCreatorWindow;
 class TableGrid;
 
 class TableCreator {
 public:
-    explicit TableCreator(MainWindow& main);
+    explicit TableCreator(TableCreatorWindow& window);
     ~TableCreator();
     TableCreator(const TableCreator&) = delete;
     TableCreator& operator=(const TableCreator&) = delete;
@@ -34,6 +34,55 @@ public:
     // The tab's own controls: the size lists, the grid and the check boxes.
     QWidget* controls() const { return controls_; }
 
+    // The start state: a 6 x 6 table of empty cells and no table file.
+    void InitTableCreator();
+
+    // The design as the grid shows it; a change shows at the next DrawTable.
+    TableDesign& design() { return Cells; }
+    const TableDesign& design() const { return Cells; }
+
+    // The tab's settings outside the cells, as the writer and table files
+    // take them; apply sets the check boxes and the table's colours and
+    // layout to them, with the reactions a user's choice has.
+    TableOptions options() const;
+    void apply(const TableOptions& options);
+
+    // The cell last clicked.
+    CellPosition current_cell() const { return {intRow, intCol}; }
+    // The table file last saved or loaded.
+    const QString& table_file_name() const { return strTableFileName; }
+
+    // Redraws the whole grid in the table colours.
+    void DrawTable();
+
+    // "Create table": the table's HTML written to the tool's output file,
+    // with the outcome in its result line (table_html_output.cpp).
+    void WriteTableHtml();
+
+private:
+    // The size lists, the place markers and the copy dialog's targets.
+    void ReadTableSize();
+    void FitCellsToGrid();
+    void ApplyPlaceMarkers();
+    bool IsPlaceMarker(int r, int c);
+    void FillCopyTargetLists();
+    void select_size(int rows, int cols);
+    void resize_reaction();
+
+    // Clicks on the grid and the dialogs they open (grid_interaction.cpp).
+    void GridClicked(Qt::MouseButton button, QPoint at);
+    void cell_dialog_sequence();
+    void copy_dialog_sequence();
+    bool outline_cell(int& row, int& col);
+    void place_dialog(QWidget* dialog) const;
+
+    // Table files (table_file_buttons.cpp).
+    void SaveTable();
+    void LoadTable();
+    void NewTable();
+
+    TableCreatorWindow& window_;
+    QWidget* controls_ = nullptr;
     TableDesign Cells;
     QComboBox* cboNumberOfRows = nullptr;
     QComboBox* cboNumberOfColumns = nullptr;
@@ -45,60 +94,8 @@ public:
     CellInfoDialog* frmCellInfo = nullptr;
     CopyCellDialog* frmCopyCell = nullptr;
     QString strTableFileName;
-
-    // The current cell and the values the dialogs exchange with the tab.
     int intRow = 1;
     int intCol = 1;
-    int intCellConflictRow = 0;
-    int intCellConflictCol = 0;
-    int intToRow = 0;
-    int intToCol = 0;
-    int lngThisCellTextColor = kNoCellColour;
-    int lngThisCellBackgroundColor = kNoCellColour;
-    int lngTableTextColor = 0;
-    int lngTableBackgroundColor = 0xFFFFFF;
-
-    // Table model (table_creator.cpp).
-    void InitTableCreator();
-    void ReadTableSize();
-    void FitCellsToGrid();
-    void ApplyPlaceMarkers();
-    bool IsPlaceMarker(int r, int c);
-    void FillCopyTargetLists();
-
-    // Grid drawing: redraws the whole grid; outlines one cell, moving to its
-    // owner (and returning false) when it is covered.
-    void DrawTable();
-    bool HighlightCell(int& row, int& col);
-
-    // Grid interaction (grid_interaction.cpp).
-    bool CellSizeOK();
-    void GridClicked(Qt::MouseButton button, QPoint at);
-
-    // The table's HTML written to the tool's output file, with the outcome in
-    // its result label (table_html_output.cpp).
-    void WriteTableHtml();
-
-    // Table files (table_file_buttons.cpp).
-    void SaveTable();
-    void LoadTable();
-    void NewTable();
-
-    // What the cell dialog needs of the main window.
-    bool UsesSpecifiedTableColors() const;
-    SpecifyColorsDialog& ColourChooser();
-
-private:
-    // The tab's settings outside the cells, as the writer and table files
-    // take them.
-    TableOptions options() const;
-    void resize_reaction();
-    void cell_dialog_sequence();
-    void copy_dialog_sequence();
-    void place_dialog(QWidget* dialog) const;
-
-    MainWindow& main_;
-    QWidget* controls_ = nullptr;
 };
 
 } // namespace velmora

@@ -1,14 +1,11 @@
 // Save, Load and New: table designs kept in table files, and starting anew.
 #include "tablecreator/table_creator.h"
 
-#include "shell/main_window.h"
 #include "platform/platform.h"
 #include "table/table_file.h"
+#include "tablecreator/table_creator_window.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 
 #include <variant>
 
@@ -27,77 +24,66 @@ void TableCreator::SaveTable()
     FileDialogRequest request(FileDialogKind::save, "Save table as", kTableFilter);
     request.confirm_overwrite = true;
     request.proposed_name = strTableFileName;
-    const QString path = main_.choose_file(request, strTableFileName);
+    const QString path = window_.choose_file(request, strTableFileName);
     if (!path.isEmpty()) {
         ReadTableSize();
-        TableFile table{options(), Cells, main_.txbOutputFile[4]->text().toStdString()};
+        const TableFile table{options(), Cells, window_.output_file().toStdString()};
         if (SaveTableFile(file_name(path), table))
             strTableFileName = path;
         else
-            platform().message(&main_, "Error when attempting to save table.", "Save table error",
+            platform().message(window_.window_widget(), "Error when attempting to save table.", "Save table error",
                                MessageIcon::none, MessageButtons::ok);
     }
-    main_.FocusTabStrip();
+    window_.focus_tab_strip();
 }
 
 void TableCreator::LoadTable()
 {
-    const QString path = main_.choose_file({FileDialogKind::open, "Load table", kTableFilter}, strTableFileName);
+    const QString path = window_.choose_file({FileDialogKind::open, "Load table", kTableFilter}, strTableFileName);
     if (path.isEmpty()) {
-        main_.FocusTabStrip();
+        window_.focus_tab_strip();
         return;
     }
     const auto loaded = LoadTableFile(file_name(path));
     if (const auto* table = std::get_if<TableFile>(&loaded)) {
         // The check boxes and size lists run their usual reactions, on the
         // grid as it was, before the file's cells take their places.
-        const TableOptions& settings = table->options;
-        chkAddHTMLWrapper4->setChecked(settings.add_html_wrapper);
-        chkCenterTable4->setChecked(settings.center_table);
-        chkAddPlaceMarkers->setChecked(settings.place_markers);
-        main_.chkUseSpecifiedColors[3]->setChecked(settings.use_table_colours);
-        main_.UseSpecifiedColorsClicked(3);
-        cboNumberOfRows->setCurrentIndex(table->design.intNumRows - 1);
-        cboNumberOfColumns->setCurrentIndex(table->design.intNumCols - 1);
-        main_.intTableWidth[1] = settings.layout.width;
-        main_.intTableWidthInPixels[1] = settings.layout.width_in_pixels;
-        main_.intTableBorder[1] = settings.layout.border;
-        main_.intTableCellPadding[1] = settings.layout.cell_padding;
-        main_.intTableCellSpacing[1] = settings.layout.cell_spacing;
-        main_.lngTextColors[3] = settings.text_colour;
-        main_.lngBackgroundColors[3] = settings.background_colour;
+        apply(table->options);
+        select_size(table->design.intNumRows, table->design.intNumCols);
         ReadTableSize();
         for (int r = 1; r <= Cells.intNumRows; ++r)
             for (int c = 1; c <= Cells.intNumCols; ++c) Cells.cell(r, c) = table->design.cell(r, c);
-        main_.txbOutputFile[4]->setText(QString::fromStdString(table->output_file));
+        window_.set_output_file(QString::fromStdString(table->output_file));
     } else {
-        platform().message(&main_, "Error when attempting to load table.", "Load table error", MessageIcon::none,
-                           MessageButtons::ok);
-        // The grid starts again as at start-up, without the reactions of a
-        // finished start-up.
-        main_.blnStartupCompleted = false;
+        platform().message(window_.window_widget(), "Error when attempting to load table.", "Load table error",
+                           MessageIcon::none, MessageButtons::ok);
+        // The grid starts again as at start-up.
         InitTableCreator();
-        main_.blnStartupCompleted = true;
     }
     DrawTable();
-    main_.FocusTabStrip();
+    window_.focus_tab_strip();
 }
 
 void TableCreator::NewTable()
 {
-    if (platform().message(&main_, "Clear table and start anew?", "New table", MessageIcon::none,
+    if (platform().message(window_.window_widget(), "Clear table and start anew?", "New table", MessageIcon::none,
                            MessageButtons::yes_no_cancel) != MessageAnswer::yes) {
-        main_.FocusTabStrip();
+        window_.focus_tab_strip();
         return;
     }
-    main_.lngTextColors[3] = 0;
-    main_.lngBackgroundColors[3] = 0xFFFFFF;
-    for (QCheckBox* box : {chkAddHTMLWrapper4, chkCenterTable4, chkAddPlaceMarkers}) box->setChecked(false);
+    // A new table keeps its size, layout and whether its colours are used.
+    TableOptions fresh = options();
+    fresh.add_html_wrapper = false;
+    fresh.center_table = false;
+    fresh.place_markers = false;
+    fresh.text_colour = TableOptions{}.text_colour;
+    fresh.background_colour = TableOptions{}.background_colour;
+    apply(fresh);
     ReadTableSize();
     for (int r = 1; r <= Cells.intNumRows; ++r)
         for (int c = 1; c <= Cells.intNumCols; ++c) Cells.ResetCell(r, c);
     DrawTable();
-    main_.FocusTabStrip();
+    window_.focus_tab_strip();
 }
 
 } // namespace velmora

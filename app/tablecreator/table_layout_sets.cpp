@@ -1,48 +1,71 @@
-// The table layout sets of Data to Table (0) and Table Creator (1): width,
-// border, cell padding and cell spacing, set in the table properties dialog.
-#include "shell/main_window.h"
+#include "tablecreator/table_layout_sets.h"
 
-#include "text/number_text.h"
+#include "tablecreator/dialog_controls.h"
 #include "tablecreator/specify_border_dialog.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace velmora {
 
-namespace {
-
-QString shown(int value) { return value == -1 ? QString() : QString::number(value); }
-
-int stored(const QLineEdit* box)
+TableLayoutSets::TableLayoutSets(QWidget* window) : window_(window)
 {
-    if (box->text().isEmpty()) return -1;
-    return static_cast<int>(rounded_half_to_even(number_read_from(box->text().toStdString())));
+    reset();
 }
 
-} // namespace
-
-void MainWindow::SpecifyTableProperties(int s)
+QPushButton* TableLayoutSets::make_button(LayoutSet set)
 {
-    if (frmSpecifyBorderEtc == nullptr) frmSpecifyBorderEtc = new SpecifyBorderDialog(this);
+    auto* button = set == LayoutSet::data_to_table
+                       ? new QPushButton("Specify width, border, cell padding and spacing")
+                       : new QPushButton("Specify width etc.");
+    if (set == LayoutSet::table_creator) button->setToolTip("Specify table width, border, cell padding and spacing.");
+    cmdSpecifyBorder[set] = named(button, "cmdSpecifyBorder", set);
+    QObject::connect(button, &QPushButton::clicked, button, [this, set] { SpecifyTableProperties(set); });
+    return button;
+}
+
+void TableLayoutSets::reset()
+{
+    for (const LayoutSet set : kLayoutSets) set_layout(set, TableLayout{});
+}
+
+TableLayout TableLayoutSets::layout(LayoutSet set) const
+{
+    return {intTableWidth[set], intTableWidthInPixels[set], intTableBorder[set], intTableCellPadding[set],
+            intTableCellSpacing[set]};
+}
+
+void TableLayoutSets::set_layout(LayoutSet set, const TableLayout& layout)
+{
+    intTableWidth[set] = layout.width;
+    intTableWidthInPixels[set] = layout.width_in_pixels;
+    intTableBorder[set] = layout.border;
+    intTableCellPadding[set] = layout.cell_padding;
+    intTableCellSpacing[set] = layout.cell_spacing;
+}
+
+void TableLayoutSets::SpecifyTableProperties(LayoutSet set)
+{
+    if (frmSpecifyBorderEtc == nullptr) frmSpecifyBorderEtc = new SpecifyBorderDialog(window_);
     SpecifyBorderDialog& dialog = *frmSpecifyBorderEtc;
-    dialog.txbWidth->setText(shown(intTableWidth[s]));
-    dialog.txbBorder->setText(shown(intTableBorder[s]));
-    dialog.txbCellPadding->setText(shown(intTableCellPadding[s]));
-    dialog.txbCellSpacing->setText(shown(intTableCellSpacing[s]));
-    (intTableWidthInPixels[s] != 0 ? dialog.optPixels : dialog.optPercent)->setChecked(true);
+    dialog.txbWidth->setText(shown_setting(intTableWidth[set]));
+    dialog.txbBorder->setText(shown_setting(intTableBorder[set]));
+    dialog.txbCellPadding->setText(shown_setting(intTableCellPadding[set]));
+    dialog.txbCellSpacing->setText(shown_setting(intTableCellSpacing[set]));
+    (intTableWidthInPixels[set] != 0 ? dialog.optPixels : dialog.optPercent)->setChecked(true);
     dialog.blnAccepted = false;
     dialog.exec();
     if (!dialog.blnAccepted) {
-        FocusTabStrip();
+        if (cancelled) cancelled();
         return;
     }
-    intTableWidth[s] = stored(dialog.txbWidth);
-    intTableBorder[s] = stored(dialog.txbBorder);
-    intTableCellPadding[s] = stored(dialog.txbCellPadding);
-    intTableCellSpacing[s] = stored(dialog.txbCellSpacing);
-    intTableWidthInPixels[s] = dialog.optPercent->isChecked() ? 0 : 1;
-    ResetResult(-1);
+    intTableWidth[set] = typed_setting(dialog.txbWidth);
+    intTableBorder[set] = typed_setting(dialog.txbBorder);
+    intTableCellPadding[set] = typed_setting(dialog.txbCellPadding);
+    intTableCellSpacing[set] = typed_setting(dialog.txbCellSpacing);
+    intTableWidthInPixels[set] = dialog.optPercent->isChecked() ? 0 : 1;
+    if (changed) changed();
 }
 
 } // namespace velmora

@@ -37,9 +37,12 @@ int MainWindow::check_file_size(const QLineEdit* field, qint64& size)
     return size <= view_size_limit * 1024 ? fits : too_large;
 }
 
-int MainWindow::CheckInputFileSize(int i) { return check_file_size(txbInputFile[i], lngInputFileSize); }
+int MainWindow::CheckInputFileSize(Tool tool) { return check_file_size(tools_[tool].txbInputFile, lngInputFileSize); }
 
-int MainWindow::CheckOutputFileSize(int i) { return check_file_size(txbOutputFile[i], lngOutputFileSize); }
+int MainWindow::CheckOutputFileSize(Tool tool)
+{
+    return check_file_size(tools_[tool].txbOutputFile, lngOutputFileSize);
+}
 
 bool MainWindow::OpenWithShell(const QString& path, bool report)
 {
@@ -66,12 +69,13 @@ void MainWindow::show_in_viewer(const QString& name, const QString& missing_mess
     frmView->activateWindow();
 }
 
-void MainWindow::ViewInputFile(int i)
+void MainWindow::ViewInputFile(Tool tool)
 {
-    if (i != 1 && !CheckFileExtension("Input", i, "txt", "")) return;
-    const QString name = trim_spaces(txbInputFile[i]->text());
-    if (i != 2 || optReadListData->isChecked()) {
-        const int size_check = CheckInputFileSize(i);
+    // Program code may have any extension.
+    if (tool != Tool::code_to_html && !CheckFileExtension("Input", tool, "txt", "")) return;
+    const QString name = trim_spaces(tools_[tool].txbInputFile->text());
+    if (tool != Tool::data_to_list || list_options_.optReadListData->isChecked()) {
+        const int size_check = CheckInputFileSize(tool);
         if (size_check == cannot_measure) return;
         if (size_check == too_large) {
             if (OpenWithShell(name, false)) return;
@@ -83,21 +87,21 @@ void MainWindow::ViewInputFile(int i)
             return;
         }
     }
-    show_in_viewer(txbInputFile[i]->text(), "Cannot display input file!", "Viewing input file ");
+    show_in_viewer(tools_[tool].txbInputFile->text(), "Cannot display input file!", "Viewing input file ");
 }
 
-void MainWindow::ViewOutputFile(int i)
+void MainWindow::ViewOutputFile(Tool tool)
 {
-    if (!CheckFileExtension("Output", i, "htm", "html")) return;
+    if (!CheckFileExtension("Output", tool, "htm", "html")) return;
     if (frmHowToView == nullptr) frmHowToView = new ViewPrompt(program_texts, this);
     frmHowToView->exec();
     if (!frmHowToView->blnAccept) return;
-    const QString name = trim_spaces(txbOutputFile[i]->text());
+    const QString name = trim_spaces(tools_[tool].txbOutputFile->text());
     if (frmHowToView->blnInBrowser) {
         OpenWithShell(name, true);
         return;
     }
-    const int size_check = CheckOutputFileSize(i);
+    const int size_check = CheckOutputFileSize(tool);
     if (size_check == cannot_measure) return;
     if (size_check == too_large) {
         platform().message(this,
@@ -106,12 +110,12 @@ void MainWindow::ViewOutputFile(int i)
                            GetProgramText(6), MessageIcon::exclamation, MessageButtons::ok);
         return;
     }
-    show_in_viewer(txbOutputFile[i]->text(), "Cannot display output file!", "Viewing output file ");
+    show_in_viewer(tools_[tool].txbOutputFile->text(), "Cannot display output file!", "Viewing output file ");
 }
 
-void MainWindow::ViewHeaderOrFooterFile(int h, bool header)
+void MainWindow::ViewHeaderOrFooterFile(HeaderSet set, bool header)
 {
-    const QLineEdit* field = header ? txbCustomHeaderFile[h] : txbCustomFooterFile[h];
+    const QLineEdit* field = header ? headers_[set].txbCustomHeaderFile : headers_[set].txbCustomFooterFile;
     // Header and footer files are shown under the input file's caption.
     show_in_viewer(trim_spaces(field->text()), header ? "Cannot display header file!" : "Cannot display footer file!",
                    "Viewing input file ");

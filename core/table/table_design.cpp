@@ -239,7 +239,7 @@ void TableDesign::CopyCell(CellPosition source, const CopiedSettings& settings, 
             x.Height = from.Height;
             x.HeightInPixels = from.HeightInPixels;
         }
-        if (settings.colors) {
+        if (settings.colours) {
             // Copied to the whole table, the colours have become the table's.
             x.TextColor = target == CopyTarget::table ? kNoCellColour : from.TextColor;
             x.BackgroundColor = target == CopyTarget::table ? kNoCellColour : from.BackgroundColor;

@@ -51,7 +51,7 @@ struct CellPosition {
 struct CopiedSettings {
     bool font = false;
     bool content = false;
-    bool colors = false;
+    bool colours = false;
     bool alignment = false;
     bool width = false;
     bool height = false;
@@ -73,8 +73,9 @@ public:
     int intNumRows = 6;
     int intNumCols = 6;
 
-    // Cells(r, c) for r and c from 0 to 20; row and column 0 are not used.
-    // A position outside the grid is refused with std::out_of_range.
+    // Cells(r, c). The table's cells are rows and columns 1 to 20; row and
+    // column 0 exist too and only ever hold start values. A position beyond
+    // 0 to 20 is refused with std::out_of_range.
     TableCell& cell(int r, int c);
     const TableCell& cell(int r, int c) const;
 

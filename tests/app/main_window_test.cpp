@@ -1,9 +1,10 @@
 // The main window driven as a user drives it, on the offscreen platform, with
 // message boxes and file dialogs answered by a script.
+#include "colours/specify_colors_dialog.h"
+#include "controls.h"
 #include "shell/link_label.h"
 #include "shell/main_window.h"
 #include "tablecreator/specify_border_dialog.h"
-#include "colours/specify_colors_dialog.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -22,23 +23,41 @@
 #include <QTimer>
 
 
+using velmora::ColourSet;
+using velmora::HeaderSet;
+using velmora::LayoutSet;
 using velmora::MainWindow;
 using velmora::MessageAnswer;
 using velmora::MessageIcon;
+using velmora::tab_of;
+using velmora::test::control;
+using velmora::test::input_field;
+using velmora::test::output_field;
+using velmora::test::result_line;
+using velmora::test::run_button;
 using velmora::test::ScriptedPlatform;
+using velmora::test::show_tab;
+using velmora::test::tabs;
+using velmora::test::use_colours_box;
+using velmora::Tool;
 
+Q_DECLARE_METATYPE(velmora::MessageAnswer)
+
+namespace {
+
+// The controls these tests use most, by the tool or set they belong to.
+QLineEdit* header(MainWindow& w, HeaderSet set) { return control<QLineEdit>(w, "txbCustomHeaderFile", set); }
+QLineEdit* footer(MainWindow& w, HeaderSet set) { return control<QLineEdit>(w, "txbCustomFooterFile", set); }
+QLineEdit* title(MainWindow& w) { return control<QLineEdit>(w, "txbTitle"); }
+QPushButton* colours_button(MainWindow& w, ColourSet set) { return control<QPushButton>(w, "cmdSpecifyColors", set); }
+
+} // namespace
 
 class MainWindowTest : public QObject, public velmora::test::WindowFixture {
     Q_OBJECT
 
 private:
     QString settings() const { return files.filePath("config/Orvane/velm.usr"); }
-
-    template <class Widget>
-    Widget* find(const char* name) const
-    {
-        return window->findChild<Widget*>(name);
-    }
 
 private slots:
     void init()
@@ -53,14 +72,19 @@ private slots:
     {
         MainWindow& w = start();
         QVERIFY(QDir(files.filePath("config/Orvane")).exists());
-        QCOMPARE(w.windowTitle(), QString("Velmora %1.%2").arg(VELMORA_VERSION_MAJOR).arg(VELMORA_VERSION_MINOR) + "7");
-        QCOMPARE(w.SSTab1->currentIndex(), 1);
-        for (QLineEdit* field : w.txbInputFile) QVERIFY(field->text().isEmpty());
-        for (QLineEdit* field : w.txbOutputFile) QVERIFY(field->text().isEmpty());
-        for (QPushButton* button : w.cmdPerformOperation) QVERIFY(!button->isEnabled());
-        QCOMPARE(w.SSTab1->tabText(0), QString("HTML &Template"));
-        QVERIFY(find<QPushButton>("cmdPerformOperation_5") != nullptr);
-        QVERIFY(find<QLabel>("Label2_0")->font().bold());
+        QVERIFY(w.windowTitle().startsWith(w.GetProgramText(11) + " "));
+        QVERIFY(w.windowTitle().contains(QString::number(VELMORA_VERSION_MAJOR)));
+        QVERIFY(w.windowTitle().endsWith("7"));
+        QCOMPARE(tabs(w)->currentIndex(), tab_of(Tool::text_to_html));
+        for (const Tool tool : velmora::kTools) {
+            if (velmora::reads_input_file(tool)) QVERIFY(input_field(w, tool)->text().isEmpty());
+            QVERIFY(output_field(w, tool)->text().isEmpty());
+            QVERIFY(!run_button(w, tool)->isEnabled());
+        }
+        QCOMPARE(tabs(w)->tabText(tab_of(Tool::html_template)), QString("HTML &Template"));
+        // The controls keep their numbered names.
+        QVERIFY(control<QPushButton>(w, "cmdPerformOperation_5") != nullptr);
+        QVERIFY(result_line(w, Tool::text_to_html)->font().bold());
         QVERIFY(scripted.messages.empty());
     }
 
@@ -88,32 +112,17 @@ private slots:
                  "Cannot open file containing program text.\r\n" + files.filePath("bare/velm_text.dat"));
     }
 
-    void program_text_failures_name_the_true_line()
-    {
-        for (const auto& [code, text] : std::vector<std::pair<int, QString>>{
-                 {-1100, "String too long at line 100."},
-                 {-501, "Missing string at line 1."},
-                 {-2000, "Duplicate in program text at line 500."},
-                 {-(100000000 + 600), "Missing string at line 600."},
-                 {-(200000000 + 501), "String too long at line 501."},
-                 {-(300000000 + 12345), "Duplicate in program text at line 12345."},
-                 {-5, "Error -5"},
-             }) {
-            QCOMPARE(velmora::program_text_failure_message(code, "/p/velm_text.dat"), text);
-        }
-    }
-
     void a_four_line_settings_file_fills_four_fields()
     {
         QDir(files.filePath("config")).mkdir("Orvane");
         write("config/Orvane/velm.usr", "\"/a/in.txt\"\r\n\"/a/out.htm\"\r\n\"/b/code.c\"\r\n\"/b/code.htm\"\r\n");
         MainWindow& w = start();
-        QCOMPARE(w.txbInputFile[0]->text(), QString("/a/in.txt"));
-        QCOMPARE(w.txbOutputFile[0]->text(), QString("/a/out.htm"));
-        QCOMPARE(w.txbInputFile[1]->text(), QString("/b/code.c"));
-        QCOMPARE(w.txbOutputFile[1]->text(), QString("/b/code.htm"));
-        QVERIFY(w.txbInputFile[2]->text().isEmpty());
-        QVERIFY(w.cmdPerformOperation[0]->isEnabled());
+        QCOMPARE(input_field(w, Tool::text_to_html)->text(), QString("/a/in.txt"));
+        QCOMPARE(output_field(w, Tool::text_to_html)->text(), QString("/a/out.htm"));
+        QCOMPARE(input_field(w, Tool::code_to_html)->text(), QString("/b/code.c"));
+        QCOMPARE(output_field(w, Tool::code_to_html)->text(), QString("/b/code.htm"));
+        QVERIFY(input_field(w, Tool::data_to_list)->text().isEmpty());
+        QVERIFY(run_button(w, Tool::text_to_html)->isEnabled());
     }
 
     void a_damaged_settings_file_fills_what_it_can()
@@ -121,17 +130,17 @@ private slots:
         QDir(files.filePath("config")).mkdir("Orvane");
         write("config/Orvane/velm.usr", QByteArray("\"/a/in.txt\"\r\n\xFF\x00garbage\r\n\"/c.txt\"\r\n", 24));
         MainWindow& w = start();
-        QCOMPARE(w.txbInputFile[0]->text(), QString("/a/in.txt"));
-        QVERIFY(w.txbOutputFile[0]->text().isEmpty());
-        QVERIFY(w.txbInputFile[1]->text().isEmpty());
+        QCOMPARE(input_field(w, Tool::text_to_html)->text(), QString("/a/in.txt"));
+        QVERIFY(output_field(w, Tool::text_to_html)->text().isEmpty());
+        QVERIFY(input_field(w, Tool::code_to_html)->text().isEmpty());
     }
 
     void quit_writes_the_trimmed_names()
     {
         MainWindow& w = start();
-        w.txbInputFile[0]->setText("  /a/in.txt  ");
-        w.txbOutputFile[5]->setText("/web/page.htm ");
-        QTest::mouseClick(w.cmdQuit[1], Qt::LeftButton);
+        input_field(w, Tool::text_to_html)->setText("  /a/in.txt  ");
+        output_field(w, Tool::html_template)->setText("/web/page.htm ");
+        QTest::mouseClick(control<QPushButton>(w, "cmdQuit", tab_of(Tool::text_to_html)), Qt::LeftButton);
         QCOMPARE(read(settings()), QByteArray("\"/a/in.txt\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
                                                   "\"\"\r\n\"\"\r\n\"/web/page.htm\"\r\n"));
         QVERIFY2(scripted.messages.empty(), "only the Table Creator's Quit asks");
@@ -140,9 +149,9 @@ private slots:
     void the_table_creator_quit_asks_and_no_writes_nothing()
     {
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(5);
+        show_tab(w, Tool::table_creator);
         scripted.answers.push_back(MessageAnswer::no);
-        QTest::mouseClick(w.cmdQuit[5], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdQuit", tab_of(Tool::table_creator)), Qt::LeftButton);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
         QCOMPARE(scripted.messages[0].text, QString("Really quit?"));
         QCOMPARE(scripted.messages[0].title, QString("Quit"));
@@ -153,53 +162,58 @@ private slots:
     void choosing_a_text_input_proposes_the_output_name()
     {
         MainWindow& w = start();
+        QPushButton* choose = control<QPushButton>(w, "cmdSpecifyInputFile", Tool::text_to_html);
         scripted.chosen_files.push_back("/home/ann/notes.TXT");
-        QTest::mouseClick(w.cmdSpecifyInputFile[0], Qt::LeftButton);
+        QTest::mouseClick(choose, Qt::LeftButton);
         QCOMPARE(scripted.dialogs.at(0).title, QString("Specify input file"));
-        QCOMPARE(w.txbInputFile[0]->text(), QString("/home/ann/notes.TXT"));
-        QCOMPARE(w.txbOutputFile[0]->text(), QString("/home/ann/notes.htm"));
+        QCOMPARE(input_field(w, Tool::text_to_html)->text(), QString("/home/ann/notes.TXT"));
+        QCOMPARE(output_field(w, Tool::text_to_html)->text(), QString("/home/ann/notes.htm"));
 
         scripted.chosen_files.push_back("/home/ann/data.dat");
-        QTest::mouseClick(w.cmdSpecifyInputFile[0], Qt::LeftButton);
-        QCOMPARE(w.txbOutputFile[0]->text(), QString("/home/ann/notes.htm"));
+        QTest::mouseClick(choose, Qt::LeftButton);
+        QCOMPARE(output_field(w, Tool::text_to_html)->text(), QString("/home/ann/notes.htm"));
     }
 
     void enter_in_the_input_field_moves_to_the_output_chooser()
     {
         MainWindow& w = start();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.txbInputFile[0]->setFocus();
-        QTest::keyClick(w.txbInputFile[0], Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cmdSpecifyOutputFile[0]));
-        QVERIFY(w.txbInputFile[0]->text().isEmpty());
+        QLineEdit* field = input_field(w, Tool::text_to_html);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(control<QPushButton>(w, "cmdSpecifyOutputFile", Tool::text_to_html)));
+        QVERIFY(field->text().isEmpty());
     }
 
     void a_header_file_disables_the_page_colours()
     {
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(0);
-        QVERIFY(w.chkUseSpecifiedColors[1]->isEnabled());
-        w.txbCustomHeaderFile[1]->setText("  /web/head.htm ");
-        QVERIFY(!w.chkUseSpecifiedColors[1]->isEnabled());
+        show_tab(w, Tool::html_template);
+        QCheckBox* colours = use_colours_box(w, ColourSet::html_template);
+        QLineEdit* head = header(w, HeaderSet::html_template);
+        QVERIFY(colours->isEnabled());
+        head->setText("  /web/head.htm ");
+        QVERIFY(!colours->isEnabled());
         // Trimmed when the field is left.
-        emit w.txbCustomHeaderFile[1]->editingFinished();
-        QCOMPARE(w.txbCustomHeaderFile[1]->text(), QString("/web/head.htm"));
+        emit head->editingFinished();
+        QCOMPARE(head->text(), QString("/web/head.htm"));
         w.RefreshCommandStates();
-        QVERIFY(!w.txbTitle->isEnabled());
-        w.txbCustomHeaderFile[1]->clear();
-        QVERIFY(w.chkUseSpecifiedColors[1]->isEnabled());
+        QVERIFY(!title(w)->isEnabled());
+        head->clear();
+        QVERIFY(colours->isEnabled());
     }
 
     void a_text_file_converts_from_a_click()
     {
         MainWindow& w = start();
         write("notes.txt", "Hello world--this is a test.\n");
-        w.txbInputFile[0]->setText(file("notes.txt"));
-        w.txbOutputFile[0]->setText(file("notes.htm"));
-        QVERIFY(w.cmdPerformOperation[0]->isEnabled());
-        QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
-        QCOMPARE(w.Label2[0]->text(), QString("Conversion successful."));
-        QVERIFY(w.blnOutputCreated[0]);
+        input_field(w, Tool::text_to_html)->setText(file("notes.txt"));
+        output_field(w, Tool::text_to_html)->setText(file("notes.htm"));
+        QVERIFY(run_button(w, Tool::text_to_html)->isEnabled());
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
+        QCOMPARE(result_line(w, Tool::text_to_html)->text(), QString("Conversion successful."));
+        QVERIFY(w.output_created(Tool::text_to_html));
         QVERIFY(read(file("notes.htm")).contains("Hello world &#151; this is a test.\r\n"));
         QVERIFY(scripted.messages.empty());
     }
@@ -208,10 +222,10 @@ private slots:
     {
         MainWindow& w = start();
         write("notes.txt", "Caf\xC3\xA9 \xE2\x80\x9Cquotes\xE2\x80\x9D \xC5\x99\n");
-        w.txbInputFile[0]->setText(file("notes.txt"));
-        w.txbOutputFile[0]->setText(file("notes.htm"));
-        QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
-        QCOMPARE(w.Label2[0]->text(), QString("Conversion successful."));
+        input_field(w, Tool::text_to_html)->setText(file("notes.txt"));
+        output_field(w, Tool::text_to_html)->setText(file("notes.htm"));
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
+        QCOMPARE(result_line(w, Tool::text_to_html)->text(), QString("Conversion successful."));
         QVERIFY(read(file("notes.htm")).contains("Caf&eacute; &#8220;quotes&#8221; &#345;\r\n"));
     }
 
@@ -219,37 +233,43 @@ private slots:
     {
         MainWindow& w = start();
         write("notes.txt", "x\n");
-        w.txbInputFile[0]->setText(file("notes.txt"));
-        w.txbOutputFile[0]->setText(file("notes.htm"));
-        QTest::mouseClick(w.chkUseSpecifiedColors[2], Qt::LeftButton);
-        QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
+        input_field(w, Tool::text_to_html)->setText(file("notes.txt"));
+        output_field(w, Tool::text_to_html)->setText(file("notes.htm"));
+        QTest::mouseClick(use_colours_box(w, ColourSet::text_to_html), Qt::LeftButton);
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
         QVERIFY(read(file("notes.htm")).contains("bgcolor=\"#FFFFFF\" text=\"#000000\""));
+    }
+
+    void declining_the_overwrite_leaves_the_old_file_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("No") << MessageAnswer::no;
+        QTest::newRow("Cancel") << MessageAnswer::cancel;
     }
 
     void declining_the_overwrite_leaves_the_old_file()
     {
+        QFETCH(MessageAnswer, answer);
         MainWindow& w = start();
         write("notes.txt", "new text\n");
         write("notes.htm", "old page");
-        w.txbInputFile[0]->setText(file("notes.txt"));
-        w.txbOutputFile[0]->setText(file("notes.htm"));
-        for (const MessageAnswer answer : {MessageAnswer::no, MessageAnswer::cancel}) {
-            scripted.answers.push_back(answer);
-            QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
-            QCOMPARE(scripted.messages.back().text, QString("Output file exists.  Overwrite?"));
-            QCOMPARE(scripted.messages.back().title, QString("Warning"));
-            QCOMPARE(read(file("notes.htm")), QByteArray("old page"));
-            QVERIFY(w.Label2[0]->text().isEmpty());
-        }
+        input_field(w, Tool::text_to_html)->setText(file("notes.txt"));
+        output_field(w, Tool::text_to_html)->setText(file("notes.htm"));
+        scripted.answers.push_back(answer);
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
+        QCOMPARE(scripted.messages.back().text, QString("Output file exists.  Overwrite?"));
+        QCOMPARE(scripted.messages.back().title, QString("Warning"));
+        QCOMPARE(read(file("notes.htm")), QByteArray("old page"));
+        QVERIFY(result_line(w, Tool::text_to_html)->text().isEmpty());
     }
 
     void a_missing_output_folder_is_refused()
     {
         MainWindow& w = start();
         write("notes.txt", "x\n");
-        w.txbInputFile[0]->setText(file("notes.txt"));
-        w.txbOutputFile[0]->setText(file("missing/notes.htm"));
-        QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
+        input_field(w, Tool::text_to_html)->setText(file("notes.txt"));
+        output_field(w, Tool::text_to_html)->setText(file("missing/notes.htm"));
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
         QCOMPARE(scripted.messages[0].text, QString("Output folder does not exist."));
         QCOMPARE(scripted.messages[0].title, QString("Error"));
@@ -260,25 +280,26 @@ private slots:
     {
         MainWindow& w = start();
         write("page.txt", "text\n<html>\n");
-        w.txbInputFile[0]->setText(file("page.txt"));
-        w.txbOutputFile[0]->setText(file("page.htm"));
-        QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
-        QCOMPARE(w.Label2[0]->text(), QString("Input file contains \"<HTML>\" so appears to be HTML, not text. "
-                                              "No output file created."));
+        input_field(w, Tool::text_to_html)->setText(file("page.txt"));
+        output_field(w, Tool::text_to_html)->setText(file("page.htm"));
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
+        QLabel* outcome = result_line(w, Tool::text_to_html);
+        QCOMPARE(outcome->text(), QString("Input file contains \"<HTML>\" so appears to be HTML, not text. "
+                                          "No output file created."));
         // Shown as it stands, not read as markup.
-        QCOMPARE(w.Label2[0]->textFormat(), Qt::PlainText);
+        QCOMPARE(outcome->textFormat(), Qt::PlainText);
         QVERIFY(!QFile::exists(file("page.htm")));
-        QVERIFY(!w.blnOutputCreated[0]);
+        QVERIFY(!w.output_created(Tool::text_to_html));
     }
 
     void a_wrong_input_extension_is_refused()
     {
         MainWindow& w = start();
         write("notes.dat", "x\n");
-        w.txbInputFile[0]->setText(file("notes.dat") + " ");
-        w.txbOutputFile[0]->setText(file("notes.htm"));
-        QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
-        QCOMPARE(w.txbInputFile[0]->text(), file("notes.dat"));
+        input_field(w, Tool::text_to_html)->setText(file("notes.dat") + " ");
+        output_field(w, Tool::text_to_html)->setText(file("notes.htm"));
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
+        QCOMPARE(input_field(w, Tool::text_to_html)->text(), file("notes.dat"));
         QCOMPARE(scripted.messages.at(0).text, QString("Input file must have file extension \"txt\"."));
         QCOMPARE(scripted.messages.at(0).title, QString("Invalid file extension"));
         QVERIFY(!QFile::exists(file("notes.htm")));
@@ -287,57 +308,60 @@ private slots:
     void a_template_with_a_missing_header_file()
     {
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(0);
-        w.txbTitle->setText("My page");
-        w.txbOutputFile[5]->setText(file("page.htm"));
-        w.txbCustomHeaderFile[1]->setText(file("missing-head.htm"));
-        QVERIFY(w.cmdPerformOperation[5]->isEnabled());
-        QTest::mouseClick(w.cmdPerformOperation[5], Qt::LeftButton);
-        QCOMPARE(w.Label2[5]->text(), QString("Could not open header file (standard header used)."));
-        QVERIFY(!w.blnOutputCreated[5]);
+        show_tab(w, Tool::html_template);
+        title(w)->setText("My page");
+        output_field(w, Tool::html_template)->setText(file("page.htm"));
+        header(w, HeaderSet::html_template)->setText(file("missing-head.htm"));
+        QVERIFY(run_button(w, Tool::html_template)->isEnabled());
+        QTest::mouseClick(run_button(w, Tool::html_template), Qt::LeftButton);
+        QCOMPARE(result_line(w, Tool::html_template)->text(), QString("Could not open header file (standard header used)."));
+        QVERIFY(!w.output_created(Tool::html_template));
 
-        w.txbCustomHeaderFile[1]->clear();
-        QTest::mouseClick(w.cmdPerformOperation[5], Qt::LeftButton);
-        QCOMPARE(w.Label2[5]->text(), QString("HTML template file successfully created."));
+        header(w, HeaderSet::html_template)->clear();
+        QTest::mouseClick(run_button(w, Tool::html_template), Qt::LeftButton);
+        QCOMPARE(result_line(w, Tool::html_template)->text(), QString("HTML template file successfully created."));
         QVERIFY(read(file("page.htm")).contains("<title>My page</title>"));
     }
 
     void the_clear_button_empties_its_fields()
     {
         MainWindow& w = start();
-        w.txbInputFile[0]->setText("/a/in.txt");
-        w.txbOutputFile[0]->setText("/a/out.htm");
-        w.txbCustomFooterFile[0]->setText("/a/foot.htm");
-        QTest::mouseClick(w.Clear[1], Qt::LeftButton);
-        QVERIFY(w.txbInputFile[0]->text().isEmpty());
-        QVERIFY(w.txbOutputFile[0]->text().isEmpty());
-        QVERIFY(w.txbCustomFooterFile[0]->text().isEmpty());
-        QVERIFY(!w.cmdPerformOperation[0]->isEnabled());
+        input_field(w, Tool::text_to_html)->setText("/a/in.txt");
+        output_field(w, Tool::text_to_html)->setText("/a/out.htm");
+        footer(w, HeaderSet::text_to_html)->setText("/a/foot.htm");
+        QTest::mouseClick(control<QPushButton>(w, "Clear", tab_of(Tool::text_to_html)), Qt::LeftButton);
+        QVERIFY(input_field(w, Tool::text_to_html)->text().isEmpty());
+        QVERIFY(output_field(w, Tool::text_to_html)->text().isEmpty());
+        QVERIFY(footer(w, HeaderSet::text_to_html)->text().isEmpty());
+        QVERIFY(!run_button(w, Tool::text_to_html)->isEnabled());
     }
 
     void clearing_refreshes_the_title_and_the_view_buttons()
     {
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(0);
-        w.txbCustomHeaderFile[1]->setText("/a/head.htm");
-        w.txbCustomFooterFile[1]->setText("/a/foot.htm");
+        show_tab(w, Tool::html_template);
+        header(w, HeaderSet::html_template)->setText("/a/head.htm");
+        footer(w, HeaderSet::html_template)->setText("/a/foot.htm");
         w.RefreshCommandStates();
-        QVERIFY(!w.txbTitle->isEnabled());
-        QVERIFY(w.cmdViewHeaderFile[1]->isEnabled());
-        QTest::mouseClick(w.Clear[0], Qt::LeftButton);
-        QVERIFY(w.txbTitle->isEnabled());
-        QVERIFY(!w.cmdViewHeaderFile[1]->isEnabled());
-        QVERIFY(!w.cmdViewFooterFile[1]->isEnabled());
+        QPushButton* view_header = control<QPushButton>(w, "cmdViewHeaderFile", HeaderSet::html_template);
+        QVERIFY(!title(w)->isEnabled());
+        QVERIFY(view_header->isEnabled());
+        QTest::mouseClick(control<QPushButton>(w, "Clear", tab_of(Tool::html_template)), Qt::LeftButton);
+        QVERIFY(title(w)->isEnabled());
+        QVERIFY(!view_header->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "cmdViewFooterFile", HeaderSet::html_template)->isEnabled());
     }
 
     void a_blank_inside_a_header_name_can_be_typed()
     {
         MainWindow& w = start();
-        QTest::keyClicks(w.txbCustomHeaderFile[0], "my header.htm");
-        QCOMPARE(w.txbCustomHeaderFile[0]->text(), QString("my header.htm"));
-        QTest::keyClicks(w.txbCustomFooterFile[0], "my footer.htm ");
-        emit w.txbCustomFooterFile[0]->editingFinished();
-        QCOMPARE(w.txbCustomFooterFile[0]->text(), QString("my footer.htm"));
+        QLineEdit* head = header(w, HeaderSet::text_to_html);
+        QLineEdit* foot = footer(w, HeaderSet::text_to_html);
+        QTest::keyClicks(head, "my header.htm");
+        QCOMPARE(head->text(), QString("my header.htm"));
+        QTest::keyClicks(foot, "my footer.htm ");
+        emit foot->editingFinished();
+        QCOMPARE(foot->text(), QString("my footer.htm"));
     }
 
     void choosers_start_in_the_folder_of_their_field_or_the_last_one()
@@ -346,67 +370,72 @@ private slots:
         QDir(files.path()).mkdir("docs");
         const QString docs = file("docs");
         // Nothing chosen yet and an empty field: the home folder.
-        QTest::mouseClick(w.cmdSpecifyOutputFile[0], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyOutputFile", Tool::text_to_html), Qt::LeftButton);
         QCOMPARE(scripted.dialogs.back().folder, QDir::homePath());
         // The folder of the path in the field.
-        w.txbInputFile[0]->setText(docs + "/notes.txt");
-        QTest::mouseClick(w.cmdSpecifyInputFile[0], Qt::LeftButton);
+        input_field(w, Tool::text_to_html)->setText(docs + "/notes.txt");
+        QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyInputFile", Tool::text_to_html), Qt::LeftButton);
         QCOMPARE(scripted.dialogs.back().folder, docs + "/");
         // Else the folder the last chooser was left in.
         scripted.chosen_files = {file("x.htm")};
-        QTest::mouseClick(w.cmdSpecifyOutputFile[1], Qt::LeftButton);
-        w.SSTab1->setCurrentIndex(0);
-        QTest::mouseClick(w.cmdSpecifyCustomHeaderFile[1], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyOutputFile", Tool::code_to_html), Qt::LeftButton);
+        show_tab(w, Tool::html_template);
+        QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyCustomHeaderFile", HeaderSet::html_template),
+                          Qt::LeftButton);
         QCOMPARE(scripted.dialogs.back().folder, files.path() + "/");
         // A field naming a folder that does not exist falls back the same way.
-        w.txbCustomFooterFile[1]->setText("/no/such/folder/foot.htm");
-        QTest::mouseClick(w.cmdSpecifyCustomFooterFile[1], Qt::LeftButton);
+        footer(w, HeaderSet::html_template)->setText("/no/such/folder/foot.htm");
+        QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyCustomFooterFile", HeaderSet::html_template),
+                          Qt::LeftButton);
         QCOMPARE(scripted.dialogs.back().folder, files.path() + "/");
     }
 
     void the_window_keeps_its_size_and_places()
     {
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(4);
+        show_tab(w, Tool::data_to_table);
         QApplication::processEvents();
         const int width = w.width();
-        QTest::mouseClick(w.chkUseSpecifiedColors[0], Qt::LeftButton);
+        QTest::mouseClick(use_colours_box(w, ColourSet::data_to_table), Qt::LeftButton);
         QApplication::processEvents();
         QCOMPARE(w.width(), width);
 
-        w.SSTab1->setCurrentIndex(1);
+        show_tab(w, Tool::text_to_html);
         QApplication::processEvents();
-        const int guide = w.lblDocumentation[1]->mapTo(&w, QPoint()).y();
-        w.Label2[0]->setText("Conversion successful.");
+        auto* link = control<velmora::LinkLabel>(w, "lblDocumentation", tab_of(Tool::text_to_html));
+        const int guide = link->mapTo(&w, QPoint()).y();
+        result_line(w, Tool::text_to_html)->setText("Conversion successful.");
         QApplication::processEvents();
-        QCOMPARE(w.lblDocumentation[1]->mapTo(&w, QPoint()).y(), guide);
+        QCOMPARE(link->mapTo(&w, QPoint()).y(), guide);
     }
 
     void table_colour_button_follows_its_box_from_the_start()
     {
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(5);
-        QVERIFY(!w.cmdSpecifyColors[3]->isEnabled());
-        QTest::mouseClick(w.chkUseSpecifiedColors[3], Qt::LeftButton);
-        QVERIFY(w.cmdSpecifyColors[3]->isEnabled());
-        QTest::mouseClick(w.chkUseSpecifiedColors[3], Qt::LeftButton);
-        QVERIFY(!w.cmdSpecifyColors[3]->isEnabled());
+        show_tab(w, Tool::table_creator);
+        QPushButton* choose = colours_button(w, ColourSet::table_creator);
+        QCheckBox* box = use_colours_box(w, ColourSet::table_creator);
+        QVERIFY(!choose->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(choose->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!choose->isEnabled());
     }
 
     void a_file_that_cannot_be_opened_is_named()
     {
         MainWindow& w = start();
-        w.txbInputFile[0]->setText(file("gone.txt"));
-        w.ViewInputFile(0);
+        input_field(w, Tool::text_to_html)->setText(file("gone.txt"));
+        w.ViewInputFile(Tool::text_to_html);
         QCOMPARE(scripted.messages.back().text, "Cannot open " + file("gone.txt") + ".\r\nNo such file or directory");
     }
 
     void enter_in_a_number_box_only_moves_to_accept()
     {
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(4);
+        show_tab(w, Tool::data_to_table);
         QTimer::singleShot(0, [&w] {
-            velmora::SpecifyBorderDialog& d = *w.frmSpecifyBorderEtc;
+            auto& d = *control<velmora::SpecifyBorderDialog>(w, "frmSpecifyBorderEtc");
             const auto close = qScopeGuard([&d] {
                 if (d.isVisible()) d.reject();
             });
@@ -417,12 +446,12 @@ private slots:
             QCOMPARE(d.focusWidget(), d.cmdAccept);
             QTest::keyClick(d.cmdAccept, Qt::Key_Return);
         });
-        QTest::mouseClick(w.cmdSpecifyBorder[0], Qt::LeftButton);
-        QCOMPARE(w.intTableBorder[0], 7);
+        QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyBorder", LayoutSet::data_to_table), Qt::LeftButton);
+        QCOMPARE(w.table_layouts().layout(LayoutSet::data_to_table).border, 7);
 
-        QTest::mouseClick(w.chkUseSpecifiedColors[0], Qt::LeftButton);
+        QTest::mouseClick(use_colours_box(w, ColourSet::data_to_table), Qt::LeftButton);
         QTimer::singleShot(0, [&w] {
-            velmora::SpecifyColorsDialog& d = *w.frmSpecifyColors;
+            auto& d = *control<velmora::SpecifyColorsDialog>(w, "frmSpecifyColors");
             const auto close = qScopeGuard([&d] {
                 if (d.isVisible()) d.reject();
             });
@@ -433,17 +462,17 @@ private slots:
             QCOMPARE(d.focusWidget(), d.cmdAccept);
             QTest::keyClick(d.cmdAccept, Qt::Key_Enter);
         });
-        QTest::mouseClick(w.cmdSpecifyColors[0], Qt::LeftButton);
-        QCOMPARE(w.lngTextColors[0], 40);
+        QTest::mouseClick(colours_button(w, ColourSet::data_to_table), Qt::LeftButton);
+        QCOMPARE(w.colour_sets().choice(ColourSet::data_to_table).text, 40);
     }
 
     void the_upper_colour_arrow_adds()
     {
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(4);
-        QTest::mouseClick(w.chkUseSpecifiedColors[0], Qt::LeftButton);
+        show_tab(w, Tool::data_to_table);
+        QTest::mouseClick(use_colours_box(w, ColourSet::data_to_table), Qt::LeftButton);
         QTimer::singleShot(0, [&w] {
-            velmora::SpecifyColorsDialog& d = *w.frmSpecifyColors;
+            auto& d = *control<velmora::SpecifyColorsDialog>(w, "frmSpecifyColors");
             const auto close = qScopeGuard([&d] { d.reject(); });
             QScrollBar* blue = d.vsbBlue[1];
             const auto arrow = [blue](QStyle::SubControl part) {
@@ -466,7 +495,7 @@ private slots:
             QCOMPARE(blue->value(), 255);
             QVERIFY(arrow(QStyle::SC_ScrollBarSubLine).y() < arrow(QStyle::SC_ScrollBarAddLine).y());
         });
-        QTest::mouseClick(w.cmdSpecifyColors[0], Qt::LeftButton);
+        QTest::mouseClick(colours_button(w, ColourSet::data_to_table), Qt::LeftButton);
     }
 };
 

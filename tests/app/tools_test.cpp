@@ -1,14 +1,16 @@
 // The colour dialog, the table properties dialog and the Code to HTML, Data
 // to List and Data to Table tabs, driven from the main window.
 #include "colours/colour_sample.h"
-#include "shell/main_window.h"
-#include "window_fixture.h"
-#include "tablecreator/specify_border_dialog.h"
+#include "colours/colour_sets.h"
 #include "colours/specify_colors_dialog.h"
+#include "controls.h"
+#include "shell/main_window.h"
+#include "tablecreator/specify_border_dialog.h"
+#include "tablecreator/table_layout_sets.h"
+#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,29 +18,61 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
+using velmora::ColourSet;
+using velmora::LayoutSet;
 using velmora::MainWindow;
-using velmora::test::ScriptedPlatform;
+using velmora::SpecifyBorderDialog;
+using velmora::SpecifyColorsDialog;
+using velmora::TableLayout;
+using velmora::test::control;
+using velmora::test::input_field;
+using velmora::test::output_field;
+using velmora::test::result_line;
+using velmora::test::run_button;
+using velmora::test::show_tab;
+using velmora::test::use_colours_box;
+using velmora::Tool;
 
 namespace {
 
-// Runs action on the dialog once the opener's click has opened it; a dialog
-// that action leaves open (a failed check returns early) is cancelled.
+// Runs action on the dialog named name once the opener's click has opened
+// it; a dialog that action leaves open (a failed check returns early) is
+// cancelled. Returns whether the dialog opened and action ran.
 template <class Dialog>
-void with_dialog(Dialog*& dialog, QPushButton* opener, const std::function<void(Dialog&)>& action)
+bool with_dialog(MainWindow& w, const char* name, QPushButton* opener, const std::function<void(Dialog&)>& action)
 {
-    QTimer::singleShot(0, [&dialog, action] {
-        action(*dialog);
-        if (dialog->isVisible()) dialog->reject();
+    auto ran = std::make_shared<bool>(false);
+    QTimer::singleShot(0, &w, [&w, name, action, ran] {
+        Dialog& dialog = *control<Dialog>(w, name);
+        *ran = dialog.isVisible();
+        action(dialog);
+        if (dialog.isVisible()) dialog.reject();
     });
     QTest::mouseClick(opener, Qt::LeftButton);
+    return *ran;
 }
+
+bool with_colour_dialog(MainWindow& w, ColourSet set, const std::function<void(SpecifyColorsDialog&)>& action)
+{
+    return with_dialog<SpecifyColorsDialog>(w, "frmSpecifyColors", control<QPushButton>(w, "cmdSpecifyColors", set),
+                                            action);
+}
+
+bool with_layout_dialog(MainWindow& w, LayoutSet set, const std::function<void(SpecifyBorderDialog&)>& action)
+{
+    return with_dialog<SpecifyBorderDialog>(w, "frmSpecifyBorderEtc", control<QPushButton>(w, "cmdSpecifyBorder", set),
+                                            action);
+}
+
+SpecifyColorsDialog& colour_dialog(MainWindow& w) { return *control<SpecifyColorsDialog>(w, "frmSpecifyColors"); }
+
+QLabel* text_hex(MainWindow& w, ColourSet set) { return control<QLabel>(w, "lblTextHex", set); }
 
 } // namespace
 
@@ -49,45 +83,49 @@ private slots:
     void init() { set_up(); }
     void cleanup() { tear_down(); }
 
+    void the_colour_dialog_refuses_bad_parts_data()
+    {
+        QTest::addColumn<QString>("part");  // "Red", "Green" or "Blue"
+        QTest::addColumn<int>("row");       // 0 text colour, 1 background
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("text red 256 too high") << "Red" << 0 << "256" << "Invalid entry for red value." << "0";
+        QTest::newRow("background green 12a not a number")
+            << "Green" << 1 << "12a" << "Invalid entry for green value." << "255";
+        QTest::newRow("text blue 1000 too high") << "Blue" << 0 << "1000" << "Invalid entry for blue value." << "0";
+    }
+
     void the_colour_dialog_refuses_bad_parts()
     {
+        QFETCH(QString, part);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, replacement);
         MainWindow& w = start();
-        QTest::mouseClick(w.chkUseSpecifiedColors[2], Qt::LeftButton);
-        QVERIFY(w.cmdSpecifyColors[2]->isEnabled());
-        struct Typed {
-            const char* box;
-            int row;
-            const char* text;
-            const char* message;
-            const char* replacement;
-        };
-        const std::vector<Typed> typed = {{"red", 0, "256", "Invalid entry for red value.", "0"},
-                                          {"green", 1, "12a", "Invalid entry for green value.", "255"},
-                                          {"blue", 0, "1000", "Invalid entry for blue value.", "0"}};
-        with_dialog<velmora::SpecifyColorsDialog>(w.frmSpecifyColors, w.cmdSpecifyColors[2], [&](auto& d) {
-            for (const Typed& t : typed) {
-                QLineEdit* box = t.box == std::string("red")     ? d.txbRed[t.row]
-                                 : t.box == std::string("green") ? d.txbGreen[t.row]
-                                                                 : d.txbBlue[t.row];
-                box->setText(t.text);
-                QCOMPARE(scripted.messages.back().text, QString(t.message));
-                QCOMPARE(scripted.messages.back().title, QString("Error"));
-                QCOMPARE(box->text(), QString(t.replacement));
-            }
+        QTest::mouseClick(use_colours_box(w, ColourSet::text_to_html), Qt::LeftButton);
+        QVERIFY(control<QPushButton>(w, "cmdSpecifyColors", ColourSet::text_to_html)->isEnabled());
+        QVERIFY(with_colour_dialog(w, ColourSet::text_to_html, [&](SpecifyColorsDialog& d) {
+            QLineEdit* box = control<QLineEdit>(d, "txb" + part, row);
+            box->setText(typed);
+            QCOMPARE(scripted.messages.back().text, message);
+            QCOMPARE(scripted.messages.back().title, QString("Error"));
+            QCOMPARE(box->text(), replacement);
             d.txbRed[0]->clear();
             QCOMPARE(d.lblHexColor[0]->text(), QString("#000000"));
             d.cmdCancel->click();
-        });
-        QCOMPARE(scripted.messages.size(), std::size_t(3));
-        QVERIFY(!w.frmSpecifyColors->blnAccepted);
-        QCOMPARE(w.lblTextHex[2]->text(), QString("#000000"));
+        }));
+        QCOMPARE(scripted.messages.size(), std::size_t(1));
+        QVERIFY(!colour_dialog(w).blnAccepted);
+        QCOMPARE(text_hex(w, ColourSet::text_to_html)->text(), QString("#000000"));
     }
 
     void chosen_colours_reach_a_text_page()
     {
         MainWindow& w = start();
-        QTest::mouseClick(w.chkUseSpecifiedColors[2], Qt::LeftButton);
-        with_dialog<velmora::SpecifyColorsDialog>(w.frmSpecifyColors, w.cmdSpecifyColors[2], [](auto& d) {
+        QTest::mouseClick(use_colours_box(w, ColourSet::text_to_html), Qt::LeftButton);
+        QVERIFY(with_colour_dialog(w, ColourSet::text_to_html, [](SpecifyColorsDialog& d) {
             QCOMPARE(d.lblWhatThisIs->text(), QString("Text to HTML: page colors"));
             d.txbRed[0]->setText("10");
             d.txbBlue[1]->setText("128");
@@ -95,73 +133,95 @@ private slots:
             d.vsbGreen[0]->setValue(d.vsbGreen[0]->value() + 5);
             QCOMPARE(d.txbGreen[0]->text(), QString("5"));
             d.cmdAccept->click();
-        });
-        QCOMPARE(w.lblTextHex[2]->text(), QString("#0A0500"));
-        QCOMPARE(w.lblBackgroundHex[2]->text(), QString("#FFFF80"));
+        }));
+        QCOMPARE(text_hex(w, ColourSet::text_to_html)->text(), QString("#0A0500"));
+        QCOMPARE(control<QLabel>(w, "lblBackgroundHex", ColourSet::text_to_html)->text(), QString("#FFFF80"));
 
         write("a.txt", "x\n");
-        w.txbInputFile[0]->setText(file("a.txt"));
-        w.txbOutputFile[0]->setText(file("a.htm"));
-        QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
+        input_field(w, Tool::text_to_html)->setText(file("a.txt"));
+        output_field(w, Tool::text_to_html)->setText(file("a.htm"));
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
         QVERIFY(read(file("a.htm")).contains("bgcolor=\"#FFFF80\" text=\"#0A0500\""));
 
         // Closing the dialog by its frame changes nothing.
-        with_dialog<velmora::SpecifyColorsDialog>(w.frmSpecifyColors, w.cmdSpecifyColors[2], [](auto& d) {
+        QVERIFY(with_colour_dialog(w, ColourSet::text_to_html, [](SpecifyColorsDialog& d) {
             d.txbRed[0]->setText("99");
             d.close();
-        });
-        QVERIFY(!w.frmSpecifyColors->blnAccepted);
-        QCOMPARE(w.lblTextHex[2]->text(), QString("#0A0500"));
+        }));
+        QVERIFY(!colour_dialog(w).blnAccepted);
+        QCOMPARE(text_hex(w, ColourSet::text_to_html)->text(), QString("#0A0500"));
     }
 
     void the_table_sample_follows_its_check_box()
     {
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(4);
-        QVERIFY(w.picSample->isHidden());
-        QTest::mouseClick(w.chkUseSpecifiedColors[0], Qt::LeftButton);
-        QVERIFY(!w.picSample->isHidden());
-        QTest::mouseClick(w.chkUseSpecifiedColors[0], Qt::LeftButton);
-        QVERIFY(w.picSample->isHidden());
+        show_tab(w, Tool::data_to_table);
+        auto* sample = control<velmora::ColourSample>(w, "picSample");
+        QVERIFY(sample->isHidden());
+        QTest::mouseClick(use_colours_box(w, ColourSet::data_to_table), Qt::LeftButton);
+        QVERIFY(!sample->isHidden());
+        QTest::mouseClick(use_colours_box(w, ColourSet::data_to_table), Qt::LeftButton);
+        QVERIFY(sample->isHidden());
     }
 
-    void the_layout_dialog_checks_ranges_and_rounds()
+    void the_layout_dialog_checks_ranges_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<bool>("percent");
+        QTest::addColumn<QString>("border");
+        QTest::addColumn<QString>("message");
+        const QString percent = " Width in percent must be in the range 5 through 100.";
+        const QString pixels = " Width in pixels must be in the range 50 through 1000.";
+        const QString border = " Border in pixels must be in the range 0 through 100.";
+        QTest::newRow("width 4 percent too narrow") << "4" << true << "1" << percent;
+        QTest::newRow("width 4 pixels too narrow") << "4" << false << "1" << pixels;
+        QTest::newRow("width 1 percent refused before border -1") << "1" << true << "-1" << percent;
+        QTest::newRow("border -1 too thin") << "" << true << "-1" << border;
+        QTest::newRow("border 101 too thick") << "" << true << "101" << border;
+        QTest::newRow("width 1e19 pixels too wide") << "1e19" << false << "1" << pixels;
+        QTest::newRow("width 1e30 percent too wide") << "1e30" << true << "1" << percent;
+        QTest::newRow("width -1e9 percent too narrow") << "-1e9" << true << "1" << percent;
+        QTest::newRow("width 1e-9 pixels too narrow") << "1e-9" << false << "1" << pixels;
+        QTest::newRow("border 1e9 too thick") << "" << true << "1e9" << border;
+    }
+
+    void the_layout_dialog_checks_ranges()
+    {
+        QFETCH(QString, width);
+        QFETCH(bool, percent);
+        QFETCH(QString, border);
+        QFETCH(QString, message);
+        MainWindow& w = start();
+        show_tab(w, Tool::data_to_table);
+        const TableLayout before = w.table_layouts().layout(LayoutSet::data_to_table);
+        scripted.messages.clear();
+        QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [&](SpecifyBorderDialog& d) {
+            d.txbWidth->setText(width);
+            (percent ? d.optPercent : d.optPixels)->setChecked(true);
+            d.txbBorder->setText(border);
+            d.cmdAccept->click();
+            QCOMPARE(scripted.messages.size(), std::size_t(1));
+            QCOMPARE(scripted.messages.at(0).text, message);
+            QCOMPARE(scripted.messages.at(0).title, QString("Inadmissible input"));
+            d.cmdCancel->click();
+        }));
+        QCOMPARE(w.table_layouts().layout(LayoutSet::data_to_table).border, 1);
+        QVERIFY(w.table_layouts().layout(LayoutSet::data_to_table) == before);
+
+        // Opened again, the dialog shows the kept values, not the refused ones.
+        QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [](SpecifyBorderDialog& d) {
+            QCOMPARE(d.txbBorder->text(), QString("1"));
+            QVERIFY(d.txbWidth->text().isEmpty());
+            QVERIFY(d.optPixels->isChecked());
+            d.cmdCancel->click();
+        }));
+    }
+
+    void the_layout_dialog_rounds_what_it_accepts()
     {
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(4);
-        struct Entry {
-            const char* width;
-            bool percent;
-            const char* border;
-            const char* message;  // empty when accepted
-        };
-        for (const Entry& e : std::vector<Entry>{
-                 {"4", true, "1", " Width in percent must be in the range 5 through 100."},
-                 {"4", false, "1", " Width in pixels must be in the range 50 through 1000."},
-                 {"1", true, "-1", " Width in percent must be in the range 5 through 100."},
-                 {"", true, "-1", " Border in pixels must be in the range 0 through 100."},
-                 {"", true, "101", " Border in pixels must be in the range 0 through 100."},
-                 {"1e19", false, "1", " Width in pixels must be in the range 50 through 1000."},
-                 {"1e30", true, "1", " Width in percent must be in the range 5 through 100."},
-                 {"-1e9", true, "1", " Width in percent must be in the range 5 through 100."},
-                 {"1e-9", false, "1", " Width in pixels must be in the range 50 through 1000."},
-                 {"", true, "1e9", " Border in pixels must be in the range 0 through 100."},
-             }) {
-            scripted.messages.clear();
-            with_dialog<velmora::SpecifyBorderDialog>(w.frmSpecifyBorderEtc, w.cmdSpecifyBorder[0], [&](auto& d) {
-                d.txbWidth->setText(e.width);
-                (e.percent ? d.optPercent : d.optPixels)->setChecked(true);
-                d.txbBorder->setText(e.border);
-                d.cmdAccept->click();
-                QCOMPARE(scripted.messages.size(), std::size_t(1));
-                QCOMPARE(scripted.messages.at(0).text, QString(e.message));
-                QCOMPARE(scripted.messages.at(0).title, QString("Inadmissible input"));
-                d.cmdCancel->click();
-            });
-        }
-        QCOMPARE(w.intTableBorder[0], 1);
-
-        with_dialog<velmora::SpecifyBorderDialog>(w.frmSpecifyBorderEtc, w.cmdSpecifyBorder[0], [](auto& d) {
+        show_tab(w, Tool::data_to_table);
+        QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [](SpecifyBorderDialog& d) {
             QCOMPARE(d.txbBorder->text(), QString("1"));
             QVERIFY(d.txbWidth->text().isEmpty());
             QVERIFY(d.optPixels->isChecked());
@@ -171,109 +231,128 @@ private slots:
             d.txbCellPadding->setText(" 12.5");
             d.txbCellSpacing->setText("");
             d.cmdAccept->click();
-        });
-        QCOMPARE(w.intTableWidth[0], 100);
-        QCOMPARE(w.intTableWidthInPixels[0], 0);
-        QCOMPARE(w.intTableBorder[0], 0);
-        QCOMPARE(w.intTableCellPadding[0], 12);
-        QCOMPARE(w.intTableCellSpacing[0], -1);
+        }));
+        const TableLayout layout = w.table_layouts().layout(LayoutSet::data_to_table);
+        QCOMPARE(layout.width, 100);
+        QCOMPARE(layout.width_in_pixels, 0);
+        QCOMPARE(layout.border, 0);
+        QCOMPARE(layout.cell_padding, 12);
+        QCOMPARE(layout.cell_spacing, -1);
+    }
+
+    void a_blank_list_takes_its_number_of_items()
+    {
+        MainWindow& w = start();
+        show_tab(w, Tool::data_to_list);
+        auto* items = control<QLineEdit>(w, "txbNumberOfItems");
+        QVERIFY(!items->isEnabled());
+        QTest::mouseClick(control<QRadioButton>(w, "optBlankList"), Qt::LeftButton);
+        QVERIFY(items->isEnabled());
+        QVERIFY(!input_field(w, Tool::data_to_list)->isEnabled());
+        output_field(w, Tool::data_to_list)->setText(file("list.htm"));
+        items->setText("2.6");
+        control<QLineEdit>(w, "txbStartNumber")->setText("1");
+        w.PerformOperation(Tool::data_to_list);
+        QCOMPARE(result_line(w, Tool::data_to_list)->text(), QString("HTML written for an unordered list with 3 items."));
+    }
+
+    void the_list_tab_checks_its_numbers_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("start_number");
+        QTest::addColumn<QString>("message");  // empty when the list is written
+        const QString bad_items = "Invalid number of items!";
+        const QString many_items = "Number of items must be less than 1000.";
+        const QString bad_start = "Invalid start number!";
+        const QString high_start = "Start number must be less than 1000.";
+        QTest::newRow("items 0 invalid") << "0" << "1" << bad_items;
+        QTest::newRow("items -3 invalid") << "-3" << "1" << bad_items;
+        QTest::newRow("items abc invalid") << "abc" << "1" << bad_items;
+        QTest::newRow("items empty invalid") << "" << "1" << bad_items;
+        QTest::newRow("items 1000 too many") << "1000" << "1" << many_items;
+        QTest::newRow("items 999.5 too many") << "999.5" << "1" << many_items;
+        // Numbers far beyond any whole number type keep their sign.
+        QTest::newRow("items 1e19 too many") << "1e19" << "1" << many_items;
+        QTest::newRow("items 1e30 too many") << "1e30" << "1" << many_items;
+        QTest::newRow("items -1e30 invalid") << "-1e30" << "1" << bad_items;
+        QTest::newRow("items 1e-30 invalid") << "1e-30" << "1" << bad_items;
+        QTest::newRow("items 1e999 invalid") << "1e999" << "1" << bad_items;
+        QTest::newRow("start 0 invalid") << "3" << "0" << bad_start;
+        QTest::newRow("start 999.5 too high") << "3" << "999.5" << high_start;
+        QTest::newRow("start 1e19 too high") << "3" << "1e19" << high_start;
+        QTest::newRow("start 1e30 too high") << "3" << "1e30" << high_start;
+        QTest::newRow("start -1e30 invalid") << "3" << "-1e30" << bad_start;
+        QTest::newRow("start 1e-30 invalid") << "3" << "1e-30" << bad_start;
+        QTest::newRow("start 1e999 invalid") << "3" << "1e999" << bad_start;
+        QTest::newRow("items 2.6 from 999 written") << "2.6" << "999" << "";
+        QTest::newRow("items 999 written") << "999" << "1" << "";
     }
 
     void the_list_tab_checks_its_numbers()
     {
+        QFETCH(QString, items);
+        QFETCH(QString, start_number);
+        QFETCH(QString, message);
         MainWindow& w = start();
-        w.SSTab1->setCurrentIndex(3);
-        QVERIFY(!w.txbNumberOfItems->isEnabled());
-        QTest::mouseClick(w.optBlankList, Qt::LeftButton);
-        QVERIFY(w.txbNumberOfItems->isEnabled());
-        QVERIFY(!w.txbInputFile[2]->isEnabled());
-        w.txbOutputFile[2]->setText(file("list.htm"));
-        struct Numbers {
-            const char* items;
-            const char* start;
-            const char* message;  // empty when the list is written
-        };
-        for (const Numbers& n : std::vector<Numbers>{
-                 {"0", "1", "Invalid number of items!"},
-                 {"-3", "1", "Invalid number of items!"},
-                 {"abc", "1", "Invalid number of items!"},
-                 {"", "1", "Invalid number of items!"},
-                 {"1000", "1", "Number of items must be less than 1000."},
-                 {"999.5", "1", "Number of items must be less than 1000."},
-                 // Numbers far beyond any whole number type keep their sign.
-                 {"1e19", "1", "Number of items must be less than 1000."},
-                 {"1e30", "1", "Number of items must be less than 1000."},
-                 {"-1e30", "1", "Invalid number of items!"},
-                 {"1e-30", "1", "Invalid number of items!"},
-                 {"1e999", "1", "Invalid number of items!"},
-                 {"3", "0", "Invalid start number!"},
-                 {"3", "999.5", "Start number must be less than 1000."},
-                 {"3", "1e19", "Start number must be less than 1000."},
-                 {"3", "1e30", "Start number must be less than 1000."},
-                 {"3", "-1e30", "Invalid start number!"},
-                 {"3", "1e-30", "Invalid start number!"},
-                 {"3", "1e999", "Invalid start number!"},
-                 {"2.6", "999", ""},
-                 {"999", "1", ""},
-             }) {
-            scripted.messages.clear();
-            QFile::remove(file("list.htm"));
-            w.txbNumberOfItems->setText(n.items);
-            w.txbStartNumber->setText(n.start);
-            w.PerformOperation(2);
-            if (*n.message == '\0') {
-                QVERIFY2(scripted.messages.empty(), n.items);
-                QVERIFY(QFile::exists(file("list.htm")));
-                continue;
-            }
-            QCOMPARE(scripted.messages.size(), std::size_t(1));
-            QCOMPARE(scripted.messages.at(0).text, QString(n.message));
-            QVERIFY(!QFile::exists(file("list.htm")));
+        show_tab(w, Tool::data_to_list);
+        QTest::mouseClick(control<QRadioButton>(w, "optBlankList"), Qt::LeftButton);
+        output_field(w, Tool::data_to_list)->setText(file("list.htm"));
+        control<QLineEdit>(w, "txbNumberOfItems")->setText(items);
+        control<QLineEdit>(w, "txbStartNumber")->setText(start_number);
+        scripted.messages.clear();
+        w.PerformOperation(Tool::data_to_list);
+        if (message.isEmpty()) {
+            QVERIFY(scripted.messages.empty());
+            QVERIFY(QFile::exists(file("list.htm")));
+            return;
         }
-        w.txbNumberOfItems->setText("2.6");
-        w.PerformOperation(2);
-        QCOMPARE(w.Label2[2]->text(), QString("HTML written for an unordered list with 3 items."));
+        QCOMPARE(scripted.messages.size(), std::size_t(1));
+        QCOMPARE(scripted.messages.at(0).text, message);
+        QVERIFY(!QFile::exists(file("list.htm")));
     }
 
     void code_list_and_table_runs_from_their_tabs()
     {
         MainWindow& w = start();
         write("prog.c", "if (a < b)\tx = 1;\n");
-        w.SSTab1->setCurrentIndex(2);
-        w.txbInputFile[1]->setText(file("prog.c"));
-        w.txbOutputFile[1]->setText(file("prog.htm"));
-        QTest::mouseClick(w.cmdPerformOperation[1], Qt::LeftButton);
-        QCOMPARE(w.Label2[1]->text(), QString("Conversion successful."));
+        show_tab(w, Tool::code_to_html);
+        input_field(w, Tool::code_to_html)->setText(file("prog.c"));
+        output_field(w, Tool::code_to_html)->setText(file("prog.htm"));
+        QTest::mouseClick(run_button(w, Tool::code_to_html), Qt::LeftButton);
+        QCOMPARE(result_line(w, Tool::code_to_html)->text(), QString("Conversion successful."));
         QVERIFY(read(file("prog.htm")).contains("<pre>    if (a &lt; b)    x = 1;\r\n"));
 
         write("items.txt", "12. Apples\n    fresh\n13. Pears\n");
-        w.SSTab1->setCurrentIndex(3);
-        QTest::mouseClick(w.optOrderedList, Qt::LeftButton);
-        w.cboItemSeparator->setCurrentIndex(2);
-        w.txbInputFile[2]->setText(file("items.txt"));
-        w.txbOutputFile[2]->setText(file("items.htm"));
-        QTest::mouseClick(w.cmdPerformOperation[2], Qt::LeftButton);
-        QCOMPARE(w.Label2[2]->text(), QString("HTML written for an ordered list with 2 items."));
+        show_tab(w, Tool::data_to_list);
+        QTest::mouseClick(control<QRadioButton>(w, "optOrderedList"), Qt::LeftButton);
+        control<QComboBox>(w, "cboItemSeparator")->setCurrentIndex(2);
+        input_field(w, Tool::data_to_list)->setText(file("items.txt"));
+        output_field(w, Tool::data_to_list)->setText(file("items.htm"));
+        QTest::mouseClick(run_button(w, Tool::data_to_list), Qt::LeftButton);
+        QCOMPARE(result_line(w, Tool::data_to_list)->text(), QString("HTML written for an ordered list with 2 items."));
         QVERIFY(read(file("items.htm")).contains("<ol start=\"12\">\r\n<li>Apples fresh"));
 
         write("data.txt", "Name,Age\nBob,42\nAlice\n");
-        w.SSTab1->setCurrentIndex(4);
-        w.txbInputFile[3]->setText(file("data.txt"));
-        w.txbOutputFile[3]->setText(file("data.htm"));
-        QTest::mouseClick(w.cmdPerformOperation[3], Qt::LeftButton);
-        QCOMPARE(w.Label2[3]->text(), QString("HTML written for a table with 3 rows and 2 columns."));
+        show_tab(w, Tool::data_to_table);
+        input_field(w, Tool::data_to_table)->setText(file("data.txt"));
+        output_field(w, Tool::data_to_table)->setText(file("data.htm"));
+        QTest::mouseClick(run_button(w, Tool::data_to_table), Qt::LeftButton);
+        QCOMPARE(result_line(w, Tool::data_to_table)->text(),
+                 QString("HTML written for a table with 3 rows and 2 columns."));
         QVERIFY(read(file("data.htm")).contains("<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\">"));
     }
 
     void one_space_is_a_space()
     {
         MainWindow& w = start();
-        w.cboMarginSpaces->setCurrentIndex(1);
-        emit w.cboMarginSpaces->activated(1);
-        QCOMPARE(w.lblMarginSpaces2->text(), QString("space"));
-        w.cboMarginSpaces->setCurrentIndex(2);
-        emit w.cboMarginSpaces->activated(2);
-        QCOMPARE(w.lblMarginSpaces2->text(), QString("spaces"));
+        auto* margin = control<QComboBox>(w, "cboMarginSpaces");
+        auto* unit = control<QLabel>(w, "lblMarginSpaces2");
+        margin->setCurrentIndex(1);
+        emit margin->activated(1);
+        QCOMPARE(unit->text(), QString("space"));
+        margin->setCurrentIndex(2);
+        emit margin->activated(2);
+        QCOMPARE(unit->text(), QString("spaces"));
     }
 };
 

@@ -1,10 +1,11 @@
 // The View buttons, the view prompt, the viewer window and the user guide
 // links.
+#include "controls.h"
 #include "shell/link_label.h"
 #include "shell/main_window.h"
-#include "window_fixture.h"
 #include "viewing/view_prompt.h"
 #include "viewing/viewer_window.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,17 +23,26 @@
 #include <memory>
 #include <vector>
 
+using velmora::HeaderSet;
 using velmora::MainWindow;
 using velmora::MessageIcon;
+using velmora::test::control;
+using velmora::test::input_field;
+using velmora::test::output_field;
 using velmora::test::PromptAnswerer;
+using velmora::test::run_button;
 using velmora::test::ScriptedPlatform;
+using velmora::test::show_tab;
+using velmora::Tool;
 
 class ViewingTest : public QObject, public velmora::test::WindowFixture {
     Q_OBJECT
 
 private:
     // The viewer, once a view command has shown it.
-    velmora::ViewerWindow& viewer() const { return *window->frmView; }
+    velmora::ViewerWindow* viewer_window() const { return window->findChild<velmora::ViewerWindow*>("frmView"); }
+    velmora::ViewerWindow& viewer() const { return *viewer_window(); }
+    velmora::ViewPrompt& prompt_dialog() const { return *control<velmora::ViewPrompt>(*window, "frmHowToView"); }
 
     // What the platform layer does when the window system moves the
     // activation: to a window of the program, or (nullptr) to another program.
@@ -51,16 +61,16 @@ private slots:
     void the_size_limit_is_40960_bytes()
     {
         MainWindow& w = start();
-        w.txbInputFile[0]->setText(write("fits.txt", QByteArray(40960, 'a')));
-        w.ViewInputFile(0);
-        QVERIFY(w.frmView != nullptr && viewer().isVisible());
+        input_field(w, Tool::text_to_html)->setText(write("fits.txt", QByteArray(40960, 'a')));
+        w.ViewInputFile(Tool::text_to_html);
+        QVERIFY(viewer_window() != nullptr && viewer().isVisible());
         viewer().load_file();
         QCOMPARE(viewer().txbText1->toPlainText().size(), 40960);
         QCOMPARE(viewer().windowTitle(), "Viewing input file " + file("fits.txt"));
         QVERIFY(scripted.opened.empty());
 
-        w.txbInputFile[0]->setText(write("large.txt", QByteArray(40961, 'a')));
-        w.ViewInputFile(0);
+        input_field(w, Tool::text_to_html)->setText(write("large.txt", QByteArray(40961, 'a')));
+        w.ViewInputFile(Tool::text_to_html);
         QCOMPARE(scripted.opened, std::vector<QString>{file("large.txt")});
         QVERIFY2(scripted.messages.empty(), "the desktop's program took it");
     }
@@ -69,8 +79,8 @@ private slots:
     {
         MainWindow& w = start();
         scripted.desktop_opens = false;
-        w.txbInputFile[0]->setText(write("big.txt", QByteArray(100000, 'a')));
-        w.ViewInputFile(0);
+        input_field(w, Tool::text_to_html)->setText(write("big.txt", QByteArray(100000, 'a')));
+        w.ViewInputFile(Tool::text_to_html);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
         QCOMPARE(scripted.messages[0].text, "The size of " + file("big.txt") +
                                                 " is 97 KB.\r\nThis file is too large to display here.\r\n"
@@ -81,37 +91,37 @@ private slots:
     void code_input_may_have_any_extension()
     {
         MainWindow& w = start();
-        w.txbInputFile[1]->setText(write("prog.c", "int x;\n"));
-        w.ViewInputFile(1);
+        input_field(w, Tool::code_to_html)->setText(write("prog.c", "int x;\n"));
+        w.ViewInputFile(Tool::code_to_html);
         QVERIFY(scripted.messages.empty());
         QVERIFY(viewer().isVisible());
 
-        w.txbInputFile[0]->setText(file("prog.c"));
-        w.ViewInputFile(0);
+        input_field(w, Tool::text_to_html)->setText(file("prog.c"));
+        w.ViewInputFile(Tool::text_to_html);
         QCOMPARE(scripted.messages.at(0).text, QString("Input file must have file extension \"txt\"."));
     }
 
     void the_prompt_follows_a_successful_run_and_its_answers()
     {
         MainWindow& w = start();
-        w.txbInputFile[0]->setText(write("notes.txt", "Hello\n"));
-        w.txbOutputFile[0]->setText(file("notes.htm"));
-        QTest::mouseClick(w.cmdPerformOperation[0], Qt::LeftButton);
+        input_field(w, Tool::text_to_html)->setText(write("notes.txt", "Hello\n"));
+        output_field(w, Tool::text_to_html)->setText(file("notes.htm"));
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
         QCOMPARE(prompt.times_asked, 1);
-        QVERIFY(w.frmView == nullptr);
-        QCOMPARE(w.frmHowToView->lblViewOptions->text(), w.GetProgramText(19));
+        QVERIFY(viewer_window() == nullptr);
+        QCOMPARE(prompt_dialog().lblViewOptions->text(), w.GetProgramText(19));
 
         prompt.answer = PromptAnswerer::Answer::close_frame;
-        w.ViewOutputFile(0);
-        QVERIFY(!w.frmHowToView->blnAccept);
-        QVERIFY(w.frmView == nullptr);
+        w.ViewOutputFile(Tool::text_to_html);
+        QVERIFY(!prompt_dialog().blnAccept);
+        QVERIFY(viewer_window() == nullptr);
 
         prompt.answer = PromptAnswerer::Answer::in_browser;
-        w.ViewOutputFile(0);
+        w.ViewOutputFile(Tool::text_to_html);
         QCOMPARE(scripted.opened, std::vector<QString>{file("notes.htm")});
 
         prompt.answer = PromptAnswerer::Answer::as_html_code;
-        w.ViewOutputFile(0);
+        w.ViewOutputFile(Tool::text_to_html);
         QVERIFY(viewer().isVisible());
         viewer().load_file();
         QVERIFY(viewer().txbText1->toPlainText().contains("<title>notes.htm</title>"));
@@ -121,29 +131,29 @@ private slots:
     void a_failing_browser_and_a_missing_output()
     {
         MainWindow& w = start();
-        w.txbOutputFile[0]->setText(write("page.htm", "<p>x</p>"));
+        output_field(w, Tool::text_to_html)->setText(write("page.htm", "<p>x</p>"));
         scripted.desktop_opens = false;
         prompt.answer = PromptAnswerer::Answer::in_browser;
-        w.ViewOutputFile(0);
+        w.ViewOutputFile(Tool::text_to_html);
         QCOMPARE(scripted.messages.at(0).text,
                  "Error opening file " + file("page.htm") + ".\r\nPerhaps the file extension is incorrect.");
 
         scripted.messages.clear();
         prompt.answer = PromptAnswerer::Answer::as_html_code;
-        w.txbOutputFile[0]->setText(file("gone.htm"));
-        w.ViewOutputFile(0);
+        output_field(w, Tool::text_to_html)->setText(file("gone.htm"));
+        w.ViewOutputFile(Tool::text_to_html);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
         QCOMPARE(scripted.messages[0].title, QString("Error"));
         QCOMPARE(scripted.messages[0].icon, MessageIcon::exclamation);
-        QVERIFY(w.frmView == nullptr);
+        QVERIFY(viewer_window() == nullptr);
     }
 
     void a_large_output_is_not_shown_as_code()
     {
         MainWindow& w = start();
-        w.txbOutputFile[0]->setText(write("big.htm", QByteArray(50000, 'a')));
+        output_field(w, Tool::text_to_html)->setText(write("big.htm", QByteArray(50000, 'a')));
         prompt.answer = PromptAnswerer::Answer::as_html_code;
-        w.ViewOutputFile(0);
+        w.ViewOutputFile(Tool::text_to_html);
         QCOMPARE(scripted.messages.at(0).text, w.GetProgramText(1) + " " + file("big.htm") + " is 48 KB.\r\n" +
                                                    w.GetProgramText(8) + "\r\n" + w.GetProgramText(9) + " " +
                                                    w.GetProgramText(10));
@@ -153,8 +163,8 @@ private slots:
     void an_empty_file_is_reported_and_the_viewer_hidden()
     {
         MainWindow& w = start();
-        w.txbCustomHeaderFile[0]->setText(write("empty.htm", ""));
-        w.ViewHeaderOrFooterFile(0, true);
+        control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::text_to_html)->setText(write("empty.htm", ""));
+        w.ViewHeaderOrFooterFile(HeaderSet::text_to_html, true);
         viewer().load_file();
         QCOMPARE(scripted.messages.at(0).text, w.GetProgramText(17));
         QCOMPARE(scripted.messages.at(0).title, w.GetProgramText(13));
@@ -164,8 +174,8 @@ private slots:
     void copying_a_selection_or_the_whole_text()
     {
         MainWindow& w = start();
-        w.txbCustomFooterFile[0]->setText(write("foot.htm", "first line\nsecond line\n"));
-        w.ViewHeaderOrFooterFile(0, false);
+        control<QLineEdit>(w, "txbCustomFooterFile", HeaderSet::text_to_html)->setText(write("foot.htm", "first line\nsecond line\n"));
+        w.ViewHeaderOrFooterFile(HeaderSet::text_to_html, false);
         viewer().load_file();
         QTextCursor cursor = viewer().txbText1->textCursor();
         cursor.setPosition(6);
@@ -193,8 +203,8 @@ private slots:
     {
         MainWindow& w = start();
         QTRY_VERIFY(QApplication::activeWindow() == &w);
-        w.txbInputFile[0]->setText(write("notes.txt", "first\n"));
-        w.ViewInputFile(0);
+        input_field(w, Tool::text_to_html)->setText(write("notes.txt", "first\n"));
+        w.ViewInputFile(Tool::text_to_html);
         QTRY_VERIFY(QApplication::activeWindow() == &viewer());
         QCOMPARE(viewer().txbText1->toPlainText(), QString("first\n"));
 
@@ -217,8 +227,8 @@ private slots:
     void the_copy_caption_names_what_a_click_copies()
     {
         MainWindow& w = start();
-        w.txbInputFile[0]->setText(write("lines.txt", "first line\nsecond line\n"));
-        w.ViewInputFile(0);
+        input_field(w, Tool::text_to_html)->setText(write("lines.txt", "first line\nsecond line\n"));
+        w.ViewInputFile(Tool::text_to_html);
         viewer().load_file();
         QPlainTextEdit* text = viewer().txbText1;
         QWidget* area = text->viewport();
@@ -257,8 +267,8 @@ private slots:
     void the_viewer_keeps_its_minimum_size()
     {
         MainWindow& w = start();
-        w.txbCustomHeaderFile[0]->setText(write("head.htm", "<html>\n"));
-        w.ViewHeaderOrFooterFile(0, true);
+        control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::text_to_html)->setText(write("head.htm", "<html>\n"));
+        w.ViewHeaderOrFooterFile(HeaderSet::text_to_html, true);
         viewer().resize(100, 50);
         QVERIFY(viewer().width() >= 8000 / 15);
         QVERIFY(viewer().height() >= 2000 / 15);
@@ -267,36 +277,37 @@ private slots:
     void missing_files_cannot_be_displayed()
     {
         MainWindow& w = start();
-        w.txbCustomHeaderFile[1]->setText(file("none.htm"));
-        w.ViewHeaderOrFooterFile(1, true);
+        control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::html_template)->setText(file("none.htm"));
+        w.ViewHeaderOrFooterFile(HeaderSet::html_template, true);
         QCOMPARE(scripted.messages.at(0).text, QString("Cannot display header file!"));
-        w.ViewHeaderOrFooterFile(1, false);
+        w.ViewHeaderOrFooterFile(HeaderSet::html_template, false);
         QCOMPARE(scripted.messages.at(1).text, QString("Cannot display footer file!"));
     }
 
     void the_user_guide_links()
     {
         MainWindow& w = start();
-        const QString table_guide = w.lblDocumentation[5]->address();
+        auto* guide_link = control<velmora::LinkLabel>(w, "lblDocumentation", tab_of(Tool::table_creator));
+        const QString table_guide = guide_link->address();
         QVERIFY(table_guide.endsWith("/docs/html/table.htm"));
         // A short caption, the whole address in the tool tip.
-        QCOMPARE(w.lblDocumentation[5]->text(), QString("table.htm"));
-        QCOMPARE(w.lblDocumentation[5]->toolTip(), table_guide);
+        QCOMPARE(guide_link->text(), QString("table.htm"));
+        QCOMPARE(guide_link->toolTip(), table_guide);
         QVERIFY2(QFile::exists(QUrl(table_guide).toLocalFile()), "the guides lie beside the program");
-        QCOMPARE(velmora::documentation_address(1, "example.org", "/opt"), QString("http://example.org/html/txt2h.htm"));
-        QVERIFY(w.lblUserGuide[5 - 1] != nullptr);
+        QCOMPARE(velmora::documentation_address(Tool::text_to_html, "example.org", "/opt"), QString("http://example.org/html/txt2h.htm"));
+        QVERIFY(control<QLabel>(w, "lblUserGuide", tab_of(Tool::data_to_table)) != nullptr);
 
-        w.SSTab1->setCurrentIndex(5);
-        QTest::mouseClick(w.lblDocumentation[5], Qt::LeftButton);
+        show_tab(w, Tool::table_creator);
+        QTest::mouseClick(guide_link, Qt::LeftButton);
         QCOMPARE(scripted.opened, std::vector<QString>{table_guide});
         // Reached with the keyboard too.
-        QCOMPARE(w.lblDocumentation[5]->focusPolicy(), Qt::StrongFocus);
-        QTest::keyClick(w.lblDocumentation[5], Qt::Key_Space);
-        QTest::keyClick(w.lblDocumentation[5], Qt::Key_Return);
+        QCOMPARE(guide_link->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(guide_link, Qt::Key_Space);
+        QTest::keyClick(guide_link, Qt::Key_Return);
         QCOMPARE(scripted.opened.size(), std::size_t(3));
 
         scripted.desktop_opens = false;
-        QTest::mouseClick(w.lblDocumentation[5], Qt::LeftButton);
+        QTest::mouseClick(guide_link, Qt::LeftButton);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
         QCOMPARE(scripted.messages[0].title, QString("Cannot launch web browser"));
         QCOMPARE(scripted.messages[0].text, QString("Error launching web browser. Please make sure that your web "

@@ -3,9 +3,9 @@
 // window, started fresh by each test.
 #pragma once
 
-#include "shell/main_window.h"
 #include "prompt_answerer.h"
 #include "scripted_platform.h"
+#include "shell/main_window.h"
 
 #include <QDir>
 #include <QFile>

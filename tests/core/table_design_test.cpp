@@ -470,7 +470,7 @@ TEST_F(CopyCellTest, ColoursToTableBecomeTheTables)
     const TableCell covered = design.cell(2, 3);
     design.cell(5, 5).TextColor = 0x123456;
     design.cell(5, 5).BackgroundColor = 0x654321;
-    design.CopyCell({2, 1}, CopiedSettings{.colors = true}, CopyTarget::table, {});
+    design.CopyCell({2, 1}, CopiedSettings{.colours = true}, CopyTarget::table, {});
 
     for (int r = 1; r <= 6; ++r) {
         for (int c = 1; c <= 6; ++c) {
@@ -486,7 +486,7 @@ TEST_F(CopyCellTest, ColoursToTableBecomeTheTables)
     // Any other target takes the source's own colours.
     design.cell(2, 1).TextColor = 0x0000FF;
     design.cell(2, 1).BackgroundColor = 0x00FF00;
-    design.CopyCell({2, 1}, CopiedSettings{.colors = true}, CopyTarget::column, {});
+    design.CopyCell({2, 1}, CopiedSettings{.colours = true}, CopyTarget::column, {});
     EXPECT_EQ(design.cell(6, 1).TextColor, 0x0000FF);
     EXPECT_EQ(design.cell(6, 1).BackgroundColor, 0x00FF00);
 }

@@ -2,8 +2,8 @@
 // start-up finds it: whatever the file holds, the names read are written back
 // and read again as the same names, trimmed of spaces.
 #include "fuzz_files.h"
-#include "shell/settings_file.h"
 #include "platform/text_trim.h"
+#include "shell/settings_file.h"
 
 #include <cstdint>
 #include <cstdio>

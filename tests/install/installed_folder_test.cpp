@@ -1,6 +1,7 @@
 // The desktop program's installed folder, used as velm877 uses it: the window
 // takes its texts from the installed velm_text.dat through the installed
 // pluvex6, and converts with the installed velm62, not with the build tree's.
+#include "controls.h"
 #include "shell/main_window.h"
 #include "window_fixture.h"
 
@@ -42,13 +43,15 @@ private slots:
 
     void a_conversion_uses_the_installed_library()
     {
+        using velmora::Tool;
+        using velmora::test::control;
         velmora::MainWindow& w = start();
         write("prog.c", "int main(void) { return 0; }\n");
-        w.SSTab1->setCurrentIndex(2);
-        w.txbInputFile[1]->setText(file("prog.c"));
-        w.txbOutputFile[1]->setText(file("prog.htm"));
-        QTest::mouseClick(w.cmdPerformOperation[1], Qt::LeftButton);
-        QCOMPARE(w.Label2[1]->text(), QString("Conversion successful."));
+        control<QTabWidget>(w, "SSTab1")->setCurrentIndex(velmora::tab_of(Tool::code_to_html));
+        control<QLineEdit>(w, "txbInputFile", Tool::code_to_html)->setText(file("prog.c"));
+        control<QLineEdit>(w, "txbOutputFile", Tool::code_to_html)->setText(file("prog.htm"));
+        QTest::mouseClick(control<QPushButton>(w, "cmdPerformOperation", Tool::code_to_html), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(w, "Label2", Tool::code_to_html)->text(), QString("Conversion successful."));
         QVERIFY(read(file("prog.htm")).contains("int main(void) { return 0; }\r\n"));
         QVERIFY(mapped_files().contains(VELM877_FOLDER "/libvelm62.so"));
     }

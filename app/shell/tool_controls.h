@@ -1,0 +1,42 @@
+// The controls that each tool has once, and those of the two header and
+// footer sets; each is named by its tool's or set's index ("Label2_3"), the
+// Quit and Clear buttons and the user guide link by the index of its tab.
+#pragma once
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velmora {
+
+class LinkLabel;
+
+struct ToolControls {
+    // Only the tools that convert an input file have these three.
+    QLineEdit* txbInputFile = nullptr;
+    QPushButton* cmdSpecifyInputFile = nullptr;
+    QPushButton* cmdViewInputFile = nullptr;
+    QLineEdit* txbOutputFile = nullptr;
+    QPushButton* cmdSpecifyOutputFile = nullptr;
+    QPushButton* cmdViewOutputFile = nullptr;
+    QPushButton* cmdPerformOperation = nullptr;
+    QPushButton* cmdQuit = nullptr;
+    // The one-sentence outcome of the last run, and whether it created the
+    // output file.
+    QLabel* Label2 = nullptr;
+    bool blnOutputCreated = false;
+    QLabel* lblUserGuide = nullptr;  // not on the Table Creator's tab
+    LinkLabel* lblDocumentation = nullptr;
+};
+
+struct HeaderFooterControls {
+    QLineEdit* txbCustomHeaderFile = nullptr;
+    QPushButton* cmdSpecifyCustomHeaderFile = nullptr;
+    QPushButton* cmdViewHeaderFile = nullptr;
+    QLineEdit* txbCustomFooterFile = nullptr;
+    QPushButton* cmdSpecifyCustomFooterFile = nullptr;
+    QPushButton* cmdViewFooterFile = nullptr;
+    QPushButton* Clear = nullptr;  // "Clear all text boxes" of the page tool
+};
+
+} // namespace velmora

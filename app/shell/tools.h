@@ -1,0 +1,99 @@
+// The six tools and the sets of controls that some of them share. Each
+// value is the index of its member in the control arrays of its kind, the
+// number that ends the control's object name ("txbOutputFile_3" is Data to
+// Table's output field); these tables are the only place those numbers are
+// written.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace velmora {
+
+enum class Tool {
+    text_to_html = 0,
+    code_to_html = 1,
+    data_to_list = 2,
+    data_to_table = 3,
+    table_creator = 4,
+    html_template = 5,
+};
+
+// The colours of a page or a table, chosen in the colour dialog.
+enum class ColourSet {
+    data_to_table = 0,
+    html_template = 1,
+    text_to_html = 2,
+    table_creator = 3,
+};
+
+// The custom header and footer file fields of the two page tools.
+enum class HeaderSet {
+    text_to_html = 0,
+    html_template = 1,
+};
+
+// A table's width, border, cell padding and cell spacing.
+enum class LayoutSet {
+    data_to_table = 0,
+    table_creator = 1,
+};
+
+inline constexpr std::array kTools{Tool::text_to_html,  Tool::code_to_html,  Tool::data_to_list,
+                                   Tool::data_to_table, Tool::table_creator, Tool::html_template};
+inline constexpr std::array kColourSets{ColourSet::data_to_table, ColourSet::html_template, ColourSet::text_to_html,
+                                        ColourSet::table_creator};
+inline constexpr std::array kHeaderSets{HeaderSet::text_to_html, HeaderSet::html_template};
+inline constexpr std::array kLayoutSets{LayoutSet::data_to_table, LayoutSet::table_creator};
+
+// The index of a tool's or a set's member in its control arrays.
+template <class Key>
+constexpr int index_of(Key key)
+{
+    return static_cast<int>(key);
+}
+
+// The tabs show the HTML Template first, then the other tools in order.
+constexpr int tab_of(Tool tool) { return tool == Tool::html_template ? 0 : index_of(tool) + 1; }
+constexpr Tool tool_at_tab(int tab) { return tab < 1 ? Tool::html_template : static_cast<Tool>(tab - 1); }
+
+// The tools that convert an input file have the input file controls.
+constexpr bool reads_input_file(Tool tool) { return index_of(tool) <= index_of(Tool::data_to_table); }
+
+// The page tools' header sets and colour sets.
+constexpr bool has_header_set(Tool tool) { return tool == Tool::text_to_html || tool == Tool::html_template; }
+constexpr HeaderSet header_set_of(Tool page_tool)
+{
+    return page_tool == Tool::html_template ? HeaderSet::html_template : HeaderSet::text_to_html;
+}
+constexpr ColourSet colour_set_of(HeaderSet set)
+{
+    return set == HeaderSet::html_template ? ColourSet::html_template : ColourSet::text_to_html;
+}
+
+// One element for each tool or set, indexed by it.
+template <class Key, class T, std::size_t N>
+class ByKey {
+public:
+    T& operator[](Key key) { return items_[static_cast<std::size_t>(key)]; }
+    const T& operator[](Key key) const { return items_[static_cast<std::size_t>(key)]; }
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    void fill(const T& value) { items_.fill(value); }
+
+private:
+    std::array<T, N> items_{};
+};
+
+template <class T>
+using PerTool = ByKey<Tool, T, kTools.size()>;
+template <class T>
+using PerColourSet = ByKey<ColourSet, T, kColourSets.size()>;
+template <class T>
+using PerHeaderSet = ByKey<HeaderSet, T, kHeaderSets.size()>;
+template <class T>
+using PerLayoutSet = ByKey<LayoutSet, T, kLayoutSets.size()>;
+
+} // namespace velmora
