@@ -24,8 +24,8 @@ void full_design(velmora::TableDesign& design)
             }
         }
     }
-    design.ChangeSpan(2, 2, 3, 4);
-    design.ChangeSpan(10, 5, 5, 2);
+    design.change_span(2, 2, 3, 4);
+    design.change_span(10, 5, 5, 2);
 }
 
 void redraw(benchmark::State& state, int width, int height)

@@ -81,14 +81,14 @@ QWidget* ColourSets::make_controls(ColourSet set)
     }
     layout->addStretch(1);
 
-    QObject::connect(c.chkUseSpecifiedColors, &QCheckBox::clicked, box, [this, set] { UseSpecifiedColorsClicked(set); });
-    QObject::connect(c.cmdSpecifyColors, &QPushButton::clicked, box, [this, set] { SpecifyColorsClicked(set); });
+    QObject::connect(c.chkUseSpecifiedColors, &QCheckBox::clicked, box, [this, set] { use_colours_clicked(set); });
+    QObject::connect(c.cmdSpecifyColors, &QPushButton::clicked, box, [this, set] { specify_colours_clicked(set); });
     return box;
 }
 
 void ColourSets::reset()
 {
-    for (const ColourSet set : kColourSets) set_choice(set, ColourChoice{});
+    for (const ColourSet set : all_colour_sets) set_choice(set, ColourChoice{});
 }
 
 ColourChoice ColourSets::choice(ColourSet set) const
@@ -102,7 +102,7 @@ void ColourSets::set_choice(ColourSet set, const ColourChoice& choice)
     lngBackgroundColors[set] = choice.background;
     show_colour_texts(set);
     controls_[set].chkUseSpecifiedColors->setChecked(choice.use);
-    UseSpecifiedColorsClicked(set);
+    use_colours_clicked(set);
 }
 
 std::pair<QByteArray, QByteArray> ColourSets::colour_texts(ColourSet set) const
@@ -114,7 +114,7 @@ std::pair<QByteArray, QByteArray> ColourSets::colour_texts(ColourSet set) const
 void ColourSets::allow_choice(ColourSet set, bool allowed)
 {
     controls_[set].chkUseSpecifiedColors->setEnabled(allowed);
-    UseSpecifiedColorsClicked(set);
+    use_colours_clicked(set);
 }
 
 SpecifyColorsDialog& ColourSets::chooser()
@@ -123,7 +123,7 @@ SpecifyColorsDialog& ColourSets::chooser()
     return *frmSpecifyColors;
 }
 
-void ColourSets::UseSpecifiedColorsClicked(ColourSet set)
+void ColourSets::use_colours_clicked(ColourSet set)
 {
     const Controls& c = controls_[set];
     const bool on = c.chkUseSpecifiedColors->isChecked() && c.chkUseSpecifiedColors->isEnabled();
@@ -140,7 +140,7 @@ void ColourSets::UseSpecifiedColorsClicked(ColourSet set)
     report_change();
 }
 
-void ColourSets::SpecifyColorsClicked(ColourSet set)
+void ColourSets::specify_colours_clicked(ColourSet set)
 {
     SpecifyColorsDialog& dialog = chooser();
     dialog.lngTextColor = lngTextColors[set];

@@ -71,8 +71,8 @@ private:
         QLabel* lblBackgroundHex = nullptr;
     };
 
-    void UseSpecifiedColorsClicked(ColourSet set);
-    void SpecifyColorsClicked(ColourSet set);
+    void use_colours_clicked(ColourSet set);
+    void specify_colours_clicked(ColourSet set);
     void DrawColorSample();
     void show_colour_texts(ColourSet set);
     void report_change();

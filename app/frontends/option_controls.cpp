@@ -19,7 +19,7 @@ void MainWindow::connect_option_controls()
          {std::pair{code.cboMarginSpaces, code.lblMarginSpaces2}, {code.cboTabSpaces, code.lblTabSpaces2}}) {
         connect(list, &QComboBox::activated, this, [this, list = list, after = after] {
             after->setText(list->currentText() == "1" ? "space" : "spaces");
-            ResetCurrentResult();
+            reset_current_result();
         });
     }
 
@@ -28,14 +28,14 @@ void MainWindow::connect_option_controls()
     for (QRadioButton* kind : {list.optOrderedList, list.optUnorderedList}) {
         connect(kind, &QRadioButton::clicked, this, [this] {
             UpdateListControls();
-            ResetCurrentResult();
+            reset_current_result();
         });
     }
     for (QComboBox* choice : {list.cboOrderedList, list.cboUnorderedList, list.cboItemSeparator})
-        connect(choice, &QComboBox::activated, this, [this] { ResetCurrentResult(); });
-    connect(list.txbStartNumber, &QLineEdit::textChanged, this, [this] { ResetCurrentResult(); });
+        connect(choice, &QComboBox::activated, this, [this] { reset_current_result(); });
+    connect(list.txbStartNumber, &QLineEdit::textChanged, this, [this] { reset_current_result(); });
     connect(list.txbNumberOfItems, &QLineEdit::textChanged, this, [this] {
-        ResetCurrentResult();
+        reset_current_result();
         RefreshCommandStates();
     });
     connect(list.optReadListData, &QRadioButton::clicked, this, [this] { read_list_items_chosen(); });
@@ -59,9 +59,9 @@ void MainWindow::connect_option_controls()
     const TableOptionControls& table = table_options_;
     for (QCheckBox* box : {list.chkAddHTMLWrapper2, list.chkCenterList, table.chkAddHTMLWrapper3, table.chkCenterText3,
                            table.chkCenterTable3})
-        connect(box, &QCheckBox::clicked, this, [this] { ResetCurrentResult(); });
+        connect(box, &QCheckBox::clicked, this, [this] { reset_current_result(); });
     for (QComboBox* choice : {table.cboSeparatorChar, table.cboPaddingSpaces})
-        connect(choice, &QComboBox::activated, this, [this] { ResetCurrentResult(); });
+        connect(choice, &QComboBox::activated, this, [this] { reset_current_result(); });
 }
 
 void MainWindow::read_list_items_chosen()

@@ -28,7 +28,7 @@ bool folder_of_path_exists(const QString& path)
 
 } // namespace
 
-void MainWindow::PerformOperation(Tool tool)
+void MainWindow::perform_operation(Tool tool)
 {
     ResetResult(tool);
     ToolControls& t = tools_[tool];
@@ -69,7 +69,7 @@ void MainWindow::PerformOperation(Tool tool)
 
     if (t.blnOutputCreated) {
         if (tool == Tool::table_creator) t.cmdViewOutputFile->setEnabled(true);
-        ViewOutputFile(tool);
+        view_output_file(tool);
     } else if (tool == Tool::text_to_html && t.Label2->text().startsWith("Input file contains")) {
         PurgeOutputFile(tool);
     }

@@ -46,7 +46,7 @@ void MainWindow::LaunchBrowser(const QString& address)
 void MainWindow::show_documentation_links()
 {
     const QString host = VELMORA_DOCUMENTATION_HOST;
-    for (const Tool tool : kTools) {
+    for (const Tool tool : all_tools) {
         const QString address = documentation_address(tool, host, platform().program_folder());
         // A web address is short; an installed page is named by its file.
         tools_[tool].lblDocumentation->set_address(address, host.isEmpty() ? QUrl(address).fileName() : address);

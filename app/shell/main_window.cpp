@@ -81,11 +81,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), colour_sets_(this
     for (const HeaderFooterControls& set : headers_)
         for (QPushButton* b : {set.cmdViewHeaderFile, set.cmdViewFooterFile}) b->setEnabled(false);
 
-    colour_sets_.changed = [this] { ResetCurrentResult(); };
+    colour_sets_.changed = [this] { reset_current_result(); };
     colour_sets_.colours_chosen = [this](ColourSet set) {
         if (set == ColourSet::table_creator) table_creator_->DrawTable();
     };
-    table_layouts_.changed = [this] { ResetCurrentResult(); };
+    table_layouts_.changed = [this] { reset_current_result(); };
     table_layouts_.cancelled = [this] { FocusTabStrip(); };
     connect_tool_tabs();
     connect_option_controls();

@@ -48,10 +48,10 @@ public:
 
     // What a tool's buttons run: the action button, and the View buttons
     // with their checks of the file fields.
-    void PerformOperation(Tool tool);
-    void ViewInputFile(Tool tool);
-    void ViewOutputFile(Tool tool);
-    void ViewHeaderOrFooterFile(HeaderSet set, bool header);
+    void perform_operation(Tool tool);
+    void view_input_file(Tool tool);
+    void view_output_file(Tool tool);
+    void view_header_or_footer_file(HeaderSet set, bool header);
     // Enables the buttons of the tab shown as its fields allow.
     void RefreshCommandStates();
 
@@ -75,7 +75,7 @@ private:
     QString output_file() const override;
     void set_output_file(const QString& path) override;
     void show_result(const std::string& caption, bool created) override;
-    void clear_result() override { ResetCurrentResult(); }
+    void clear_result() override { reset_current_result(); }
     bool startup_completed() const override { return blnStartupCompleted; }
     QWidget* window_widget() override { return this; }
     bool window_visible() const override { return isVisible(); }
@@ -106,7 +106,7 @@ private:
     Tool GetIndex() const;
     HeaderSet GetHeaderFooterFile() const;
     void ResetResult(Tool tool);
-    void ResetCurrentResult();
+    void reset_current_result();
     void FocusTabStrip();
     bool IsFullPath(const QString& text) const;
     bool HasHtmlExtension() const;

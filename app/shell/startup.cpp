@@ -39,7 +39,7 @@ std::array<QLineEdit*, 10> MainWindow::remembered_fields() const
 {
     std::array<QLineEdit*, 10> fields{};
     std::size_t k = 0;
-    for (const Tool tool : kTools) {
+    for (const Tool tool : all_tools) {
         if (reads_input_file(tool)) fields[k++] = tools_[tool].txbInputFile;
         fields[k++] = tools_[tool].txbOutputFile;
     }

@@ -58,7 +58,7 @@ void MainWindow::ResetResult(Tool tool)
     tools_[tool].Label2->clear();
 }
 
-void MainWindow::ResetCurrentResult()
+void MainWindow::reset_current_result()
 {
     if (blnStartupCompleted) ResetResult(GetIndex());
 }
@@ -126,11 +126,11 @@ void MainWindow::RefreshCommandStates()
 void MainWindow::connect_tool_tabs()
 {
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { tab_changed(); });
-    for (const Tool tool : kTools) {
+    for (const Tool tool : all_tools) {
         const ToolControls& t = tools_[tool];
-        connect(t.cmdPerformOperation, &QPushButton::clicked, this, [this, tool] { PerformOperation(tool); });
+        connect(t.cmdPerformOperation, &QPushButton::clicked, this, [this, tool] { perform_operation(tool); });
         connect(t.cmdSpecifyOutputFile, &QPushButton::clicked, this, [this, tool] { choose_output_file(tool); });
-        connect(t.cmdViewOutputFile, &QPushButton::clicked, this, [this, tool] { ViewOutputFile(tool); });
+        connect(t.cmdViewOutputFile, &QPushButton::clicked, this, [this, tool] { view_output_file(tool); });
         connect(t.cmdQuit, &QPushButton::clicked, this, [this, tool] { Quit(tool); });
         on_enter(t.txbOutputFile, [t] {
             if (t.cmdPerformOperation->isEnabled()) t.cmdPerformOperation->setFocus();
@@ -143,7 +143,7 @@ void MainWindow::connect_tool_tabs()
         });
         if (!reads_input_file(tool)) continue;
         connect(t.cmdSpecifyInputFile, &QPushButton::clicked, this, [this, tool] { choose_input_file(tool); });
-        connect(t.cmdViewInputFile, &QPushButton::clicked, this, [this, tool] { ViewInputFile(tool); });
+        connect(t.cmdViewInputFile, &QPushButton::clicked, this, [this, tool] { view_input_file(tool); });
         on_enter(t.txbInputFile, [t] { t.cmdSpecifyOutputFile->setFocus(); });
         connect(t.txbInputFile, &QLineEdit::textChanged, this, [this, tool] {
             if (!blnStartupCompleted) return;
@@ -152,17 +152,17 @@ void MainWindow::connect_tool_tabs()
             focus_if_usable(tools_[tool].txbInputFile);
         });
     }
-    for (const HeaderSet set : kHeaderSets) {
+    for (const HeaderSet set : all_header_sets) {
         const HeaderFooterControls& h = headers_[set];
         connect(h.cmdSpecifyCustomHeaderFile, &QPushButton::clicked, this, [this, set] { choose_header_file(set); });
         connect(h.cmdSpecifyCustomFooterFile, &QPushButton::clicked, this, [this, set] { choose_footer_file(set); });
-        connect(h.cmdViewHeaderFile, &QPushButton::clicked, this, [this, set] { ViewHeaderOrFooterFile(set, true); });
-        connect(h.cmdViewFooterFile, &QPushButton::clicked, this, [this, set] { ViewHeaderOrFooterFile(set, false); });
+        connect(h.cmdViewHeaderFile, &QPushButton::clicked, this, [this, set] { view_header_or_footer_file(set, true); });
+        connect(h.cmdViewFooterFile, &QPushButton::clicked, this, [this, set] { view_header_or_footer_file(set, false); });
         on_enter(h.txbCustomHeaderFile, [h] { h.txbCustomFooterFile->setFocus(); });
         connect(h.txbCustomHeaderFile, &QLineEdit::textChanged, this, [this, set] { header_changed(set); });
         connect(h.txbCustomFooterFile, &QLineEdit::textChanged, this, [this, h] {
             if (!blnStartupCompleted) return;
-            ResetCurrentResult();
+            reset_current_result();
             focus_if_usable(h.txbCustomFooterFile);
         });
         connect(h.Clear, &QPushButton::clicked, this, [this, set] { clear_fields(set); });
@@ -177,7 +177,7 @@ void MainWindow::connect_tool_tabs()
             page.cmdSpecifyOutputFile->setFocus();
     });
     connect(txbTitle, &QLineEdit::textChanged, this, [this] {
-        ResetCurrentResult();
+        reset_current_result();
         if (blnStartupCompleted) focus_if_usable(txbTitle);
     });
 }
@@ -247,7 +247,7 @@ void MainWindow::choose_header_file(HeaderSet set)
     const QString path = choose_file({FileDialogKind::open, "Specify custom header file", "All files (*)"}, field->text());
     if (!path.isEmpty()) field->setText(path);
     RefreshCommandStates();
-    ResetCurrentResult();
+    reset_current_result();
 }
 
 void MainWindow::choose_footer_file(HeaderSet set)
@@ -256,7 +256,7 @@ void MainWindow::choose_footer_file(HeaderSet set)
     const QString path = choose_file({FileDialogKind::open, "Specify custom footer file", "All files (*)"}, field->text());
     if (!path.isEmpty()) {
         field->setText(path);
-        ResetCurrentResult();
+        reset_current_result();
     }
     RefreshCommandStates();
     FocusTabStrip();
@@ -269,7 +269,7 @@ void MainWindow::header_changed(HeaderSet set)
     // The name is trimmed when the field is left and when it is used, so that
     // a blank inside it can be typed.
     colour_sets_.allow_choice(colour_set_of(set), trim_spaces(field->text()).isEmpty());
-    ResetCurrentResult();
+    reset_current_result();
     focus_if_usable(field);
 }
 

@@ -39,12 +39,12 @@ enum class LayoutSet {
     table_creator = 1,
 };
 
-inline constexpr std::array kTools{Tool::text_to_html,  Tool::code_to_html,  Tool::data_to_list,
+inline constexpr std::array all_tools{Tool::text_to_html,  Tool::code_to_html,  Tool::data_to_list,
                                    Tool::data_to_table, Tool::table_creator, Tool::html_template};
-inline constexpr std::array kColourSets{ColourSet::data_to_table, ColourSet::html_template, ColourSet::text_to_html,
+inline constexpr std::array all_colour_sets{ColourSet::data_to_table, ColourSet::html_template, ColourSet::text_to_html,
                                         ColourSet::table_creator};
-inline constexpr std::array kHeaderSets{HeaderSet::text_to_html, HeaderSet::html_template};
-inline constexpr std::array kLayoutSets{LayoutSet::data_to_table, LayoutSet::table_creator};
+inline constexpr std::array all_header_sets{HeaderSet::text_to_html, HeaderSet::html_template};
+inline constexpr std::array all_layout_sets{LayoutSet::data_to_table, LayoutSet::table_creator};
 
 // The index of a tool's or a set's member in its control arrays.
 template <class Key>
@@ -88,12 +88,12 @@ private:
 };
 
 template <class T>
-using PerTool = ByKey<Tool, T, kTools.size()>;
+using PerTool = ByKey<Tool, T, all_tools.size()>;
 template <class T>
-using PerColourSet = ByKey<ColourSet, T, kColourSets.size()>;
+using PerColourSet = ByKey<ColourSet, T, all_colour_sets.size()>;
 template <class T>
-using PerHeaderSet = ByKey<HeaderSet, T, kHeaderSets.size()>;
+using PerHeaderSet = ByKey<HeaderSet, T, all_header_sets.size()>;
 template <class T>
-using PerLayoutSet = ByKey<LayoutSet, T, kLayoutSets.size()>;
+using PerLayoutSet = ByKey<LayoutSet, T, all_layout_sets.size()>;
 
 } // namespace velmora

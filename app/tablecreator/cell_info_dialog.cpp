@@ -27,7 +27,7 @@ namespace velmora {
 
 namespace {
 
-const QString kInadmissibleTitle = QStringLiteral("Inadmissible input");
+const QString inadmissible_title = QStringLiteral("Inadmissible input");
 
 // Fills a list with "1" to n and selects the item for the value, kept within
 // the list so that a damaged design still shows a choice.
@@ -219,7 +219,7 @@ void CellInfoDialog::read_into(TableCell& cell) const
 void CellInfoDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    chkUseSpecifiedCellColors->setChecked(lngThisCellTextColor != kNoCellColour);
+    chkUseSpecifiedCellColors->setChecked(lngThisCellTextColor != no_cell_colour);
     use_cell_colours_clicked();
     txbCellContent->end(false);
     txbCellContent->setFocus();
@@ -263,7 +263,7 @@ void CellInfoDialog::use_cell_colours_clicked()
 {
     if (chkUseSpecifiedCellColors->isChecked()) {
         cmdSpecifyCellColors->setEnabled(true);
-        if (lngThisCellTextColor == kNoCellColour) {
+        if (lngThisCellTextColor == no_cell_colour) {
             lblCellTextHex->setText("table default");
             lblCellBackgroundHex->setText("table default");
             show_content_in_table_colours();
@@ -285,7 +285,7 @@ void CellInfoDialog::use_cell_colours_clicked()
 void CellInfoDialog::specify_cell_colours_clicked()
 {
     SpecifyColorsDialog& chooser = colour_chooser_();
-    const bool own = lngThisCellTextColor != kNoCellColour;
+    const bool own = lngThisCellTextColor != no_cell_colour;
     chooser.lngTextColor = own ? lngThisCellTextColor : table_colours_.text;
     chooser.lngBackgroundColor = own ? lngThisCellBackgroundColor : table_colours_.background;
     chooser.lblWhatThisIs->setText(
@@ -329,7 +329,7 @@ bool CellInfoDialog::CellSizeOK()
 void CellInfoDialog::accept_clicked()
 {
     const auto refuse = [this](const QString& text) {
-        platform().message(this, text, kInadmissibleTitle, MessageIcon::none, MessageButtons::ok);
+        platform().message(this, text, inadmissible_title, MessageIcon::none, MessageButtons::ok);
     };
     for (QLineEdit* box : {txbCellContent, txbWidth, txbHeight}) box->setText(trim_spaces(box->text()));
 
@@ -359,7 +359,7 @@ void CellInfoDialog::accept_clicked()
     }
 
     txbFontSize->setText(trim_spaces(txbFontSize->text()));
-    if (!IsAdmissibleFontSize(txbFontSize->text().toStdString())) {
+    if (!is_admissible_font_size(txbFontSize->text().toStdString())) {
         refuse("Proposed font size is inadmissible.");
         return;
     }
@@ -367,8 +367,8 @@ void CellInfoDialog::accept_clicked()
     txbFontFace->setText(trim_spaces(txbFontFace->text()).remove(u'"'));
 
     if (!chkUseSpecifiedCellColors->isChecked()) {
-        lngThisCellTextColor = kNoCellColour;
-        lngThisCellBackgroundColor = kNoCellColour;
+        lngThisCellTextColor = no_cell_colour;
+        lngThisCellBackgroundColor = no_cell_colour;
     }
     blnAccepted = true;
     accept();

@@ -66,9 +66,9 @@ private:
     const TableDesign* design_ = nullptr;
     CellPosition cell_;
     ColourChoice table_colours_;
-    // The cell's own colours as the form holds them (kNoCellColour: none).
-    int lngThisCellTextColor = kNoCellColour;
-    int lngThisCellBackgroundColor = kNoCellColour;
+    // The cell's own colours as the form holds them (no_cell_colour: none).
+    int lngThisCellTextColor = no_cell_colour;
+    int lngThisCellBackgroundColor = no_cell_colour;
     // The cell whose span is in the way of the spans proposed.
     int intCellConflictRow = 0;
     int intCellConflictCol = 0;

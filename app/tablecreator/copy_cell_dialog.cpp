@@ -24,7 +24,7 @@ namespace {
 // In a sound design a chosen cell's owner is visible, so one choice moves the
 // target lists at most twice; a damaged design whose owners point at one
 // another stops here instead of moving them for ever.
-constexpr int kMaxOwnerMoves = 2 * kGridLimit;
+constexpr int max_owner_moves = 2 * grid_limit;
 
 // "row 3 column 4", each number after its own blank.
 QString row_and_column(int row, int col) { return "row " + QString::number(row) + " column " + QString::number(col); }
@@ -233,7 +233,7 @@ void CopyCellDialog::show_target()
     // cell itself, leaves them where they are.
     const bool in_lists = to_row >= 1 && to_row <= cboToRow->count() && to_col >= 1 && to_col <= cboToCol->count();
     const bool elsewhere = to_row != chosen_row || to_col != chosen_col;
-    if (!in_lists || !elsewhere || owner_moves_ >= kMaxOwnerMoves) return;
+    if (!in_lists || !elsewhere || owner_moves_ >= max_owner_moves) return;
     ++owner_moves_;
     ++moves_under_way_;
     cboToRow->setCurrentIndex(to_row - 1);

@@ -14,9 +14,9 @@
 
 namespace velmora {
 
-void TableCreator::GridClicked(Qt::MouseButton button, QPoint at)
+void TableCreator::grid_clicked(Qt::MouseButton button, QPoint at)
 {
-    ReadTableSize();
+    read_table_size();
     for (int r = 1; r <= Cells.intNumRows; ++r) {
         for (int c = 1; c <= Cells.intNumCols; ++c) {
             const TableCell& cell = Cells.cell(r, c);
@@ -70,7 +70,7 @@ void TableCreator::cell_dialog_sequence()
         return;
     }
 
-    Cells.ChangeSpan(intRow, intCol, dialog.intRowSpan, dialog.intColSpan);
+    Cells.change_span(intRow, intCol, dialog.intRowSpan, dialog.intColSpan);
     TableCell& cell = Cells.cell(intRow, intCol);
     dialog.read_into(cell);
     if (cell.Content.empty() && chkAddPlaceMarkers->isChecked())
@@ -81,7 +81,7 @@ void TableCreator::cell_dialog_sequence()
 
 void TableCreator::copy_dialog_sequence()
 {
-    ReadTableSize();
+    read_table_size();
     CopyCellDialog& dialog = *frmCopyCell;
     const CellPosition source{intRow, intCol};
     dialog.show_source(Cells, source, window_.table_colours(), IsPlaceMarker(intRow, intCol));
@@ -98,7 +98,7 @@ void TableCreator::copy_dialog_sequence()
     // Copying colours to the whole table makes them the table's colours.
     if (target == CopyTarget::table && settings.colours && from.has_own_colours())
         window_.set_table_colours({true, from.TextColor, from.BackgroundColor});
-    Cells.CopyCell(source, settings, target, dialog.target_cell());
+    Cells.copy_cell(source, settings, target, dialog.target_cell());
     window_.clear_result();
     DrawTable();
 }

@@ -32,7 +32,7 @@ QCheckBox* check_box(const char* caption, const char* name, const char* tip = nu
 }
 
 // The size a list shows, 1 to 20.
-int size_of(const QComboBox* list) { return std::clamp(list->currentText().toInt(), 1, kGridLimit); }
+int size_of(const QComboBox* list) { return std::clamp(list->currentText().toInt(), 1, grid_limit); }
 
 } // namespace
 
@@ -85,10 +85,10 @@ TableCreator::TableCreator(TableCreatorWindow& window) : window_(window)
     QObject::connect(chkAddPlaceMarkers, &QCheckBox::toggled, controls_, [this] { ApplyPlaceMarkers(); });
     for (QCheckBox* box : {chkAddHTMLWrapper4, chkCenterTable4})
         QObject::connect(box, &QCheckBox::toggled, controls_, [this] { window_.clear_result(); });
-    picTable->released = [this](Qt::MouseButton button, QPoint at) { GridClicked(button, at); };
-    QObject::connect(cmdSaveLoad[0], &QPushButton::clicked, controls_, [this] { SaveTable(); });
-    QObject::connect(cmdSaveLoad[1], &QPushButton::clicked, controls_, [this] { LoadTable(); });
-    QObject::connect(cmdSaveLoad[2], &QPushButton::clicked, controls_, [this] { NewTable(); });
+    picTable->released = [this](Qt::MouseButton button, QPoint at) { grid_clicked(button, at); };
+    QObject::connect(cmdSaveLoad[0], &QPushButton::clicked, controls_, [this] { save_table(); });
+    QObject::connect(cmdSaveLoad[1], &QPushButton::clicked, controls_, [this] { load_table(); });
+    QObject::connect(cmdSaveLoad[2], &QPushButton::clicked, controls_, [this] { new_table(); });
 }
 
 TableCreator::~TableCreator() = default;
@@ -99,8 +99,8 @@ void TableCreator::InitTableCreator()
         // The start size is taken without the reactions of a user's choice.
         const QSignalBlocker quiet_rows(cboNumberOfRows);
         const QSignalBlocker quiet_columns(cboNumberOfColumns);
-        fill_numbers(cboNumberOfRows, kGridLimit);
-        fill_numbers(cboNumberOfColumns, kGridLimit);
+        fill_numbers(cboNumberOfRows, grid_limit);
+        fill_numbers(cboNumberOfColumns, grid_limit);
         cboNumberOfRows->setCurrentIndex(5);
         cboNumberOfColumns->setCurrentIndex(5);
     }
@@ -132,7 +132,7 @@ void TableCreator::apply(const TableOptions& options)
     window_.set_table_layout(options.layout);
 }
 
-void TableCreator::ReadTableSize()
+void TableCreator::read_table_size()
 {
     Cells.intNumRows = size_of(cboNumberOfRows);
     Cells.intNumCols = size_of(cboNumberOfColumns);
@@ -153,7 +153,7 @@ void TableCreator::FitCellsToGrid()
 void TableCreator::ApplyPlaceMarkers()
 {
     if (!window_.startup_completed()) return;
-    ReadTableSize();
+    read_table_size();
     Cells.ApplyPlaceMarkers(chkAddPlaceMarkers->isChecked());
     DrawTable();
     window_.clear_result();
@@ -161,14 +161,14 @@ void TableCreator::ApplyPlaceMarkers()
 
 bool TableCreator::IsPlaceMarker(int r, int c)
 {
-    ReadTableSize();
+    read_table_size();
     return Cells.IsPlaceMarker(r, c);
 }
 
 void TableCreator::FillCopyTargetLists()
 {
     if (cboNumberOfRows->currentText().isEmpty() || cboNumberOfColumns->currentText().isEmpty()) return;
-    ReadTableSize();
+    read_table_size();
     frmCopyCell->set_table_size(Cells.intNumRows, Cells.intNumCols);
 }
 
@@ -183,7 +183,7 @@ void TableCreator::resize_reaction()
 void TableCreator::DrawTable()
 {
     if (!window_.startup_completed()) return;
-    ReadTableSize();
+    read_table_size();
     const ColourChoice colours = window_.table_colours();
     picTable->DrawTable(colours.text, colours.background);
 }

@@ -61,7 +61,7 @@ public:
 
 private:
     // The size lists, the place markers and the copy dialog's targets.
-    void ReadTableSize();
+    void read_table_size();
     void FitCellsToGrid();
     void ApplyPlaceMarkers();
     bool IsPlaceMarker(int r, int c);
@@ -70,16 +70,16 @@ private:
     void resize_reaction();
 
     // Clicks on the grid and the dialogs they open (grid_interaction.cpp).
-    void GridClicked(Qt::MouseButton button, QPoint at);
+    void grid_clicked(Qt::MouseButton button, QPoint at);
     void cell_dialog_sequence();
     void copy_dialog_sequence();
     bool outline_cell(int& row, int& col);
     void place_dialog(QWidget* dialog) const;
 
     // Table files (table_file_buttons.cpp).
-    void SaveTable();
-    void LoadTable();
-    void NewTable();
+    void save_table();
+    void load_table();
+    void new_table();
 
     TableCreatorWindow& window_;
     QWidget* controls_ = nullptr;

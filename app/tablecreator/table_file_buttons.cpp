@@ -13,20 +13,20 @@ namespace velmora {
 
 namespace {
 
-const QString kTableFilter = "Table files (*.tbl)";
+const QString table_filter = "Table files (*.tbl)";
 
 std::string file_name(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 } // namespace
 
-void TableCreator::SaveTable()
+void TableCreator::save_table()
 {
-    FileDialogRequest request(FileDialogKind::save, "Save table as", kTableFilter);
+    FileDialogRequest request(FileDialogKind::save, "Save table as", table_filter);
     request.confirm_overwrite = true;
     request.proposed_name = strTableFileName;
     const QString path = window_.choose_file(request, strTableFileName);
     if (!path.isEmpty()) {
-        ReadTableSize();
+        read_table_size();
         const TableFile table{options(), Cells, window_.output_file().toStdString()};
         if (SaveTableFile(file_name(path), table))
             strTableFileName = path;
@@ -37,9 +37,9 @@ void TableCreator::SaveTable()
     window_.focus_tab_strip();
 }
 
-void TableCreator::LoadTable()
+void TableCreator::load_table()
 {
-    const QString path = window_.choose_file({FileDialogKind::open, "Load table", kTableFilter}, strTableFileName);
+    const QString path = window_.choose_file({FileDialogKind::open, "Load table", table_filter}, strTableFileName);
     if (path.isEmpty()) {
         window_.focus_tab_strip();
         return;
@@ -50,7 +50,7 @@ void TableCreator::LoadTable()
         // grid as it was, before the file's cells take their places.
         apply(table->options);
         select_size(table->design.intNumRows, table->design.intNumCols);
-        ReadTableSize();
+        read_table_size();
         for (int r = 1; r <= Cells.intNumRows; ++r)
             for (int c = 1; c <= Cells.intNumCols; ++c) Cells.cell(r, c) = table->design.cell(r, c);
         window_.set_output_file(QString::fromStdString(table->output_file));
@@ -64,7 +64,7 @@ void TableCreator::LoadTable()
     window_.focus_tab_strip();
 }
 
-void TableCreator::NewTable()
+void TableCreator::new_table()
 {
     if (platform().message(window_.window_widget(), "Clear table and start anew?", "New table", MessageIcon::none,
                            MessageButtons::yes_no_cancel) != MessageAnswer::yes) {
@@ -79,7 +79,7 @@ void TableCreator::NewTable()
     fresh.text_colour = TableOptions{}.text_colour;
     fresh.background_colour = TableOptions{}.background_colour;
     apply(fresh);
-    ReadTableSize();
+    read_table_size();
     for (int r = 1; r <= Cells.intNumRows; ++r)
         for (int c = 1; c <= Cells.intNumCols; ++c) Cells.ResetCell(r, c);
     DrawTable();

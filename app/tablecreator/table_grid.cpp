@@ -9,7 +9,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kLightGrey = 12632256;
+constexpr int light_grey_value = 12632256;
 
 // Text placed with its top-left corner at (x, y).
 void place_text(QPainter& painter, double x, double y, const QString& text)
@@ -119,9 +119,9 @@ void TableGrid::paintEvent(QPaintEvent* event)
     }
 
     if (layout_.X + 2 <= width)
-        painter.fillRect(QRect(QPoint(layout_.X + 2, 0), QPoint(width, height)), colour_of_value(kLightGrey));
+        painter.fillRect(QRect(QPoint(layout_.X + 2, 0), QPoint(width, height)), colour_of_value(light_grey_value));
     if (layout_.Y + 2 <= height)
-        painter.fillRect(QRect(QPoint(0, layout_.Y + 2), QPoint(width, height)), colour_of_value(kLightGrey));
+        painter.fillRect(QRect(QPoint(0, layout_.Y + 2), QPoint(width, height)), colour_of_value(light_grey_value));
 
     if (outlined_) {
         const TableCell& cell = design_.cell(outlined_->row, outlined_->col);

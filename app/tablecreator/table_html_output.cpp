@@ -10,7 +10,7 @@ namespace velmora {
 
 void TableCreator::WriteTableHtml()
 {
-    ReadTableSize();
+    read_table_size();
     const QString output = window_.output_file();
     const TableWriteResult result = velmora::WriteTableHtml(Cells, options(), QFile::encodeName(output).toStdString());
     window_.show_result(result.caption, result.created);

@@ -21,13 +21,13 @@ QPushButton* TableLayoutSets::make_button(LayoutSet set)
                        : new QPushButton("Specify width etc.");
     if (set == LayoutSet::table_creator) button->setToolTip("Specify table width, border, cell padding and spacing.");
     cmdSpecifyBorder[set] = named(button, "cmdSpecifyBorder", set);
-    QObject::connect(button, &QPushButton::clicked, button, [this, set] { SpecifyTableProperties(set); });
+    QObject::connect(button, &QPushButton::clicked, button, [this, set] { specify_table_properties(set); });
     return button;
 }
 
 void TableLayoutSets::reset()
 {
-    for (const LayoutSet set : kLayoutSets) set_layout(set, TableLayout{});
+    for (const LayoutSet set : all_layout_sets) set_layout(set, TableLayout{});
 }
 
 TableLayout TableLayoutSets::layout(LayoutSet set) const
@@ -45,7 +45,7 @@ void TableLayoutSets::set_layout(LayoutSet set, const TableLayout& layout)
     intTableCellSpacing[set] = layout.cell_spacing;
 }
 
-void TableLayoutSets::SpecifyTableProperties(LayoutSet set)
+void TableLayoutSets::specify_table_properties(LayoutSet set)
 {
     if (frmSpecifyBorderEtc == nullptr) frmSpecifyBorderEtc = new SpecifyBorderDialog(window_);
     SpecifyBorderDialog& dialog = *frmSpecifyBorderEtc;

@@ -35,7 +35,7 @@ public:
     std::function<void()> cancelled;
 
 private:
-    void SpecifyTableProperties(LayoutSet set);
+    void specify_table_properties(LayoutSet set);
 
     QWidget* window_;
     PerLayoutSet<QPushButton*> cmdSpecifyBorder;

@@ -69,7 +69,7 @@ void MainWindow::show_in_viewer(const QString& name, const QString& missing_mess
     frmView->activateWindow();
 }
 
-void MainWindow::ViewInputFile(Tool tool)
+void MainWindow::view_input_file(Tool tool)
 {
     // Program code may have any extension.
     if (tool != Tool::code_to_html && !CheckFileExtension("Input", tool, "txt", "")) return;
@@ -90,7 +90,7 @@ void MainWindow::ViewInputFile(Tool tool)
     show_in_viewer(tools_[tool].txbInputFile->text(), "Cannot display input file!", "Viewing input file ");
 }
 
-void MainWindow::ViewOutputFile(Tool tool)
+void MainWindow::view_output_file(Tool tool)
 {
     if (!CheckFileExtension("Output", tool, "htm", "html")) return;
     if (frmHowToView == nullptr) frmHowToView = new ViewPrompt(program_texts, this);
@@ -113,7 +113,7 @@ void MainWindow::ViewOutputFile(Tool tool)
     show_in_viewer(tools_[tool].txbOutputFile->text(), "Cannot display output file!", "Viewing output file ");
 }
 
-void MainWindow::ViewHeaderOrFooterFile(HeaderSet set, bool header)
+void MainWindow::view_header_or_footer_file(HeaderSet set, bool header)
 {
     const QLineEdit* field = header ? headers_[set].txbCustomHeaderFile : headers_[set].txbCustomFooterFile;
     // Header and footer files are shown under the input file's caption.

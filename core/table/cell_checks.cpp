@@ -16,7 +16,7 @@ std::string cell_size_refusal(CellDimension dimension, std::string_view typed, b
            std::to_string(high) + ".";
 }
 
-bool IsAdmissibleFontSize(std::string_view size)
+bool is_admissible_font_size(std::string_view size)
 {
     if (size.empty()) return true;
     // Character test: only digits, and before the first digit at most one "+"

@@ -20,6 +20,6 @@ std::string cell_size_refusal(CellDimension dimension, std::string_view typed, b
 // Whether a typed font size is admissible: empty, a size from 1 to 6, or a
 // "+" or "-" followed by an optional number from 0 to 6. Only digits may
 // follow the sign.
-bool IsAdmissibleFontSize(std::string_view size);
+bool is_admissible_font_size(std::string_view size);
 
 } // namespace velmora

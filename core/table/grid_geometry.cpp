@@ -17,18 +17,18 @@ GridLayout grid_layout(int scale_width, int scale_height, int rows, int cols)
     rows = std::max(rows, 1);
     cols = std::max(cols, 1);
     GridLayout layout;
-    layout.W = rounded(static_cast<double>(scale_width - 2 * kGridLeftUnit) / cols);
-    layout.H = rounded(static_cast<double>(scale_height - kGridTopMargin) / rows);
-    layout.X = cols * layout.W + 2 * kGridLeftUnit;
-    layout.Y = rows * layout.H + kGridTopMargin - 2;
+    layout.W = rounded(static_cast<double>(scale_width - 2 * grid_left_unit) / cols);
+    layout.H = rounded(static_cast<double>(scale_height - grid_top_margin) / rows);
+    layout.X = cols * layout.W + 2 * grid_left_unit;
+    layout.Y = rows * layout.H + grid_top_margin - 2;
     return layout;
 }
 
 GridRect cell_rect(const GridLayout& layout, int r, int c, int rs, int cs)
 {
     GridRect rect;
-    rect.top = kGridTopMargin + (r - 1) * layout.H;
-    rect.left = 2 * kGridLeftUnit + 2 + (c - 1) * layout.W;
+    rect.top = grid_top_margin + (r - 1) * layout.H;
+    rect.left = 2 * grid_left_unit + 2 + (c - 1) * layout.W;
     rect.bottom = std::min(rect.top + rs * layout.H - 2, layout.Y);
     rect.right = std::min(rect.left + cs * layout.W - 2, layout.X);
     return rect;
@@ -37,15 +37,15 @@ GridRect cell_rect(const GridLayout& layout, int r, int c, int rs, int cs)
 double column_number_x(const GridLayout& layout, int c)
 {
     // Two-digit numbers start further left so that they stay centred.
-    const int indent = c <= 8 ? kGridLeftUnit : 2 * kGridLeftUnit;
-    return (c - 1) * layout.W + 2 * kGridLeftUnit + (layout.W - indent) / 2.0 + 2;
+    const int indent = c <= 8 ? grid_left_unit : 2 * grid_left_unit;
+    return (c - 1) * layout.W + 2 * grid_left_unit + (layout.W - indent) / 2.0 + 2;
 }
 
-int row_number_x(int r) { return r <= 9 ? kGridLeftUnit - 2 : 0; }
+int row_number_x(int r) { return r <= 9 ? grid_left_unit - 2 : 0; }
 
 double row_number_y(const GridLayout& layout, int r)
 {
-    return (r - 1) * layout.H + kGridTopMargin + (layout.H - kGridTopMargin) / 2.0;
+    return (r - 1) * layout.H + grid_top_margin + (layout.H - grid_top_margin) / 2.0;
 }
 
 } // namespace velmora

@@ -7,8 +7,8 @@ namespace velmora {
 
 // The strip above the cells for the column numbers, and the left unit (the
 // strip for the row numbers is twice as wide).
-inline constexpr int kGridTopMargin = 14;
-inline constexpr int kGridLeftUnit = 6;
+inline constexpr int grid_top_margin = 14;
+inline constexpr int grid_left_unit = 6;
 
 struct GridLayout {
     int W = 0;  // column width

@@ -10,17 +10,17 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kHorizontalNames[] = {" ", "left", "center", "right"};
-constexpr const char* kVerticalNames[] = {" ", "top", "middle", "bottom"};
+constexpr const char* horizontal_names[] = {" ", "left", "center", "right"};
+constexpr const char* vertical_names[] = {" ", "top", "middle", "bottom"};
 
-bool in_grid(long long index) { return index >= 1 && index <= kGridLimit; }
+bool in_grid(long long index) { return index >= 1 && index <= grid_limit; }
 
 // The last row or column of a span starting at first, in wide arithmetic so
 // that a damaged span of any size cannot overflow.
 long long last_of(int first, int span) { return static_cast<long long>(first) + span - 1; }
 
 // The last index of a loop up to limit that stays inside the grid.
-int grid_end(long long limit) { return static_cast<int>(std::clamp<long long>(limit, 0, kGridLimit)); }
+int grid_end(long long limit) { return static_cast<int>(std::clamp<long long>(limit, 0, grid_limit)); }
 
 // Leading and trailing spaces removed, as the Table Creator trims contents.
 std::string_view trimmed(std::string_view text)
@@ -41,25 +41,25 @@ std::size_t decimal_digits(long long value)
 
 const char* horizontal_alignment_name(int index)
 {
-    return index >= 0 && index <= 3 ? kHorizontalNames[index] : kHorizontalNames[0];
+    return index >= 0 && index <= 3 ? horizontal_names[index] : horizontal_names[0];
 }
 
 const char* vertical_alignment_name(int index)
 {
-    return index >= 0 && index <= 3 ? kVerticalNames[index] : kVerticalNames[0];
+    return index >= 0 && index <= 3 ? vertical_names[index] : vertical_names[0];
 }
 
 TableDesign::TableDesign() { reset_all(); }
 
 TableCell& TableDesign::cell(int r, int c)
 {
-    if (r < 0 || r > kGridLimit || c < 0 || c > kGridLimit) throw std::out_of_range("cell outside the grid");
+    if (r < 0 || r > grid_limit || c < 0 || c > grid_limit) throw std::out_of_range("cell outside the grid");
     return cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
 const TableCell& TableDesign::cell(int r, int c) const
 {
-    if (r < 0 || r > kGridLimit || c < 0 || c > kGridLimit) throw std::out_of_range("cell outside the grid");
+    if (r < 0 || r > grid_limit || c < 0 || c > grid_limit) throw std::out_of_range("cell outside the grid");
     return cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
@@ -67,8 +67,8 @@ void TableDesign::reset_all()
 {
     intNumRows = 6;
     intNumCols = 6;
-    for (int r = 0; r <= kGridLimit; ++r) {
-        for (int c = 0; c <= kGridLimit; ++c) ResetCell(r, c);
+    for (int r = 0; r <= grid_limit; ++r) {
+        for (int c = 0; c <= grid_limit; ++c) ResetCell(r, c);
     }
 }
 
@@ -77,8 +77,8 @@ void TableDesign::ResetCell(int r, int c)
     TableCell& x = cell(r, c);
     x.RowSpan = 1;
     x.ColSpan = 1;
-    x.TextColor = kNoCellColour;
-    x.BackgroundColor = kNoCellColour;
+    x.TextColor = no_cell_colour;
+    x.BackgroundColor = no_cell_colour;
     x.Content.clear();
     x.OwnerRow = r;
     x.OwnerCol = c;
@@ -94,10 +94,10 @@ void TableDesign::ResetCell(int r, int c)
 
 void TableDesign::FitCellsToGrid(int rows, int cols)
 {
-    intNumRows = std::clamp(rows, 1, kGridLimit);
-    intNumCols = std::clamp(cols, 1, kGridLimit);
-    for (int r = 1; r <= kGridLimit; ++r) {
-        for (int c = 1; c <= kGridLimit; ++c) {
+    intNumRows = std::clamp(rows, 1, grid_limit);
+    intNumCols = std::clamp(cols, 1, grid_limit);
+    for (int r = 1; r <= grid_limit; ++r) {
+        for (int c = 1; c <= grid_limit; ++c) {
             if (r > intNumRows || c > intNumCols) {
                 ResetCell(r, c);
                 continue;
@@ -174,7 +174,7 @@ std::optional<CellPosition> TableDesign::span_conflict(int row, int col, int row
     return std::nullopt;
 }
 
-void TableDesign::ChangeSpan(int r0, int c0, int row_span, int col_span)
+void TableDesign::change_span(int r0, int c0, int row_span, int col_span)
 {
     if (!in_grid(r0) || !in_grid(c0)) throw std::out_of_range("span of a cell outside the grid");
     TableCell& owner = cell(r0, c0);
@@ -182,8 +182,8 @@ void TableDesign::ChangeSpan(int r0, int c0, int row_span, int col_span)
     // held within the grid.
     const int old_last_row = grid_end(last_of(r0, std::max(owner.RowSpan, 1)));
     const int old_last_col = grid_end(last_of(c0, std::max(owner.ColSpan, 1)));
-    const int new_row_span = std::clamp(row_span, 1, kGridLimit - r0 + 1);
-    const int new_col_span = std::clamp(col_span, 1, kGridLimit - c0 + 1);
+    const int new_row_span = std::clamp(row_span, 1, grid_limit - r0 + 1);
+    const int new_col_span = std::clamp(col_span, 1, grid_limit - c0 + 1);
     const int new_last_row = r0 + new_row_span - 1;
     const int new_last_col = c0 + new_col_span - 1;
 
@@ -212,7 +212,7 @@ void TableDesign::ChangeSpan(int r0, int c0, int row_span, int col_span)
     owner.ColSpan = new_col_span;
 }
 
-void TableDesign::CopyCell(CellPosition source, const CopiedSettings& settings, CopyTarget target, CellPosition to)
+void TableDesign::copy_cell(CellPosition source, const CopiedSettings& settings, CopyTarget target, CellPosition to)
 {
     const TableCell from = cell(source.row, source.col);
     const bool content_is_marker = IsPlaceMarker(source.row, source.col);
@@ -241,8 +241,8 @@ void TableDesign::CopyCell(CellPosition source, const CopiedSettings& settings, 
         }
         if (settings.colours) {
             // Copied to the whole table, the colours have become the table's.
-            x.TextColor = target == CopyTarget::table ? kNoCellColour : from.TextColor;
-            x.BackgroundColor = target == CopyTarget::table ? kNoCellColour : from.BackgroundColor;
+            x.TextColor = target == CopyTarget::table ? no_cell_colour : from.TextColor;
+            x.BackgroundColor = target == CopyTarget::table ? no_cell_colour : from.BackgroundColor;
         }
     };
 

@@ -10,16 +10,16 @@
 namespace velmora {
 
 // A cell colour field holding this value means "no colour of its own".
-inline constexpr int kNoCellColour = 2147483647;
+inline constexpr int no_cell_colour = 2147483647;
 // The largest table: 20 rows by 20 columns.
-inline constexpr int kGridLimit = 20;
+inline constexpr int grid_limit = 20;
 
 // One cell of the grid. Texts are UTF-8.
 struct TableCell {
     int RowSpan = 1;  // 0 marks a covered cell
     int ColSpan = 1;  // 0 marks a covered cell
-    int TextColor = kNoCellColour;
-    int BackgroundColor = kNoCellColour;
+    int TextColor = no_cell_colour;
+    int BackgroundColor = no_cell_colour;
     std::string Content;
     // Where the cell was last drawn, in grid pixels (for the click test).
     int Top = 0;
@@ -37,7 +37,7 @@ struct TableCell {
     int Height = -1;
     int HeightInPixels = 1;
 
-    bool has_own_colours() const { return TextColor != kNoCellColour; }
+    bool has_own_colours() const { return TextColor != no_cell_colour; }
     bool is_visible() const { return RowSpan > 0 && ColSpan > 0; }
 };
 
@@ -110,14 +110,14 @@ public:
     // The new spans are held between 1 and the grid's edge; a cell of the old
     // rectangle covered by another owner is left alone. A position outside
     // rows and columns 1 to 20 is refused with std::out_of_range.
-    void ChangeSpan(int r0, int c0, int row_span, int col_span);
+    void change_span(int r0, int c0, int row_span, int col_span);
 
     // Copies the chosen settings of the source to the targets' visible cells.
     // With CopyTarget::table the colours become the table's, so the targets
     // lose their own; the caller moves the source's colours to the table.
     // to names the target of CopyTarget::one_cell; a target outside the
     // current size is not copied to.
-    void CopyCell(CellPosition source, const CopiedSettings& settings, CopyTarget target, CellPosition to);
+    void copy_cell(CellPosition source, const CopiedSettings& settings, CopyTarget target, CellPosition to);
 
     // Whether the size is 1 to 20 each and the cells inside it keep the span
     // and alignment rules: a visible cell is its own owner, its span stays in
@@ -127,7 +127,7 @@ public:
     bool is_sound() const;
 
 private:
-    std::array<std::array<TableCell, kGridLimit + 1>, kGridLimit + 1> cells_;
+    std::array<std::array<TableCell, grid_limit + 1>, grid_limit + 1> cells_;
 };
 
 } // namespace velmora

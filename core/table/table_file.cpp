@@ -18,19 +18,19 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view line_end_text = "\r\n";
 // Numbers start at columns 1, 15, 29, ...
-constexpr std::size_t kZoneWidth = 14;
+constexpr std::size_t zone_width = 14;
 // A double quote inside a quoted text is stored as the character of code 253.
-constexpr char kQuote = '"';
-constexpr char kQuoteStandIn = '\xFD';
+constexpr char quote_mark = '"';
+constexpr char quote_stand_in = '\xFD';
 // A table file is small; anything far larger is not one.
-constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
+constexpr std::size_t largest_file = 16 * 1024 * 1024;
 
-constexpr long long kInt16Min = -32768;
-constexpr long long kInt16Max = 32767;
-constexpr long long kInt32Min = -2147483647LL - 1;
-constexpr long long kInt32Max = 2147483647LL;
+constexpr long long int16_min = -32768;
+constexpr long long int16_max = 32767;
+constexpr long long int32_min = -2147483647LL - 1;
+constexpr long long int32_max = 2147483647LL;
 
 bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
 
@@ -44,7 +44,7 @@ void append_number_line(std::string& out, std::initializer_list<long long> numbe
         if (!first) {
             // The next print zone.
             const std::size_t column = out.size() - line_start;
-            out.append((kZoneWidth - column % kZoneWidth) % kZoneWidth, ' ');
+            out.append((zone_width - column % zone_width) % zone_width, ' ');
         }
         first = false;
         const unsigned long long magnitude =
@@ -53,7 +53,7 @@ void append_number_line(std::string& out, std::initializer_list<long long> numbe
         out += std::to_string(magnitude);
         out += ' ';
     }
-    out += kLineEnd;
+    out += line_end_text;
 }
 
 // A quoted text: the character of code 253 written as its entity, so that it
@@ -61,16 +61,16 @@ void append_number_line(std::string& out, std::initializer_list<long long> numbe
 // for code 253.
 void append_quoted(std::string& out, std::string_view bytes)
 {
-    out += kQuote;
+    out += quote_mark;
     for (const char ch : bytes) {
-        if (ch == kQuoteStandIn) {
+        if (ch == quote_stand_in) {
             out += "&yacute;";
         } else {
-            out += ch == kQuote ? kQuoteStandIn : ch;
+            out += ch == quote_mark ? quote_stand_in : ch;
         }
     }
-    out += kQuote;
-    out += kLineEnd;
+    out += quote_mark;
+    out += line_end_text;
 }
 
 // A plain text is written as it is. One that would not read back as itself
@@ -78,14 +78,14 @@ void append_quoted(std::string& out, std::string_view bytes)
 // the reader accepts for plain texts too.
 void append_plain(std::string& out, std::string_view bytes)
 {
-    const bool needs_quotes = (!bytes.empty() && (is_blank(bytes.front()) || bytes.front() == kQuote))
+    const bool needs_quotes = (!bytes.empty() && (is_blank(bytes.front()) || bytes.front() == quote_mark))
                               || bytes.find_first_of("\r\n") != std::string_view::npos;
     if (needs_quotes) {
         append_quoted(out, bytes);
         return;
     }
     out += bytes;
-    out += kLineEnd;
+    out += line_end_text;
 }
 
 long long flag(bool value) { return value ? 1 : 0; }
@@ -134,7 +134,7 @@ bool is_valid_utf8(std::string_view text)
 
 std::string exchanged_back(std::string bytes)
 {
-    std::replace(bytes.begin(), bytes.end(), kQuoteStandIn, kQuote);
+    std::replace(bytes.begin(), bytes.end(), quote_stand_in, quote_mark);
     return bytes;
 }
 
@@ -179,13 +179,13 @@ public:
         if (position_ >= text_.size()) throw Refusal{"the file ends too early"};
         std::size_t i = position_;
         while (i < text_.size() && is_blank(text_[i])) ++i;
-        if (i == text_.size() || text_[i] != kQuote) {
+        if (i == text_.size() || text_[i] != quote_mark) {
             std::string_view line = physical_line();
             while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);
             return {std::string(line), false};
         }
         ++line_;
-        const std::size_t close = text_.find(kQuote, i + 1);
+        const std::size_t close = text_.find(quote_mark, i + 1);
         if (close == std::string_view::npos) refuse("the double quote is never closed");
         const std::string_view inside = text_.substr(i + 1, close - i - 1);
         line_ += static_cast<int>(std::count(inside.begin(), inside.end(), '\n'));
@@ -219,7 +219,7 @@ private:
         bool too_large = false;
         for (; i < field.size(); ++i) {
             if (field[i] < '0' || field[i] > '9') refuse("not a whole number");
-            if (value > kInt32Max) {
+            if (value > int32_max) {
                 too_large = true;
             } else {
                 value = value * 10 + (field[i] - '0');
@@ -260,22 +260,22 @@ TableFile read_table_file(std::string_view text)
     TableFile table;
     TableOptions& options = table.options;
 
-    const auto line1 = reader.numbers(3, kInt16Min, kInt16Max);
+    const auto line1 = reader.numbers(3, int16_min, int16_max);
     options.add_html_wrapper = check_box(reader, line1[0]);
     options.center_table = check_box(reader, line1[1]);
     options.place_markers = check_box(reader, line1[2]);
 
-    const auto size = reader.numbers(2, kInt16Min, kInt16Max);
-    if (size[0] < 1 || size[0] > kGridLimit) reader.refuse("the number of rows must be 1 to 20");
-    if (size[1] < 1 || size[1] > kGridLimit) reader.refuse("the number of columns must be 1 to 20");
+    const auto size = reader.numbers(2, int16_min, int16_max);
+    if (size[0] < 1 || size[0] > grid_limit) reader.refuse("the number of rows must be 1 to 20");
+    if (size[1] < 1 || size[1] > grid_limit) reader.refuse("the number of columns must be 1 to 20");
     const int rows = static_cast<int>(size[0]);
     const int cols = static_cast<int>(size[1]);
 
-    const auto layout = reader.numbers(5, kInt16Min, kInt16Max);
+    const auto layout = reader.numbers(5, int16_min, int16_max);
     options.layout = {static_cast<int>(layout[0]), static_cast<int>(layout[1]), static_cast<int>(layout[2]),
                       static_cast<int>(layout[3]), static_cast<int>(layout[4])};
 
-    const auto colours = reader.numbers(3, kInt32Min, kInt32Max);
+    const auto colours = reader.numbers(3, int32_min, int32_max);
     options.use_table_colours = check_box(reader, colours[0]);
     options.text_colour = static_cast<int>(colours[1]);
     options.background_colour = static_cast<int>(colours[2]);
@@ -286,16 +286,16 @@ TableFile read_table_file(std::string_view text)
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             TableCell& x = design.cell(r, c);
-            const auto spans = reader.numbers(2, kInt16Min, kInt16Max);
+            const auto spans = reader.numbers(2, int16_min, int16_max);
             x.RowSpan = static_cast<int>(spans[0]);
             x.ColSpan = static_cast<int>(spans[1]);
-            const auto cell_colours = reader.numbers(2, kInt32Min, kInt32Max);
+            const auto cell_colours = reader.numbers(2, int32_min, int32_max);
             x.TextColor = static_cast<int>(cell_colours[0]);
             x.BackgroundColor = static_cast<int>(cell_colours[1]);
-            const auto owner = reader.numbers(2, kInt16Min, kInt16Max);
+            const auto owner = reader.numbers(2, int16_min, int16_max);
             x.OwnerRow = static_cast<int>(owner[0]);
             x.OwnerCol = static_cast<int>(owner[1]);
-            const auto shape = reader.numbers(6, kInt16Min, kInt16Max);
+            const auto shape = reader.numbers(6, int16_min, int16_max);
             x.Align = static_cast<int>(shape[0]);
             x.VAlign = static_cast<int>(shape[1]);
             x.Width = static_cast<int>(shape[2]);
@@ -342,13 +342,13 @@ std::string temporary_name()
 
 } // namespace
 
-std::string TableFileText(const TableFile& table)
+std::string table_file_text(const TableFile& table)
 {
     const TableOptions& options = table.options;
     const TableDesign& design = table.design;
     // A size outside the grid is written held within it.
-    const int rows = std::clamp(design.intNumRows, 1, kGridLimit);
-    const int cols = std::clamp(design.intNumCols, 1, kGridLimit);
+    const int rows = std::clamp(design.intNumRows, 1, grid_limit);
+    const int cols = std::clamp(design.intNumCols, 1, grid_limit);
 
     std::string out;
     append_number_line(out, {flag(options.add_html_wrapper), flag(options.center_table), flag(options.place_markers)});
@@ -374,7 +374,7 @@ std::string TableFileText(const TableFile& table)
     return out;
 }
 
-std::variant<TableFile, std::string> ReadTableFileText(std::string_view text)
+std::variant<TableFile, std::string> read_table_file_text(std::string_view text)
 {
     try {
         return read_table_file(text);
@@ -386,7 +386,7 @@ std::variant<TableFile, std::string> ReadTableFileText(std::string_view text)
 bool SaveTableFile(const std::string& path, const TableFile& table)
 {
     namespace fs = std::filesystem;
-    const std::string text = TableFileText(table);
+    const std::string text = table_file_text(table);
     std::error_code error;
 
     // Through a link the file it names is replaced, not the link.
@@ -437,11 +437,11 @@ std::variant<TableFile, std::string> LoadTableFile(const std::string& path)
     while (true) {
         const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get());
         text.append(buffer.data(), count);
-        if (text.size() > kLargestFile) return path + " is too large for a table file";
+        if (text.size() > largest_file) return path + " is too large for a table file";
         if (count < buffer.size()) break;
     }
     if (std::ferror(file.get())) return "cannot read " + path + ": " + system_reason(errno);
-    return ReadTableFileText(text);
+    return read_table_file_text(text);
 }
 
 } // namespace velmora

@@ -21,13 +21,13 @@ struct TableFile {
 };
 
 // The text of a table file.
-std::string TableFileText(const TableFile& table);
+std::string table_file_text(const TableFile& table);
 
 // Reads the text of a table file. A text that breaks the format (a missing
 // line, a value that is not a whole number or is out of its range, a size
 // outside 1 to 20) or whose cells break the span and alignment rules gives a
 // one-line reason instead.
-std::variant<TableFile, std::string> ReadTableFileText(std::string_view text);
+std::variant<TableFile, std::string> read_table_file_text(std::string_view text);
 
 // Writes the file through a temporary file beside it, so that a failed save
 // leaves an earlier file of the name as it was. Returns false on failure.

@@ -10,7 +10,7 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
+constexpr const char* line_end_text = "\r\n";
 
 // An attribute: a blank, its name, "=" and the value in double quotes.
 void attribute(std::string& out, const char* name, const std::string& value)
@@ -40,7 +40,7 @@ std::string table_start(const TableDesign& design, const TableOptions& options)
         out += "<html>\r\n<head>\r\n<title>Table of " + std::to_string(design.intNumRows) + " rows and " +
                std::to_string(design.intNumCols) + " columns.</title>\r\n</head>\r\n<body>\r\n\r\n";
     }
-    if (options.center_table) out += std::string("<center>") + kLineEnd;
+    if (options.center_table) out += std::string("<center>") + line_end_text;
     const TableLayout& layout = options.layout;
     out += "<table";
     if (layout.width > 0) attribute(out, "width", size_value(layout.width, layout.width_in_pixels));
@@ -49,7 +49,7 @@ std::string table_start(const TableDesign& design, const TableOptions& options)
     if (layout.cell_spacing >= 0) attribute(out, "cellspacing", std::to_string(layout.cell_spacing));
     if (options.use_table_colours) attribute(out, "bgcolor", ColorToHexText(options.background_colour));
     out += '>';
-    out += kLineEnd;
+    out += line_end_text;
     return out;
 }
 
@@ -63,7 +63,7 @@ void write_cell(std::string& out, const TableCell& cell, const TableOptions& opt
     if (cell.Height > 0) attribute(out, "height", size_value(cell.Height, cell.HeightInPixels));
     if (is_alignment(cell.Align) && !align_shared) attribute(out, "align", horizontal_alignment_name(cell.Align));
     if (is_alignment(cell.VAlign) && !valign_shared) attribute(out, "valign", vertical_alignment_name(cell.VAlign));
-    if (cell.BackgroundColor != kNoCellColour && !background_shared)
+    if (cell.BackgroundColor != no_cell_colour && !background_shared)
         attribute(out, "bgcolor", ColorToHexText(cell.BackgroundColor));
     out += '>';
 
@@ -82,7 +82,7 @@ void write_cell(std::string& out, const TableCell& cell, const TableOptions& opt
     out += cell.Content.empty() ? std::string("&#160;") : utf8_to_windows1252(cell.Content);
     if (font) out += "</font>";
     out += "</td>";
-    out += kLineEnd;
+    out += line_end_text;
 }
 
 // The rows and everything after them.
@@ -108,19 +108,19 @@ std::string table_rows(const TableDesign& design, const TableOptions& options)
             attribute(out, "align", horizontal_alignment_name(first.Align));
         if (valign_shared && is_alignment(first.VAlign))
             attribute(out, "valign", vertical_alignment_name(first.VAlign));
-        if (background_shared && first.BackgroundColor != kNoCellColour)
+        if (background_shared && first.BackgroundColor != no_cell_colour)
             attribute(out, "bgcolor", ColorToHexText(first.BackgroundColor));
         out += '>';
-        out += kLineEnd;
+        out += line_end_text;
         for (int c = 1; c <= cols; ++c) {
             const TableCell& cell = design.cell(r, c);
             if (cell.RowSpan > 0) write_cell(out, cell, options, align_shared, valign_shared, background_shared);
         }
-        out += std::string("</tr>") + kLineEnd;
+        out += std::string("</tr>") + line_end_text;
     }
-    out += std::string("</table>") + kLineEnd;
-    if (options.center_table) out += std::string("</center>") + kLineEnd;
-    out += kLineEnd;
+    out += std::string("</table>") + line_end_text;
+    if (options.center_table) out += std::string("</center>") + line_end_text;
+    out += line_end_text;
     if (options.add_html_wrapper) out += "</body>\r\n</html>\r\n\r\n";
     return out;
 }
@@ -132,7 +132,7 @@ bool write_all(std::FILE* file, const std::string& text)
 
 } // namespace
 
-std::string TableHtml(const TableDesign& design, const TableOptions& options)
+std::string table_html(const TableDesign& design, const TableOptions& options)
 {
     return table_start(design, options) + table_rows(design, options);
 }
@@ -153,9 +153,9 @@ TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& o
 
     std::error_code error;
     const auto length = std::filesystem::file_size(path, error);
-    if (error || length == 0) return {false, kTableNothingWritten};
+    if (error || length == 0) return {false, table_nothing_written};
     if (stage != 0) return {false, "Failure: Error #" + std::to_string(stage)};
-    return {true, kTableWritten};
+    return {true, table_written};
 }
 
 } // namespace velmora

@@ -11,19 +11,19 @@
 namespace velmora {
 
 // The result sentences.
-inline constexpr const char* kTableWritten = "HTML for table written.";
-inline constexpr const char* kTableNothingWritten = "Failure: Nothing written";
+inline constexpr const char* table_written = "HTML for table written.";
+inline constexpr const char* table_nothing_written = "Failure: Nothing written";
 
 struct TableWriteResult {
     bool created = false;  // the file holds the whole table
-    std::string caption;   // kTableWritten, kTableNothingWritten or "Failure: Error #N"
+    std::string caption;   // table_written, table_nothing_written or "Failure: Error #N"
 };
 
 // The HTML of the design, lines ending in CR LF, in Windows-1252 with
 // numeric character references for characters it cannot hold.
-std::string TableHtml(const TableDesign& design, const TableOptions& options);
+std::string table_html(const TableDesign& design, const TableOptions& options);
 
-// Writes TableHtml into the file (created anew) and checks every write and
+// Writes table_html into the file (created anew) and checks every write and
 // the close. The caption reports the stage a failure happened in: 2 opening
 // the file, 3 the page and table start, 4 the rows; a file left empty or
 // missing reports that nothing was written.

@@ -76,7 +76,7 @@ private slots:
         QVERIFY(w.windowTitle().contains(QString::number(VELMORA_VERSION_MAJOR)));
         QVERIFY(w.windowTitle().endsWith("7"));
         QCOMPARE(tabs(w)->currentIndex(), tab_of(Tool::text_to_html));
-        for (const Tool tool : velmora::kTools) {
+        for (const Tool tool : velmora::all_tools) {
             if (velmora::reads_input_file(tool)) QVERIFY(input_field(w, tool)->text().isEmpty());
             QVERIFY(output_field(w, tool)->text().isEmpty());
             QVERIFY(!run_button(w, tool)->isEnabled());
@@ -426,7 +426,7 @@ private slots:
     {
         MainWindow& w = start();
         input_field(w, Tool::text_to_html)->setText(file("gone.txt"));
-        w.ViewInputFile(Tool::text_to_html);
+        w.view_input_file(Tool::text_to_html);
         QCOMPARE(scripted.messages.back().text, "Cannot open " + file("gone.txt") + ".\r\nNo such file or directory");
     }
 

@@ -41,7 +41,7 @@ using velmora::Tool;
 namespace {
 
 // The frame around the drawing area of the grid.
-constexpr int kFrame = 2;
+constexpr int grid_frame = 2;
 
 velmora::TableGrid& grid(const MainWindow& w) { return *control<velmora::TableGrid>(w, "picTable"); }
 
@@ -60,7 +60,7 @@ TableCreator& table_tab(MainWindow& w)
 
 QColor pixel(const MainWindow& w, int x, int y)
 {
-    return grid(w).grab().toImage().pixelColor(x + kFrame, y + kFrame);
+    return grid(w).grab().toImage().pixelColor(x + grid_frame, y + grid_frame);
 }
 
 const QColor white(255, 255, 255);
@@ -92,7 +92,7 @@ bool click_grid(MainWindow& w, QPoint at, Qt::MouseButton button, const char* di
         action(*dialog);
         if (dialog->isVisible()) dialog->reject();
     });
-    QTest::mouseClick(&grid(w), button, {}, at + QPoint(kFrame, kFrame));
+    QTest::mouseClick(&grid(w), button, {}, at + QPoint(grid_frame, grid_frame));
     return opened;
 }
 
@@ -133,7 +133,7 @@ void design_a_table(MainWindow& w)
     velmora::TableDesign& cells = t.design();
     select_size(w, "cboNumberOfRows", 4);
     select_size(w, "cboNumberOfColumns", 5);
-    cells.ChangeSpan(1, 1, 1, 5);
+    cells.change_span(1, 1, 1, 5);
     cells.cell(1, 1).Content = "Fruit \"prices\"";
     cells.cell(1, 1).Align = 2;
     for (int c = 1; c <= 5; ++c) {
@@ -201,7 +201,7 @@ private slots:
         TableCell& owner = t.design().cell(2, 2);
         owner.TextColor = 0;
         owner.BackgroundColor = 0x0000FF;  // red
-        t.design().ChangeSpan(2, 2, 2, 3);
+        t.design().change_span(2, 2, 2, 3);
         // A black table background turns the gaps a middle grey of 128.
         set_table_colours(w, 0, 0);
         t.DrawTable();
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(std::pair(t.current_cell().row, t.current_cell().col), std::pair(2, 3));
 
         // Anywhere on a spanning cell opens its owner.
-        t.design().ChangeSpan(2, 2, 2, 2);
+        t.design().change_span(2, 2, 2, 2);
         t.DrawTable();
         edit_cell(w, inside(w, 3, 3), [](velmora::CellInfoDialog& d) {
             QCOMPARE(control<QComboBox>(d, "cboRowSpan")->currentText(), QString("2"));
@@ -379,7 +379,7 @@ private slots:
     {
         MainWindow& w = start();
         TableCreator& t = table_tab(w);
-        t.design().ChangeSpan(2, 2, 2, 2);
+        t.design().change_span(2, 2, 2, 2);
         t.DrawTable();
         edit_cell(w, inside(w, 1, 1), [&](velmora::CellInfoDialog& d) {
             auto* row_span = control<QComboBox>(d, "cboRowSpan");
@@ -594,7 +594,7 @@ private slots:
         velmora::TableDesign& cells = t.design();
         cells.cell(2, 1).FontFace = "Arial";
         cells.cell(2, 1).Width = 30;
-        cells.ChangeSpan(1, 3, 2, 1);  // (2, 3) is covered
+        cells.change_span(1, 3, 2, 1);  // (2, 3) is covered
         t.DrawTable();
         copy_cell(w, inside(w, 2, 1), [](velmora::CopyCellDialog& d) {
             auto* to_row = control<QComboBox>(d, "cboToRow");
@@ -625,7 +625,7 @@ private slots:
     {
         MainWindow& w = start();
         TableCreator& t = table_tab(w);
-        t.design().ChangeSpan(1, 2, 2, 2);
+        t.design().change_span(1, 2, 2, 2);
         t.DrawTable();
         copy_cell(w, inside(w, 6, 6), [&](velmora::CopyCellDialog& d) {
             auto* to_row = control<QComboBox>(d, "cboToRow");
@@ -703,7 +703,7 @@ private slots:
         QVERIFY(w.output_created(Tool::table_creator));
         QCOMPARE(prompt.times_asked, 1);
         const velmora::TableFile shown = shown_table(w);
-        QCOMPARE(read(file("fruit.htm")).toStdString(), velmora::TableHtml(t.design(), shown.options));
+        QCOMPARE(read(file("fruit.htm")).toStdString(), velmora::table_html(t.design(), shown.options));
         QVERIFY(read(file("fruit.htm")).contains("<td colspan=\"5\" align=\"center\"><font color=\"#000000\">Fruit \"prices\"</font></td>"));
 
         // A name that cannot be written as a file: a folder.
@@ -720,7 +720,7 @@ private slots:
         MainWindow& w = start();
         TableCreator& t = table_tab(w);
         design_a_table(w);
-        const std::string saved = velmora::TableFileText(shown_table(w));
+        const std::string saved = velmora::table_file_text(shown_table(w));
 
         // A cancelled save writes nothing and keeps the proposed name.
         QTest::mouseClick(save_load_button(w, 0), Qt::LeftButton);
@@ -748,7 +748,7 @@ private slots:
         scripted.chosen_files = {file("fruit.tbl")};
         QTest::mouseClick(save_load_button(w, 1), Qt::LeftButton);
         QCOMPARE(scripted.dialogs.back().title, QString("Load table"));
-        QCOMPARE(velmora::TableFileText(shown_table(w)), saved);
+        QCOMPARE(velmora::table_file_text(shown_table(w)), saved);
         QCOMPARE(control<QComboBox>(w, "cboNumberOfRows")->currentText(), QString("4"));
         QCOMPARE(t.table_file_name(), file("fruit.tbl"));
         QCOMPARE(pixel(w, 20, 80), QColor(255, 255, 0));  // row 2
@@ -767,12 +767,12 @@ private slots:
         MainWindow& w = start();
         table_tab(w);
         design_a_table(w);
-        const std::string before = velmora::TableFileText(shown_table(w));
+        const std::string before = velmora::table_file_text(shown_table(w));
         scripted.answers = {static_cast<velmora::MessageAnswer>(answer)};
         QTest::mouseClick(save_load_button(w, 2), Qt::LeftButton);
         QCOMPARE(scripted.messages.back().text, QString("Clear table and start anew?"));
         QCOMPARE(scripted.messages.back().title, QString("New table"));
-        QCOMPARE(velmora::TableFileText(shown_table(w)), before);
+        QCOMPARE(velmora::table_file_text(shown_table(w)), before);
     }
 
     void a_damaged_table_file_is_refused_and_the_grid_starts_anew()

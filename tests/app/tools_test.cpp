@@ -252,7 +252,7 @@ private slots:
         output_field(w, Tool::data_to_list)->setText(file("list.htm"));
         items->setText("2.6");
         control<QLineEdit>(w, "txbStartNumber")->setText("1");
-        w.PerformOperation(Tool::data_to_list);
+        w.perform_operation(Tool::data_to_list);
         QCOMPARE(result_line(w, Tool::data_to_list)->text(), QString("HTML written for an unordered list with 3 items."));
     }
 
@@ -300,7 +300,7 @@ private slots:
         control<QLineEdit>(w, "txbNumberOfItems")->setText(items);
         control<QLineEdit>(w, "txbStartNumber")->setText(start_number);
         scripted.messages.clear();
-        w.PerformOperation(Tool::data_to_list);
+        w.perform_operation(Tool::data_to_list);
         if (message.isEmpty()) {
             QVERIFY(scripted.messages.empty());
             QVERIFY(QFile::exists(file("list.htm")));

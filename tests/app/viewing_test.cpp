@@ -62,7 +62,7 @@ private slots:
     {
         MainWindow& w = start();
         input_field(w, Tool::text_to_html)->setText(write("fits.txt", QByteArray(40960, 'a')));
-        w.ViewInputFile(Tool::text_to_html);
+        w.view_input_file(Tool::text_to_html);
         QVERIFY(viewer_window() != nullptr && viewer().isVisible());
         viewer().load_file();
         QCOMPARE(viewer().txbText1->toPlainText().size(), 40960);
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(scripted.opened.empty());
 
         input_field(w, Tool::text_to_html)->setText(write("large.txt", QByteArray(40961, 'a')));
-        w.ViewInputFile(Tool::text_to_html);
+        w.view_input_file(Tool::text_to_html);
         QCOMPARE(scripted.opened, std::vector<QString>{file("large.txt")});
         QVERIFY2(scripted.messages.empty(), "the desktop's program took it");
     }
@@ -80,7 +80,7 @@ private slots:
         MainWindow& w = start();
         scripted.desktop_opens = false;
         input_field(w, Tool::text_to_html)->setText(write("big.txt", QByteArray(100000, 'a')));
-        w.ViewInputFile(Tool::text_to_html);
+        w.view_input_file(Tool::text_to_html);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
         QCOMPARE(scripted.messages[0].text, "The size of " + file("big.txt") +
                                                 " is 97 KB.\r\nThis file is too large to display here.\r\n"
@@ -92,12 +92,12 @@ private slots:
     {
         MainWindow& w = start();
         input_field(w, Tool::code_to_html)->setText(write("prog.c", "int x;\n"));
-        w.ViewInputFile(Tool::code_to_html);
+        w.view_input_file(Tool::code_to_html);
         QVERIFY(scripted.messages.empty());
         QVERIFY(viewer().isVisible());
 
         input_field(w, Tool::text_to_html)->setText(file("prog.c"));
-        w.ViewInputFile(Tool::text_to_html);
+        w.view_input_file(Tool::text_to_html);
         QCOMPARE(scripted.messages.at(0).text, QString("Input file must have file extension \"txt\"."));
     }
 
@@ -112,16 +112,16 @@ private slots:
         QCOMPARE(prompt_dialog().lblViewOptions->text(), w.GetProgramText(19));
 
         prompt.answer = PromptAnswerer::Answer::close_frame;
-        w.ViewOutputFile(Tool::text_to_html);
+        w.view_output_file(Tool::text_to_html);
         QVERIFY(!prompt_dialog().blnAccept);
         QVERIFY(viewer_window() == nullptr);
 
         prompt.answer = PromptAnswerer::Answer::in_browser;
-        w.ViewOutputFile(Tool::text_to_html);
+        w.view_output_file(Tool::text_to_html);
         QCOMPARE(scripted.opened, std::vector<QString>{file("notes.htm")});
 
         prompt.answer = PromptAnswerer::Answer::as_html_code;
-        w.ViewOutputFile(Tool::text_to_html);
+        w.view_output_file(Tool::text_to_html);
         QVERIFY(viewer().isVisible());
         viewer().load_file();
         QVERIFY(viewer().txbText1->toPlainText().contains("<title>notes.htm</title>"));
@@ -134,14 +134,14 @@ private slots:
         output_field(w, Tool::text_to_html)->setText(write("page.htm", "<p>x</p>"));
         scripted.desktop_opens = false;
         prompt.answer = PromptAnswerer::Answer::in_browser;
-        w.ViewOutputFile(Tool::text_to_html);
+        w.view_output_file(Tool::text_to_html);
         QCOMPARE(scripted.messages.at(0).text,
                  "Error opening file " + file("page.htm") + ".\r\nPerhaps the file extension is incorrect.");
 
         scripted.messages.clear();
         prompt.answer = PromptAnswerer::Answer::as_html_code;
         output_field(w, Tool::text_to_html)->setText(file("gone.htm"));
-        w.ViewOutputFile(Tool::text_to_html);
+        w.view_output_file(Tool::text_to_html);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
         QCOMPARE(scripted.messages[0].title, QString("Error"));
         QCOMPARE(scripted.messages[0].icon, MessageIcon::exclamation);
@@ -153,7 +153,7 @@ private slots:
         MainWindow& w = start();
         output_field(w, Tool::text_to_html)->setText(write("big.htm", QByteArray(50000, 'a')));
         prompt.answer = PromptAnswerer::Answer::as_html_code;
-        w.ViewOutputFile(Tool::text_to_html);
+        w.view_output_file(Tool::text_to_html);
         QCOMPARE(scripted.messages.at(0).text, w.GetProgramText(1) + " " + file("big.htm") + " is 48 KB.\r\n" +
                                                    w.GetProgramText(8) + "\r\n" + w.GetProgramText(9) + " " +
                                                    w.GetProgramText(10));
@@ -164,7 +164,7 @@ private slots:
     {
         MainWindow& w = start();
         control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::text_to_html)->setText(write("empty.htm", ""));
-        w.ViewHeaderOrFooterFile(HeaderSet::text_to_html, true);
+        w.view_header_or_footer_file(HeaderSet::text_to_html, true);
         viewer().load_file();
         QCOMPARE(scripted.messages.at(0).text, w.GetProgramText(17));
         QCOMPARE(scripted.messages.at(0).title, w.GetProgramText(13));
@@ -175,7 +175,7 @@ private slots:
     {
         MainWindow& w = start();
         control<QLineEdit>(w, "txbCustomFooterFile", HeaderSet::text_to_html)->setText(write("foot.htm", "first line\nsecond line\n"));
-        w.ViewHeaderOrFooterFile(HeaderSet::text_to_html, false);
+        w.view_header_or_footer_file(HeaderSet::text_to_html, false);
         viewer().load_file();
         QTextCursor cursor = viewer().txbText1->textCursor();
         cursor.setPosition(6);
@@ -204,7 +204,7 @@ private slots:
         MainWindow& w = start();
         QTRY_VERIFY(QApplication::activeWindow() == &w);
         input_field(w, Tool::text_to_html)->setText(write("notes.txt", "first\n"));
-        w.ViewInputFile(Tool::text_to_html);
+        w.view_input_file(Tool::text_to_html);
         QTRY_VERIFY(QApplication::activeWindow() == &viewer());
         QCOMPARE(viewer().txbText1->toPlainText(), QString("first\n"));
 
@@ -228,7 +228,7 @@ private slots:
     {
         MainWindow& w = start();
         input_field(w, Tool::text_to_html)->setText(write("lines.txt", "first line\nsecond line\n"));
-        w.ViewInputFile(Tool::text_to_html);
+        w.view_input_file(Tool::text_to_html);
         viewer().load_file();
         QPlainTextEdit* text = viewer().txbText1;
         QWidget* area = text->viewport();
@@ -268,7 +268,7 @@ private slots:
     {
         MainWindow& w = start();
         control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::text_to_html)->setText(write("head.htm", "<html>\n"));
-        w.ViewHeaderOrFooterFile(HeaderSet::text_to_html, true);
+        w.view_header_or_footer_file(HeaderSet::text_to_html, true);
         viewer().resize(100, 50);
         QVERIFY(viewer().width() >= 8000 / 15);
         QVERIFY(viewer().height() >= 2000 / 15);
@@ -278,9 +278,9 @@ private slots:
     {
         MainWindow& w = start();
         control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::html_template)->setText(file("none.htm"));
-        w.ViewHeaderOrFooterFile(HeaderSet::html_template, true);
+        w.view_header_or_footer_file(HeaderSet::html_template, true);
         QCOMPARE(scripted.messages.at(0).text, QString("Cannot display header file!"));
-        w.ViewHeaderOrFooterFile(HeaderSet::html_template, false);
+        w.view_header_or_footer_file(HeaderSet::html_template, false);
         QCOMPARE(scripted.messages.at(1).text, QString("Cannot display footer file!"));
     }
 

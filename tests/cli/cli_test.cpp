@@ -117,7 +117,7 @@ velmora::TableFile sample_table(const std::string& designed_for)
 {
     velmora::TableFile table;
     table.design.FitCellsToGrid(2, 3);
-    table.design.ChangeSpan(1, 2, 2, 1);
+    table.design.change_span(1, 2, 2, 1);
     velmora::TableCell& first = table.design.cell(1, 1);
     first.Content = "Caf\xC3\xA9 \"du coin\"";
     first.Align = 2;
@@ -143,7 +143,7 @@ velmora::TableFile sample_table(const std::string& designed_for)
 
 std::string expected_html(const velmora::TableFile& table)
 {
-    return velmora::TableHtml(table.design, table.options);
+    return velmora::table_html(table.design, table.options);
 }
 
 TEST_F(Cli, ConvertsATextFileBesideIt)
@@ -487,7 +487,7 @@ TEST_F(Cli, TblRendersASavedDesignBesideItButNeverWhereTheFileSays)
     // file must not choose where files are written.
     const std::string elsewhere = dir.file("elsewhere.htm");
     const velmora::TableFile table = sample_table(elsewhere);
-    const std::string input = dir.write("plan.tbl", velmora::TableFileText(table));
+    const std::string input = dir.write("plan.tbl", velmora::table_file_text(table));
     const Outcome run = velmora({"tbl", input});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, input + ": designed for " + elsewhere + "\n" + input + " -> " + dir.file("plan.htm") +
@@ -502,8 +502,8 @@ TEST_F(Cli, TblIntoAFolderAndToANamedOutput)
     plain.design.FitCellsToGrid(1, 2);
     plain.design.cell(1, 1).Content = "A";
     const velmora::TableFile fancy = sample_table("");
-    const std::string a = dir.write("a.tbl", velmora::TableFileText(plain));
-    const std::string b = dir.write("b.tbl", velmora::TableFileText(fancy));
+    const std::string a = dir.write("a.tbl", velmora::table_file_text(plain));
+    const std::string b = dir.write("b.tbl", velmora::table_file_text(fancy));
     fs::create_directory(dir.path() / "web");
 
     Outcome run = velmora({"tbl", a, b, "--out-dir", dir.file("web")});
@@ -522,7 +522,7 @@ TEST_F(Cli, TblIntoAFolderAndToANamedOutput)
 TEST_F(Cli, TblReplacesAnExistingOutputOnlyWithForce)
 {
     const velmora::TableFile table = sample_table("");
-    const std::string input = dir.write("t.tbl", velmora::TableFileText(table));
+    const std::string input = dir.write("t.tbl", velmora::table_file_text(table));
     const std::string output = dir.write("t.htm", "old");
     Outcome run = velmora({"tbl", input});
     EXPECT_EQ(run.status, 1);
@@ -536,7 +536,7 @@ TEST_F(Cli, TblReplacesAnExistingOutputOnlyWithForce)
 
 TEST_F(Cli, TblReportsADamagedOrMissingTableFileInOneLineAndWritesNothing)
 {
-    const std::string text = velmora::TableFileText(sample_table(""));
+    const std::string text = velmora::table_file_text(sample_table(""));
     const std::size_t line2 = text.find("\r\n") + 2;
     const std::string no_rows = text.substr(0, line2) + " 0             3 " + text.substr(text.find("\r\n", line2));
     const std::string too_short = text.substr(0, text.size() / 2);
@@ -815,7 +815,7 @@ TEST_F(Cli, APageThatCannotBeWrittenWhollyIsAFailureAndTheOldPageStays)
     std::string text;
     for (int i = 0; i < 400; ++i) text += "line " + std::to_string(i) + " of a text long enough\n";
     const std::string input = dir.write("big.txt", text);
-    const std::string design = dir.write("big.tbl", velmora::TableFileText(big_table()));
+    const std::string design = dir.write("big.tbl", velmora::table_file_text(big_table()));
     const std::string output = dir.file("out.htm");
     Start small_disk;
     small_disk.file_size_limit = 4096;
@@ -895,7 +895,7 @@ TEST_F(Cli, ReadsStandardInputAndWritesStandardOutput)
     EXPECT_EQ(run.out, "- -> " + dir.file("mail.htm") + ": Conversion successful.\n");
     EXPECT_NE(read_file(dir.file("mail.htm")).find("<title>stdin converted to mail.htm</title>"), std::string::npos);
 
-    run = velmora({"tbl", dir.write("t.tbl", velmora::TableFileText(sample_table("x.htm"))), "-o", "-"});
+    run = velmora({"tbl", dir.write("t.tbl", velmora::table_file_text(sample_table("x.htm"))), "-o", "-"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, expected_html(sample_table("")));
     EXPECT_NE(run.err.find(": designed for x.htm\n"), std::string::npos) << "kept out of the page";
@@ -930,7 +930,7 @@ TEST_F(Cli, ManyFilesAtOnceGiveWhatOneAtATimeGives)
     for (int i = 0; i < 20000; ++i) long_text += "item " + std::to_string(i) + ", more--text\n";
     velmora::TableFile first_design = big_table();
     first_design.output_file = "first.htm";
-    const std::string design = velmora::TableFileText(sample_table("page.htm"));
+    const std::string design = velmora::table_file_text(sample_table("page.htm"));
     struct Case {
         std::string command;
         std::string extension;
@@ -943,7 +943,7 @@ TEST_F(Cli, ManyFilesAtOnceGiveWhatOneAtATimeGives)
              {"code", ".c", long_text, "if (a < b)\tx = 1;\n", std::nullopt},
              {"list", ".items", long_text, "milk\nbread\n", "\n\n"},
              {"table", ".csv", long_text, "a,1\nb,2\n", std::nullopt},
-             {"tbl", ".tbl", velmora::TableFileText(first_design), design, design.substr(0, design.size() / 2)},
+             {"tbl", ".tbl", velmora::table_file_text(first_design), design, design.substr(0, design.size() / 2)},
          }) {
         TempDir folder;
         std::vector<std::string> inputs;

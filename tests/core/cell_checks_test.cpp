@@ -27,25 +27,25 @@ TEST_P(CellSizes, AreTakenOrRefused)
     EXPECT_EQ(velmora::cell_size_refusal(c.dimension, c.typed, c.in_percent), c.refusal);
 }
 
-const std::string kWidthPercent = " Width in percent must be in the range 1 through 100.";
-const std::string kWidthPixels = " Width in pixels must be in the range 10 through 1000.";
-const std::string kHeightPercent = " Height in percent must be in the range 1 through 100.";
-const std::string kHeightPixels = " Height in pixels must be in the range 10 through 1000.";
+const std::string width_percent = " Width in percent must be in the range 1 through 100.";
+const std::string width_pixels = " Width in pixels must be in the range 10 through 1000.";
+const std::string height_percent = " Height in percent must be in the range 1 through 100.";
+const std::string height_pixels = " Height in pixels must be in the range 10 through 1000.";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CellSizes,
     testing::Values(SizeCase{"EmptyIsNotSpecified", CellDimension::width, "", true, ""},
                     SizeCase{"PercentSignIgnored", CellDimension::width, "50%", true, ""},
                     SizeCase{"RoundedToTheStoredNumber", CellDimension::width, "100.4", true, ""},
-                    SizeCase{"HalfRoundsToEvenZero", CellDimension::width, "0.5", true, kWidthPercent},
-                    SizeCase{"NoNumberIsZero", CellDimension::width, "abc", true, kWidthPercent},
-                    SizeCase{"PixelsBelowTen", CellDimension::width, "5", false, kWidthPixels},
+                    SizeCase{"HalfRoundsToEvenZero", CellDimension::width, "0.5", true, width_percent},
+                    SizeCase{"NoNumberIsZero", CellDimension::width, "abc", true, width_percent},
+                    SizeCase{"PixelsBelowTen", CellDimension::width, "5", false, width_pixels},
                     SizeCase{"PixelsUpToAThousand", CellDimension::width, "1000", false, ""},
-                    SizeCase{"PixelsAboveAThousand", CellDimension::width, "1001", false, kWidthPixels},
-                    SizeCase{"HeightAboveAHundredPercent", CellDimension::height, "101", true, kHeightPercent},
-                    SizeCase{"HeightRoundsBelowTenPixels", CellDimension::height, "9.4", false, kHeightPixels},
+                    SizeCase{"PixelsAboveAThousand", CellDimension::width, "1001", false, width_pixels},
+                    SizeCase{"HeightAboveAHundredPercent", CellDimension::height, "101", true, height_percent},
+                    SizeCase{"HeightRoundsBelowTenPixels", CellDimension::height, "9.4", false, height_pixels},
                     SizeCase{"HeightRoundsUpToTenPixels", CellDimension::height, "9.5", false, ""},
-                    SizeCase{"HugeNumber", CellDimension::height, "1e300", true, kHeightPercent}));
+                    SizeCase{"HugeNumber", CellDimension::height, "1e300", true, height_percent}));
 
 struct FontCase {
     const char* name;
@@ -57,7 +57,7 @@ class FontSizes : public testing::TestWithParam<FontCase> {};
 
 TEST_P(FontSizes, AreAdmissibleOrNot)
 {
-    EXPECT_EQ(velmora::IsAdmissibleFontSize(GetParam().size), GetParam().admissible);
+    EXPECT_EQ(velmora::is_admissible_font_size(GetParam().size), GetParam().admissible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontSizes,

@@ -19,7 +19,7 @@ namespace {
 using velmora::CellPosition;
 using velmora::CopiedSettings;
 using velmora::CopyTarget;
-using velmora::kNoCellColour;
+using velmora::no_cell_colour;
 using velmora::TableCell;
 using velmora::TableDesign;
 
@@ -71,8 +71,8 @@ std::vector<std::string> layout(const TableDesign& design)
 // A content of its own in every cell of the grid, to see that spans keep it.
 void label_all(TableDesign& design)
 {
-    for (int r = 1; r <= velmora::kGridLimit; ++r) {
-        for (int c = 1; c <= velmora::kGridLimit; ++c) design.cell(r, c).Content = "x" + std::to_string(r * 100 + c);
+    for (int r = 1; r <= velmora::grid_limit; ++r) {
+        for (int c = 1; c <= velmora::grid_limit; ++c) design.cell(r, c).Content = "x" + std::to_string(r * 100 + c);
     }
 }
 
@@ -81,14 +81,14 @@ TEST(TableDesign, StartStateAndGridBounds)
     TableDesign design;
     EXPECT_EQ(design.intNumRows, 6);
     EXPECT_EQ(design.intNumCols, 6);
-    for (int r = 0; r <= velmora::kGridLimit; ++r) {
-        for (int c = 0; c <= velmora::kGridLimit; ++c) EXPECT_TRUE(has_start_values(design, r, c)) << r << "," << c;
+    for (int r = 0; r <= velmora::grid_limit; ++r) {
+        for (int c = 0; c <= velmora::grid_limit; ++c) EXPECT_TRUE(has_start_values(design, r, c)) << r << "," << c;
     }
 
     // reset_all brings back the whole start state; ResetCell keeps the drawn
     // rectangle.
     design.FitCellsToGrid(9, 3);
-    design.ChangeSpan(2, 2, 2, 2);
+    design.change_span(2, 2, 2, 2);
     design.cell(20, 20).Content = "far";
     design.cell(1, 1).Left = 7;
     design.cell(1, 1).Bottom = 30;
@@ -187,7 +187,7 @@ TEST(TableDesign, RecognisesPlaceMarkers)
 TEST(TableDesign, PlaceMarkersOnFillEmptyVisibleCells)
 {
     TableDesign design;
-    design.ChangeSpan(2, 2, 2, 2);
+    design.change_span(2, 2, 2, 2);
     design.cell(1, 1).Content = "kept";
     design.cell(1, 2).Content = "   ";
     design.cell(2, 3).Content = "";  // covered by (2, 2)
@@ -224,7 +224,7 @@ TEST(TableDesign, PlaceMarkersOffEmptyOnlyMarkers)
 
     // A covered cell keeps a marker.
     TableDesign design;
-    design.ChangeSpan(1, 1, 2, 1);
+    design.change_span(1, 1, 2, 1);
     design.cell(2, 1).Content = "R2C1";
     design.ApplyPlaceMarkers(false);
     EXPECT_EQ(design.cell(2, 1).Content, "R2C1");
@@ -234,15 +234,15 @@ TEST(TableDesign, FewerRowsCutSpansAndDropCells)
 {
     TableDesign design;
     label_all(design);
-    design.ChangeSpan(3, 1, 3, 2);
+    design.change_span(3, 1, 3, 2);
     design.FitCellsToGrid(4, 6);
 
     EXPECT_EQ(layout(design), (std::vector<std::string>{"......", "......", "Aa....", "aa...."}));
     EXPECT_EQ(design.cell(3, 1).RowSpan, 2);
     EXPECT_EQ(design.cell(3, 1).ColSpan, 2);
     EXPECT_EQ(design.cell(4, 2).Content, "x402");
-    for (int r = 5; r <= velmora::kGridLimit; ++r) {
-        for (int c = 1; c <= velmora::kGridLimit; ++c) EXPECT_TRUE(has_start_values(design, r, c)) << r << "," << c;
+    for (int r = 5; r <= velmora::grid_limit; ++r) {
+        for (int c = 1; c <= velmora::grid_limit; ++c) EXPECT_TRUE(has_start_values(design, r, c)) << r << "," << c;
     }
 
     // The dropped rows come back empty.
@@ -256,9 +256,9 @@ TEST(TableDesign, OneColumnLeft)
 {
     TableDesign design;
     label_all(design);
-    design.ChangeSpan(1, 1, 2, 3);
-    design.ChangeSpan(4, 1, 1, 2);
-    design.ChangeSpan(4, 3, 2, 2);
+    design.change_span(1, 1, 2, 3);
+    design.change_span(4, 1, 1, 2);
+    design.change_span(4, 3, 2, 2);
     design.FitCellsToGrid(6, 1);
 
     EXPECT_EQ(layout(design), (std::vector<std::string>{"A", "a", ".", ".", ".", "."}));
@@ -267,8 +267,8 @@ TEST(TableDesign, OneColumnLeft)
     EXPECT_EQ(design.cell(2, 1).RowSpan, 0);
     EXPECT_EQ(design.cell(2, 1).ColSpan, 0);
     EXPECT_EQ(design.cell(4, 1).ColSpan, 1);
-    for (int r = 1; r <= velmora::kGridLimit; ++r) {
-        for (int c = 2; c <= velmora::kGridLimit; ++c) EXPECT_TRUE(has_start_values(design, r, c)) << r << "," << c;
+    for (int r = 1; r <= velmora::grid_limit; ++r) {
+        for (int c = 2; c <= velmora::grid_limit; ++c) EXPECT_TRUE(has_start_values(design, r, c)) << r << "," << c;
     }
 }
 
@@ -335,8 +335,8 @@ TEST(TableDesign, SpanChanges)
          }) {
         TableDesign design;
         label_all(design);
-        for (const Span& span : before) design.ChangeSpan(span.row, span.col, span.row_span, span.col_span);
-        design.ChangeSpan(change.row, change.col, change.row_span, change.col_span);
+        for (const Span& span : before) design.change_span(span.row, span.col, span.row_span, span.col_span);
+        design.change_span(change.row, change.col, change.row_span, change.col_span);
 
         EXPECT_EQ(layout(design), after) << name;
         EXPECT_EQ(design.cell(change.row, change.col).RowSpan, change.row_span) << name;
@@ -376,8 +376,8 @@ TEST(TableDesign, SpanConflictNamesTheFirstOwnerInTheWay)
     //   b.....
     //   b.....
     TableDesign design;
-    design.ChangeSpan(2, 3, 2, 2);
-    design.ChangeSpan(4, 1, 3, 1);
+    design.change_span(2, 3, 2, 2);
+    design.change_span(4, 1, 3, 1);
 
     struct Case {
         int row, col, row_span, col_span;
@@ -427,8 +427,8 @@ protected:
         source.BackgroundColor = 0x00FF00;
         source_before = source;
         // The source spans two columns; (2, 3) lies in a span from row 1.
-        design.ChangeSpan(2, 1, 1, 2);
-        design.ChangeSpan(1, 3, 2, 1);
+        design.change_span(2, 1, 1, 2);
+        design.change_span(1, 3, 2, 1);
     }
 
     static constexpr CopiedSettings everything{true, true, true, true, true, true};
@@ -437,8 +437,8 @@ protected:
     bool took_everything(int r, int c, bool own_colours = true) const
     {
         const TableCell& x = design.cell(r, c);
-        const int text = own_colours ? source_before.TextColor : kNoCellColour;
-        const int background = own_colours ? source_before.BackgroundColor : kNoCellColour;
+        const int text = own_colours ? source_before.TextColor : no_cell_colour;
+        const int background = own_colours ? source_before.BackgroundColor : no_cell_colour;
         return x.Content == source_before.Content && x.FontFace == source_before.FontFace
                && x.FontSize == source_before.FontSize && x.Align == source_before.Align
                && x.VAlign == source_before.VAlign && x.Width == source_before.Width
@@ -454,7 +454,7 @@ TEST_F(CopyCellTest, ToRowSkipsCoveredCells)
     const TableCell covered = design.cell(2, 3);
     const TableCell owner = design.cell(1, 3);
     const TableCell own_covered = design.cell(2, 2);
-    design.CopyCell({2, 1}, everything, CopyTarget::row, {});
+    design.copy_cell({2, 1}, everything, CopyTarget::row, {});
 
     for (const int c : {4, 5, 6}) EXPECT_TRUE(took_everything(2, c)) << c;
     EXPECT_EQ(fields(design.cell(2, 3)), fields(covered));
@@ -470,14 +470,14 @@ TEST_F(CopyCellTest, ColoursToTableBecomeTheTables)
     const TableCell covered = design.cell(2, 3);
     design.cell(5, 5).TextColor = 0x123456;
     design.cell(5, 5).BackgroundColor = 0x654321;
-    design.CopyCell({2, 1}, CopiedSettings{.colours = true}, CopyTarget::table, {});
+    design.copy_cell({2, 1}, CopiedSettings{.colours = true}, CopyTarget::table, {});
 
     for (int r = 1; r <= 6; ++r) {
         for (int c = 1; c <= 6; ++c) {
             const TableCell& x = design.cell(r, c);
             if (x.RowSpan == 0) continue;
-            EXPECT_EQ(x.TextColor, kNoCellColour) << r << "," << c;
-            EXPECT_EQ(x.BackgroundColor, kNoCellColour) << r << "," << c;
+            EXPECT_EQ(x.TextColor, no_cell_colour) << r << "," << c;
+            EXPECT_EQ(x.BackgroundColor, no_cell_colour) << r << "," << c;
             EXPECT_EQ(x.Content, r == 2 && c == 1 ? "Total" : "x" + std::to_string(r * 100 + c)) << r << "," << c;
         }
     }
@@ -486,14 +486,14 @@ TEST_F(CopyCellTest, ColoursToTableBecomeTheTables)
     // Any other target takes the source's own colours.
     design.cell(2, 1).TextColor = 0x0000FF;
     design.cell(2, 1).BackgroundColor = 0x00FF00;
-    design.CopyCell({2, 1}, CopiedSettings{.colours = true}, CopyTarget::column, {});
+    design.copy_cell({2, 1}, CopiedSettings{.colours = true}, CopyTarget::column, {});
     EXPECT_EQ(design.cell(6, 1).TextColor, 0x0000FF);
     EXPECT_EQ(design.cell(6, 1).BackgroundColor, 0x00FF00);
 }
 
 TEST_F(CopyCellTest, EverythingToTable)
 {
-    design.CopyCell({2, 1}, everything, CopyTarget::table, {});
+    design.copy_cell({2, 1}, everything, CopyTarget::table, {});
     EXPECT_TRUE(took_everything(1, 1, false));
     EXPECT_TRUE(took_everything(6, 6, false));
     EXPECT_EQ(design.cell(2, 1).ColSpan, 2);
@@ -508,7 +508,7 @@ TEST_F(CopyCellTest, MarkerContentIsNotCopied)
              {"R2C1", false}, {" R5C6 ", false}, {"R2C1x", true}, {"R9C1", true}}) {
         design.cell(2, 1).Content = content;
         design.cell(4, 4).Content = "mine";
-        design.CopyCell({2, 1}, CopiedSettings{.font = true, .content = true}, CopyTarget::one_cell, {4, 4});
+        design.copy_cell({2, 1}, CopiedSettings{.font = true, .content = true}, CopyTarget::one_cell, {4, 4});
         EXPECT_EQ(design.cell(4, 4).Content, copied ? content : "mine") << '"' << content << '"';
         EXPECT_EQ(design.cell(4, 4).FontFace, "Arial") << '"' << content << '"';
     }
@@ -516,7 +516,7 @@ TEST_F(CopyCellTest, MarkerContentIsNotCopied)
 
 TEST_F(CopyCellTest, OneCellCopiesOnlyWhatIsChosen)
 {
-    design.CopyCell({2, 1}, CopiedSettings{.alignment = true, .height = true}, CopyTarget::one_cell, {3, 5});
+    design.copy_cell({2, 1}, CopiedSettings{.alignment = true, .height = true}, CopyTarget::one_cell, {3, 5});
     const TableCell& x = design.cell(3, 5);
     EXPECT_EQ(x.Align, 3);
     EXPECT_EQ(x.VAlign, 2);
@@ -524,7 +524,7 @@ TEST_F(CopyCellTest, OneCellCopiesOnlyWhatIsChosen)
     EXPECT_EQ(x.Content, "x305");
     EXPECT_EQ(x.Width, -1);
     EXPECT_EQ(x.FontFace, "");
-    EXPECT_EQ(x.TextColor, kNoCellColour);
+    EXPECT_EQ(x.TextColor, no_cell_colour);
     EXPECT_EQ(design.cell(3, 4).Align, 0);
     EXPECT_EQ(design.cell(3, 6).Align, 0);
 
@@ -532,9 +532,9 @@ TEST_F(CopyCellTest, OneCellCopiesOnlyWhatIsChosen)
     for (const CellPosition to : {CellPosition{7, 1}, CellPosition{1, 7}, CellPosition{0, 0}, CellPosition{2, 3},
                                   CellPosition{25, -4}}) {
         TableDesign before = design;
-        design.CopyCell({2, 1}, everything, CopyTarget::one_cell, to);
-        for (int r = 0; r <= velmora::kGridLimit; ++r) {
-            for (int c = 0; c <= velmora::kGridLimit; ++c) {
+        design.copy_cell({2, 1}, everything, CopyTarget::one_cell, to);
+        for (int r = 0; r <= velmora::grid_limit; ++r) {
+            for (int c = 0; c <= velmora::grid_limit; ++c) {
                 EXPECT_EQ(fields(design.cell(r, c)), fields(before.cell(r, c))) << to.row << "," << to.col;
             }
         }
@@ -567,8 +567,8 @@ protected:
     {
         design.cell(r, c).RowSpan = row_span;
         design.cell(r, c).ColSpan = col_span;
-        for (int rr = r; rr < r + row_span && rr <= velmora::kGridLimit; ++rr) {
-            for (int cc = c; cc < c + col_span && cc <= velmora::kGridLimit; ++cc) {
+        for (int rr = r; rr < r + row_span && rr <= velmora::grid_limit; ++rr) {
+            for (int cc = c; cc < c + col_span && cc <= velmora::grid_limit; ++cc) {
                 if (rr != r || cc != c) cover(rr, cc, r, c);
             }
         }
@@ -602,7 +602,7 @@ protected:
 
 TEST_F(BrokenDesignTest, ShrinkingFreesOnlyItsOwnCells)
 {
-    design.ChangeSpan(1, 1, 1, 1);
+    design.change_span(1, 1, 1, 1);
     // (2, 2), visible though it names (1, 1) its owner, keeps its span, and
     // the cells it covers stay covered.
     EXPECT_EQ(design.cell(2, 2).RowSpan, 2);
@@ -612,17 +612,17 @@ TEST_F(BrokenDesignTest, ShrinkingFreesOnlyItsOwnCells)
     EXPECT_EQ(design.owner_of(3, 1), (CellPosition{3, 1}));
 
     // Past the grid: only the cells inside it are freed.
-    design.ChangeSpan(19, 1, 1, 1);
+    design.change_span(19, 1, 1, 1);
     EXPECT_EQ(design.cell(20, 9).RowSpan, 1);
     EXPECT_EQ(design.owner_of(20, 9), (CellPosition{20, 9}));
     EXPECT_EQ(design.owner_of(19, 2), (CellPosition{19, 2}));
 
     // Negative spans count as 1.
-    design.ChangeSpan(4, 3, 1, 2);
+    design.change_span(4, 3, 1, 2);
     EXPECT_EQ(design.cell(4, 3).RowSpan, 1);
     EXPECT_EQ(design.cell(4, 3).ColSpan, 2);
     EXPECT_EQ(design.owner_of(4, 4), (CellPosition{4, 3}));
-    expect_sound_span_kept("ChangeSpan");
+    expect_sound_span_kept("change_span");
 }
 
 TEST_F(BrokenDesignTest, OwnersOutsideTheGridCountAsTheCellItself)
@@ -649,17 +649,17 @@ TEST_F(BrokenDesignTest, EveryOperationKeepsToTheGrid)
     (void)design.span_conflict(19, 1, 9, 9);
     expect_sound_span_kept("span_conflict");
 
-    design.ChangeSpan(2, 2, 1, 1);
-    design.ChangeSpan(4, 2, 1, 3);
-    design.ChangeSpan(3, 5, 1, 1);
-    design.ChangeSpan(4, 1, 1, 1);
-    design.ChangeSpan(19, 1, 2, 30);
-    design.ChangeSpan(20, 20, INT_MAX, INT_MIN);
+    design.change_span(2, 2, 1, 1);
+    design.change_span(4, 2, 1, 3);
+    design.change_span(3, 5, 1, 1);
+    design.change_span(4, 1, 1, 1);
+    design.change_span(19, 1, 2, 30);
+    design.change_span(20, 20, INT_MAX, INT_MIN);
     EXPECT_EQ(design.cell(20, 20).RowSpan, 1);
     EXPECT_EQ(design.cell(20, 20).ColSpan, 1);
-    EXPECT_THROW(design.ChangeSpan(0, 1, 1, 1), std::out_of_range);
-    EXPECT_THROW(design.ChangeSpan(1, 21, 1, 1), std::out_of_range);
-    expect_sound_span_kept("ChangeSpan");
+    EXPECT_THROW(design.change_span(0, 1, 1, 1), std::out_of_range);
+    EXPECT_THROW(design.change_span(1, 21, 1, 1), std::out_of_range);
+    expect_sound_span_kept("change_span");
 
     design.ApplyPlaceMarkers(true);
     design.ApplyPlaceMarkers(false);
@@ -668,12 +668,12 @@ TEST_F(BrokenDesignTest, EveryOperationKeepsToTheGrid)
     // Sources in rows and columns away from the sound span.
     const CopiedSettings all{true, true, true, true, true, true};
     for (const CellPosition source : {CellPosition{4, 2}, CellPosition{4, 3}, CellPosition{19, 1}}) {
-        design.CopyCell(source, all, CopyTarget::row, {});
-        design.CopyCell(source, all, CopyTarget::column, {});
-        design.CopyCell(source, all, CopyTarget::one_cell, {1, 1});
+        design.copy_cell(source, all, CopyTarget::row, {});
+        design.copy_cell(source, all, CopyTarget::column, {});
+        design.copy_cell(source, all, CopyTarget::one_cell, {1, 1});
     }
-    design.CopyCell({3, 5}, all, CopyTarget::row, {});
-    expect_sound_span_kept("CopyCell");
+    design.copy_cell({3, 5}, all, CopyTarget::row, {});
+    expect_sound_span_kept("copy_cell");
 
     design.FitCellsToGrid(20, 20);
     EXPECT_EQ(design.cell(1, 6).ColSpan, 5);

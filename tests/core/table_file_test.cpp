@@ -17,10 +17,10 @@
 
 namespace {
 
-using velmora::ReadTableFileText;
+using velmora::read_table_file_text;
 using velmora::TableCell;
 using velmora::TableFile;
-using velmora::TableFileText;
+using velmora::table_file_text;
 using velmora::test::TempDir;
 
 // Every saved field of a cell, for comparing cells.
@@ -34,8 +34,8 @@ void expect_same_cells(const velmora::TableDesign& actual, const velmora::TableD
 {
     EXPECT_EQ(actual.intNumRows, expected.intNumRows);
     EXPECT_EQ(actual.intNumCols, expected.intNumCols);
-    for (int r = 1; r <= velmora::kGridLimit; ++r) {
-        for (int c = 1; c <= velmora::kGridLimit; ++c) {
+    for (int r = 1; r <= velmora::grid_limit; ++r) {
+        for (int c = 1; c <= velmora::grid_limit; ++c) {
             EXPECT_TRUE(fields(actual.cell(r, c)) == fields(expected.cell(r, c))) << "cell " << r << ", " << c;
         }
     }
@@ -43,7 +43,7 @@ void expect_same_cells(const velmora::TableDesign& actual, const velmora::TableD
 
 TableFile read_ok(std::string_view text)
 {
-    auto result = ReadTableFileText(text);
+    auto result = read_table_file_text(text);
     if (const auto* reason = std::get_if<std::string>(&result)) {
         ADD_FAILURE() << "refused: " << *reason;
         return {};
@@ -69,9 +69,9 @@ TableFile small_table(int rows, int cols)
     return table;
 }
 
-TEST(TableFileText, OneByOneTableWithStartValues)
+TEST(table_file_text, OneByOneTableWithStartValues)
 {
-    EXPECT_EQ(TableFileText(small_table(1, 1)),
+    EXPECT_EQ(table_file_text(small_table(1, 1)),
               " 0             0             0 \r\n"
               " 1             1 \r\n"
               "-1             1             1             4             4 \r\n"
@@ -86,14 +86,14 @@ TEST(TableFileText, OneByOneTableWithStartValues)
               "table.htm\r\n");
 }
 
-TEST(TableFileText, NumbersStartInPrintZones)
+TEST(table_file_text, NumbersStartInPrintZones)
 {
     TableFile table = small_table(1, 1);
     table.options.layout = {0, 1, -1, 32767, -32768};
     table.options.use_table_colours = true;
     table.options.text_colour = -2147483647 - 1;
     table.options.background_colour = 2147483647;
-    const std::vector<std::string> lines = crlf_lines(TableFileText(table));
+    const std::vector<std::string> lines = crlf_lines(table_file_text(table));
     ASSERT_GE(lines.size(), 4u);
 
     // 0, 1 and -1: the digits in columns 2, 16 and 30, the minus in 29.
@@ -118,8 +118,8 @@ TEST(TableFile, DesignedTableSurvivesSaveAndLoad)
 
     velmora::TableDesign& design = table.design;
     design.FitCellsToGrid(3, 4);
-    design.ChangeSpan(1, 2, 2, 2);
-    design.ChangeSpan(3, 1, 1, 4);
+    design.change_span(1, 2, 2, 2);
+    design.change_span(3, 1, 1, 4);
     TableCell& first = design.cell(1, 1);
     first.Content = "say \"hi\"";
     first.TextColor = 0xFF0000;
@@ -169,25 +169,25 @@ TEST(TableFile, FontSizesOfAnyShapeSurvive)
         SCOPED_TRACE(size);
         TableFile table = small_table(1, 1);
         table.design.cell(1, 1).FontSize = size;
-        const TableFile back = read_ok(TableFileText(table));
+        const TableFile back = read_ok(table_file_text(table));
         EXPECT_EQ(back.design.cell(1, 1).FontSize, size);
     }
     TableFile plain = small_table(1, 1);
     plain.design.cell(1, 1).FontSize = "-1";
-    EXPECT_EQ(crlf_lines(TableFileText(plain))[10], "-1");
+    EXPECT_EQ(crlf_lines(table_file_text(plain))[10], "-1");
 }
 
 TEST(TableFile, LargestTableHasOneLinePerField)
 {
     TableFile table = small_table(20, 20);
-    const std::string text = TableFileText(table);
+    const std::string text = table_file_text(table);
     EXPECT_EQ(crlf_lines(text).size(), 4u + 20u * 20u * 7u + 1u);
     const TableFile back = read_ok(text);
     EXPECT_EQ(back.design.intNumRows, 20);
     EXPECT_EQ(back.design.intNumCols, 20);
 }
 
-TEST(ReadTableFileText, ReadsWhatOtherEditorsWrite)
+TEST(read_table_file_text, ReadsWhatOtherEditorsWrite)
 {
     // LF line ends, commas, a plus sign, a quoted text followed by more on
     // its line, blanks around plain texts, a Windows-1252 file name.
@@ -226,11 +226,11 @@ TEST(ReadTableFileText, ReadsWhatOtherEditorsWrite)
     EXPECT_EQ(table.output_file, "caf\xC3\xA9, final.htm  ");
 }
 
-TEST(ReadTableFileText, LoadedDesignStartsFresh)
+TEST(read_table_file_text, LoadedDesignStartsFresh)
 {
     // Cells outside the file's size hold their start values, whatever the
     // table looked like before.
-    const TableFile table = read_ok(TableFileText(small_table(2, 3)));
+    const TableFile table = read_ok(table_file_text(small_table(2, 3)));
     velmora::TableDesign expected;
     expected.FitCellsToGrid(2, 3);
     expect_same_cells(table.design, expected);
@@ -247,21 +247,21 @@ struct DamagedFile {
 
 // The base is a 2 x 2 table: lines 1 to 4, then cells (1, 1) at 5 to 11,
 // (1, 2) at 12 to 18, (2, 1) at 19 to 25, (2, 2) at 26 to 32, the name at 33.
-const char* const kBadCells = "the cells break the rules of spans, owners or alignments";
+const char* const bad_cells = "the cells break the rules of spans, owners or alignments";
 
 class DamagedTableFile : public testing::TestWithParam<DamagedFile> {};
 
 TEST_P(DamagedTableFile, IsRefusedWithReason)
 {
     const DamagedFile& damage = GetParam();
-    std::vector<std::string> lines = crlf_lines(TableFileText(small_table(2, 2)));
+    std::vector<std::string> lines = crlf_lines(table_file_text(small_table(2, 2)));
     ASSERT_EQ(lines.size(), 33u);
     for (const auto& [number, text] : damage.edits) lines[static_cast<std::size_t>(number - 1)] = text;
     if (damage.kept_lines != 0) lines.resize(damage.kept_lines);
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
 
-    const auto result = ReadTableFileText(text);
+    const auto result = read_table_file_text(text);
     ASSERT_TRUE(std::holds_alternative<std::string>(result));
     EXPECT_EQ(std::get<std::string>(result), damage.reason);
 }
@@ -284,19 +284,19 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"QuoteNeverClosed", {{33, "\"table.htm"}}, 0, "line 33: the double quote is never closed"},
         DamagedFile{"Truncated", {}, 20, "the file ends too early"},
         DamagedFile{"NoOutputName", {}, 32, "the file ends too early"},
-        DamagedFile{"SpanBeyondTable", {{12, "1 2"}}, 0, kBadCells},
+        DamagedFile{"SpanBeyondTable", {{12, "1 2"}}, 0, bad_cells},
         DamagedFile{"OverlappingSpans",
                     {{5, "2 2"}, {19, "0 0"}, {21, "1 1"}, {26, "0 0"}, {28, "1 1"}, {12, "2 1"}},
-                    0, kBadCells},
-        DamagedFile{"OwnerNotOwning", {{12, "0 0"}, {14, "1 1"}}, 0, kBadCells},
+                    0, bad_cells},
+        DamagedFile{"OwnerNotOwning", {{12, "0 0"}, {14, "1 1"}}, 0, bad_cells},
         DamagedFile{"CoveredOutsideOwner", {{5, "1 2"}, {12, "0 0"}, {14, "1 1"}, {26, "0 0"}, {28, "1 1"}},
-                    0, kBadCells},
-        DamagedFile{"OwnerOutsideTable", {{12, "0 0"}, {14, "5 5"}}, 0, kBadCells},
-        DamagedFile{"VisibleNotItsOwnOwner", {{7, "2 2"}}, 0, kBadCells},
-        DamagedFile{"OneSpanZero", {{12, "0 1"}, {14, "1 1"}}, 0, kBadCells},
-        DamagedFile{"NegativeSpan", {{12, "-1 1"}}, 0, kBadCells},
-        DamagedFile{"AlignFour", {{8, "4 0 -1 1 -1 1"}}, 0, kBadCells},
-        DamagedFile{"VAlignNegative", {{8, "0 -1 -1 1 -1 1"}}, 0, kBadCells}),
+                    0, bad_cells},
+        DamagedFile{"OwnerOutsideTable", {{12, "0 0"}, {14, "5 5"}}, 0, bad_cells},
+        DamagedFile{"VisibleNotItsOwnOwner", {{7, "2 2"}}, 0, bad_cells},
+        DamagedFile{"OneSpanZero", {{12, "0 1"}, {14, "1 1"}}, 0, bad_cells},
+        DamagedFile{"NegativeSpan", {{12, "-1 1"}}, 0, bad_cells},
+        DamagedFile{"AlignFour", {{8, "4 0 -1 1 -1 1"}}, 0, bad_cells},
+        DamagedFile{"VAlignNegative", {{8, "0 -1 -1 1 -1 1"}}, 0, bad_cells}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
 
 TEST(SaveTableFile, ReplacesEarlierFileWithoutLeftovers)
@@ -304,7 +304,7 @@ TEST(SaveTableFile, ReplacesEarlierFileWithoutLeftovers)
     const TempDir folder;
     const std::string path = folder.write("t.tbl", "earlier");
     ASSERT_TRUE(velmora::SaveTableFile(path, small_table(1, 1)));
-    EXPECT_EQ(velmora::test::read_file(path), TableFileText(small_table(1, 1)));
+    EXPECT_EQ(velmora::test::read_file(path), table_file_text(small_table(1, 1)));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 

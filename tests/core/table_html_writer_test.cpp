@@ -18,7 +18,7 @@ namespace {
 
 using velmora::TableCell;
 using velmora::TableDesign;
-using velmora::TableHtml;
+using velmora::table_html;
 using velmora::TableOptions;
 
 TableDesign sized(int rows, int cols)
@@ -46,7 +46,7 @@ TEST(TableHtmlWriter, WorkedExamples)
     TableDesign design = sized(1, 2);
     design.cell(1, 1).Content = "A";
     TableOptions options;
-    EXPECT_EQ(TableHtml(design, options),
+    EXPECT_EQ(table_html(design, options),
               "<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\">\r\n"
               "<tr>\r\n"
               "<td>A</td>\r\n"
@@ -56,7 +56,7 @@ TEST(TableHtmlWriter, WorkedExamples)
               "\r\n");
 
     options.use_table_colours = true;
-    EXPECT_EQ(TableHtml(design, options),
+    EXPECT_EQ(table_html(design, options),
               "<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\" bgcolor=\"#FFFFFF\">\r\n"
               "<tr>\r\n"
               "<td><font color=\"#000000\">A</font></td>\r\n"
@@ -72,7 +72,7 @@ TEST(TableHtmlWriter, WrapperAndCentring)
     TableOptions options;
     options.add_html_wrapper = true;
     options.center_table = true;
-    const std::string html = TableHtml(design, options);
+    const std::string html = table_html(design, options);
     EXPECT_TRUE(html.starts_with("<html>\r\n<head>\r\n<title>Table of 5 rows and 3 columns.</title>\r\n</head>\r\n"
                                  "<body>\r\n\r\n<center>\r\n<table "))
         << html;
@@ -92,7 +92,7 @@ TEST(TableHtmlWriter, TableAttributes)
          }) {
         TableOptions options;
         options.layout = k.layout;
-        const std::string html = TableHtml(sized(1, 1), options);
+        const std::string html = table_html(sized(1, 1), options);
         EXPECT_EQ(html.substr(0, html.find("\r\n")), k.start);
     }
 }
@@ -124,7 +124,7 @@ TEST(TableHtmlWriter, RowsAndCells)
          [](TableDesign& d, TableOptions&) { d.cell(1, 1).BackgroundColor = d.cell(1, 2).BackgroundColor = 0xFF00; },
          {"<tr bgcolor=\"#00FF00\">", "<td>&#160;</td>", "<td>&#160;</td>", "</tr>"}},
         {"a covered cell writes no line", 2, 2,
-         [](TableDesign& d, TableOptions&) { d.ChangeSpan(1, 1, 2, 1); },
+         [](TableDesign& d, TableOptions&) { d.change_span(1, 1, 2, 1); },
          {"<tr>", "<td rowspan=\"2\">&#160;</td>", "<td>&#160;</td>", "</tr>", "<tr>", "<td>&#160;</td>",
           "</tr>"}},
         {"blanks with a colour get no font element", 1, 1,
@@ -166,7 +166,7 @@ TEST(TableHtmlWriter, RowsAndCells)
         TableDesign design = sized(k.rows, k.cols);
         TableOptions options;
         k.design(design, options);
-        EXPECT_EQ(rows_of(TableHtml(design, options)), k.lines) << k.what;
+        EXPECT_EQ(rows_of(table_html(design, options)), k.lines) << k.what;
     }
 }
 
@@ -178,7 +178,7 @@ TEST(TableHtmlWriter, WritesTheFileAndReportsFailures)
     const auto written = velmora::WriteTableHtml(design, {}, page);
     EXPECT_TRUE(written.created);
     EXPECT_EQ(written.caption, "HTML for table written.");
-    EXPECT_EQ(velmora::test::read_file(page), TableHtml(design, {}));
+    EXPECT_EQ(velmora::test::read_file(page), table_html(design, {}));
 
     for (const std::string& name : {dir.path().string(), dir.file("missing/t.htm"), std::string()}) {
         const auto failed = velmora::WriteTableHtml(design, {}, name);
@@ -197,21 +197,21 @@ TEST(TableHtmlWriter, AnExistingFileThatCannotBeOpenedStaysAsItWas)
     std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
     std::filesystem::permissions(locked, std::filesystem::perms(0444));
 
-    enum Outcome { kRefused = 0, kWritten = 1, kOtherFailure = 2, kCannotDropRoot = 3 };
+    enum Outcome { refused = 0, written = 1, other_failure = 2, cannot_drop_root = 3 };
     const pid_t child = fork();
     if (child == 0) {
         const uid_t nobody = 65534;
-        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(kCannotDropRoot);
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(cannot_drop_root);
         const auto result = velmora::WriteTableHtml(sized(1, 1), {}, locked);
-        if (result.created) _exit(kWritten);
-        _exit(result.caption == "Failure: Error #2" ? kRefused : kOtherFailure);
+        if (result.created) _exit(written);
+        _exit(result.caption == "Failure: Error #2" ? refused : other_failure);
     }
     ASSERT_GT(child, 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kCannotDropRoot) GTEST_SKIP() << "root could not drop its privileges";
-    EXPECT_EQ(WEXITSTATUS(status), kRefused) << "0 refused with Error #2, 1 written, 2 another caption";
+    if (WEXITSTATUS(status) == cannot_drop_root) GTEST_SKIP() << "root could not drop its privileges";
+    EXPECT_EQ(WEXITSTATUS(status), refused) << "0 refused with Error #2, 1 written, 2 another caption";
     EXPECT_EQ(velmora::test::read_file(locked), "an older page\r\n");
 }
 

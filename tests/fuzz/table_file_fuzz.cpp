@@ -56,14 +56,14 @@ const char* edit(TableDesign& design, const std::uint8_t* bytes)
         const int row_span = 1 + bytes[3] % (design.intNumRows - at.row + 1);
         const int col_span = 1 + bytes[3] / 16 % (design.intNumCols - at.col + 1);
         if (!design.span_conflict(at.row, at.col, row_span, col_span))
-            design.ChangeSpan(at.row, at.col, row_span, col_span);
+            design.change_span(at.row, at.col, row_span, col_span);
         return "span change";
     }
     case 1: {
         const velmora::CopiedSettings settings{(bytes[3] & 1) != 0,  (bytes[3] & 2) != 0,  (bytes[3] & 4) != 0,
                                                (bytes[3] & 8) != 0,  (bytes[3] & 16) != 0, (bytes[3] & 32) != 0};
         const auto target = static_cast<velmora::CopyTarget>(bytes[0] / 4 % 4);
-        design.CopyCell(at, settings, target, position(design, bytes[3], bytes[0] / 16));
+        design.copy_cell(at, settings, target, position(design, bytes[3], bytes[0] / 16));
         return "copy";
     }
     case 2:
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t end_of_file = std::min(input.find('\0'), input.size());
-    auto first = velmora::ReadTableFileText(input.substr(0, end_of_file));
+    auto first = velmora::read_table_file_text(input.substr(0, end_of_file));
     auto* table = std::get_if<velmora::TableFile>(&first);
     if (table == nullptr) return 0;
     if (!table->design.is_sound()) fail("a design read is not sound", std::string(input.substr(0, end_of_file)));
@@ -95,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!velmora::SaveTableFile(path, *table)) fail("the table was not saved", path);
     const auto loaded = velmora::LoadTableFile(path);
     if (const auto* reason = std::get_if<std::string>(&loaded)) fail("the saved table is refused", *reason);
-    const std::string text = velmora::TableFileText(*table);
-    if (velmora::TableFileText(std::get<velmora::TableFile>(loaded)) != text) fail("loaded, the table differs", text);
+    const std::string text = velmora::table_file_text(*table);
+    if (velmora::table_file_text(std::get<velmora::TableFile>(loaded)) != text) fail("loaded, the table differs", text);
 
-    if (velmora::TableHtml(table->design, table->options).empty()) fail("no HTML was made", text);
+    if (velmora::table_html(table->design, table->options).empty()) fail("no HTML was made", text);
     return 0;
 }
