@@ -5,6 +5,7 @@
 
 #include "table/table_design.h"
 #include "table/table_options.h"
+#include "text/page_charset.h"
 
 #include <string>
 
@@ -19,14 +20,17 @@ struct TableWriteResult {
     std::string caption;   // table_written, table_nothing_written or "Failure: Error #N"
 };
 
-// The HTML of the design, lines ending in CR LF, in Windows-1252 with
-// numeric character references for characters it cannot hold.
-std::string table_html(const TableDesign& design, const TableOptions& options);
+// The HTML of the design, lines ending in CR LF: in Windows-1252 with
+// numeric character references for characters it cannot hold, or in UTF-8,
+// its page (with the HTML wrapper) declaring so first in its head.
+std::string table_html(const TableDesign& design, const TableOptions& options,
+                       PageCharset charset = PageCharset::windows1252);
 
 // Writes table_html into the file (created anew) and checks every write and
 // the close. The caption reports the stage a failure happened in: 2 opening
 // the file, 3 the page and table start, 4 the rows; a file left empty or
 // missing reports that nothing was written.
-TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path);
+TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path,
+                                PageCharset charset = PageCharset::windows1252);
 
 } // namespace velmora

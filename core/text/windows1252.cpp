@@ -14,19 +14,22 @@ constexpr std::array<char32_t, 32> high_controls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+// The Windows-1252 byte of a character, or -1 when it has none.
+int windows1252_byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (std::size_t i = 0; i < high_controls.size(); ++i)
+        if (high_controls[i] == c) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
 void append_code_point(std::string& out, char32_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        out += static_cast<char>(c);
-        return;
-    }
-    for (std::size_t i = 0; i < high_controls.size(); ++i) {
-        if (high_controls[i] == c) {
-            out += static_cast<char>(0x80 + i);
-            return;
-        }
-    }
-    out += "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";
+    const int byte = windows1252_byte(c);
+    if (byte >= 0)
+        out += static_cast<char>(byte);
+    else
+        out += "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";
 }
 
 // Decodes one UTF-8 sequence at text[i]; returns its length, 0 if invalid.
@@ -68,14 +71,50 @@ void append_utf8(std::string& out, char32_t c)
     } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 
+// The character of a numeric reference "&#N;" at text[i], and the
+// reference's length; a length of 0 when none stands there.
+std::size_t numeric_reference(std::string_view text, std::size_t i, char32_t& c)
+{
+    if (text.compare(i, 2, "&#") != 0) return 0;
+    std::size_t end = i + 2;
+    c = 0;
+    // Seven digits hold every character number.
+    while (end < text.size() && end - i < 9 && text[end] >= '0' && text[end] <= '9') c = c * 10 + (text[end++] - '0');
+    if (end == i + 2 || end == text.size() || text[end] != ';') return 0;
+    return end + 1 - i;
+}
+
 } // namespace
+
+std::string with_references_as_characters(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        const std::size_t length = numeric_reference(utf8, i, c);
+        const bool a_character = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        if (length > 0 && a_character && windows1252_byte(c) < 0 && c >= 0x100) {
+            append_utf8(out, c);
+            i += length;
+        } else {
+            out += utf8[i++];
+        }
+    }
+    return out;
+}
 
 std::string windows1252_to_utf8(std::string_view text)
 {

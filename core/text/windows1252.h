@@ -12,6 +12,12 @@ namespace velmora {
 // taken to be Windows-1252 already and pass through unchanged.
 std::string utf8_to_windows1252(std::string_view utf8);
 
+// UTF-8 text as a UTF-8 page writes it: the numeric character references
+// of characters that Windows-1252 lacks, as utf8_to_windows1252 writes them
+// ("&#10003;"), become the characters again, so that text that went through
+// Windows-1252 reads as it did; every other reference and byte stays.
+std::string with_references_as_characters(std::string_view utf8);
+
 // Converts Windows-1252 text to UTF-8. The five codes Windows-1252 leaves
 // unassigned become the control characters of the same number.
 std::string windows1252_to_utf8(std::string_view text);

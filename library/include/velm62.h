@@ -7,7 +7,8 @@
  * text and every written line ends in CR LF. Calls must not overlap.
  *
  * The functions ending in "_ex" take the same parameters and a last one,
- * flags, that chooses how the input file is read:
+ * flags: one choice of how the input file is read, and one of how the page
+ * is written. The input is read as:
  *   0                      Windows-1252, exactly as the plain functions;
  *   VELM62_INPUT_AUTOMATIC UTF-16 when the file starts with a UTF-16
  *                          byte-order mark; UTF-8 when it is valid UTF-8 and
@@ -19,8 +20,28 @@
  * The choice is made once per file, before anything is written. A decoded
  * character is then converted as its Windows-1252 byte would be; one that
  * Windows-1252 cannot hold is written as a numeric character reference
- * ("&#345;"). Lines are counted and cut in characters. Header and footer
- * files are always copied as they stand.
+ * ("&#345;"). Lines are counted and cut in characters.
+ *
+ * The page is written as:
+ *   0                      Windows-1252, exactly as the plain functions;
+ *                          header and footer files are copied as they stand;
+ *   VELM62_PAGE_UTF8_FROM_UNICODE
+ *                          UTF-8 when any file it is made from (the input, a
+ *                          header, a footer) is read as UTF-8 or UTF-16 (header
+ *                          and footer files by the automatic rule), else
+ *                          Windows-1252 as with 0;
+ *   VELM62_PAGE_UTF8       UTF-8 whatever its files. It wins over
+ *                          VELM62_PAGE_UTF8_FROM_UNICODE.
+ * In a UTF-8 page every character is written as itself: what would be a
+ * Windows-1252 byte is that character's UTF-8 form, and a character that
+ * Windows-1252 lacks is no numeric reference; the entities a conversion
+ * writes on purpose ("&eacute;", "&amp;") stay. Header and footer files are
+ * decoded by the automatic rule and written in UTF-8, and file names are
+ * written as they stand (as Windows-1252 text when they are not valid
+ * UTF-8). A UTF-8 page with a head of its own declares
+ *   <meta http-equiv="Content-Type" content="text/html; charset=utf-8">
+ * first in it; a list or table without its page wrapper has no head, and
+ * takes the encoding of the page it is pasted into.
  *
  * VELM62_OUTPUT_NOT_OPENED also reports an output file that was opened but
  * could not be written completely (a failed write or close, a full disk);
@@ -45,6 +66,8 @@
 
 #define VELM62_INPUT_AUTOMATIC 1
 #define VELM62_INPUT_UTF8 2
+#define VELM62_PAGE_UTF8_FROM_UNICODE 4
+#define VELM62_PAGE_UTF8 8
 
 /* The failures the functions return; zero or more is a result. */
 #define VELM62_INPUT_NOT_OPENED (-1)

@@ -58,11 +58,14 @@ int code_to_html(const CodeToHtmlRequest& request)
     OutputFile out;
     if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
+    out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded()));
 
-    out.write("<html>\n<head>\n<title>");
-    out.write_bytes(file_name_part(request.input));
+    out.write("<html>\n<head>\n");
+    out.write_charset_declaration();
+    out.write("<title>");
+    out.write_name(file_name_part(request.input));
     out.write_bytes(" converted to ");
-    out.write_bytes(file_name_part(request.output));
+    out.write_name(file_name_part(request.output));
     out.write("</title>\n<meta name=\"ROBOTS\" content=\"NOINDEX\">\n</head>\n"
               "<body bgcolor=\"#FFFFFF\" text=\"#000000\">\n<pre>");
 

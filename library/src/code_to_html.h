@@ -13,6 +13,7 @@ struct CodeToHtmlRequest {
     int margin_spaces = 0;   // spaces before every line
     int spaces_per_tab = 0;  // spaces in place of each tab
     InputEncoding encoding = InputEncoding::windows1252;  // of the input file
+    PageEncoding page_encoding = PageEncoding::windows1252;
 };
 
 // 0 when the page was written, -1 input not opened, -2 output not opened.

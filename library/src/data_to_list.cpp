@@ -86,15 +86,17 @@ int data_to_list(const DataToListRequest& request)
     OutputFile out;
     if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
+    out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded()));
 
     const char letter = request.ordered ? 'o' : 'u';
     const std::string kind = request.ordered ? "Ordered" : "Unordered";
     const int generated = std::max(request.number_of_items, 0);
     if (request.add_wrapper) {
-        out.write("<html>\n<head><title>\n" + kind);
+        write_head_start(out);
+        out.write("<title>\n" + kind);
         if (from_file) {
             out.write(" list formed from items in ");
-            out.write_bytes(file_name_part(request.input));
+            out.write_name(file_name_part(request.input));
             out.write(".\n");
         } else {
             out.write(" list of " + std::to_string(generated) + (generated == 1 ? " item.\n" : " items.\n"));

@@ -23,6 +23,7 @@ struct DataToListRequest {
     bool add_wrapper = false;
     bool center = false;
     InputEncoding encoding = InputEncoding::windows1252;  // of the input file
+    PageEncoding page_encoding = PageEncoding::windows1252;
 };
 
 // The number of list items written, -1 input not opened, -2 output not opened.

@@ -232,10 +232,12 @@ DataToTableResult data_to_table(const DataToTableRequest& request)
     OutputFile out;
     if (!out.open(request.output)) return {VELM62_OUTPUT_NOT_OPENED, {}};
     out.write_references(in.needs_references());
+    out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded()));
 
     if (request.add_wrapper) {
-        out.write("<html>\n<head><title>\nTable formed from data in ");
-        out.write_bytes(file_name_part(request.input));
+        write_head_start(out);
+        out.write("<title>\nTable formed from data in ");
+        out.write_name(file_name_part(request.input));
         out.write(".\n</title></head>\n<body>\n");
     }
     if (request.center_table) out.write("\n<center>");

@@ -23,6 +23,7 @@ struct DataToTableRequest {
     int cell_padding = -1;
     int cell_spacing = -1;
     InputEncoding encoding = InputEncoding::windows1252;  // of the input file
+    PageEncoding page_encoding = PageEncoding::windows1252;
 };
 
 struct TableSize {

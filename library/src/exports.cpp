@@ -22,6 +22,13 @@ velm62::InputEncoding encoding(int32_t flags)
     return velm62::InputEncoding::windows1252;
 }
 
+velm62::PageEncoding page_encoding(int32_t flags)
+{
+    if ((flags & VELM62_PAGE_UTF8) != 0) return velm62::PageEncoding::utf8;
+    if ((flags & VELM62_PAGE_UTF8_FROM_UNICODE) != 0) return velm62::PageEncoding::follow_input;
+    return velm62::PageEncoding::windows1252;
+}
+
 // No exception may cross into C; only running out of memory can throw.
 template <class Convert>
 int32_t guarded(Convert convert)
@@ -45,7 +52,8 @@ extern "C" VELM62_API int32_t VELM62_CALL txt2h_ex(const char* title, const char
         const std::string page_title =
             text(input).empty() ? text(title) : std::string(velm62::file_name_part(text(output)));
         return velm62::text_to_html({page_title, text(input), text(output), text(header), text(footer),
-                                     text(text_colour), text(background_colour), encoding(flags)});
+                                     text(text_colour), text(background_colour), encoding(flags),
+                                     page_encoding(flags)});
     });
 }
 
@@ -61,7 +69,8 @@ extern "C" VELM62_API int32_t VELM62_CALL c2h_ex(const char* input, const char* 
                                                  int32_t spaces_per_tab, int32_t flags)
 {
     return guarded([&] {
-        return velm62::code_to_html({text(input), text(output), margin_spaces, spaces_per_tab, encoding(flags)});
+        return velm62::code_to_html({text(input), text(output), margin_spaces, spaces_per_tab, encoding(flags),
+                                     page_encoding(flags)});
     });
 }
 
@@ -84,7 +93,7 @@ extern "C" VELM62_API int32_t VELM62_CALL datalist_ex(const char* input, const c
     return guarded([&] {
         return velm62::data_to_list({text(input), text(output), ordered != 0, list_style, source, number_of_items,
                                      start_number, static_cast<velm62::ItemSeparation>(item_separation),
-                                     add_wrapper != 0, center != 0, encoding(flags)});
+                                     add_wrapper != 0, center != 0, encoding(flags), page_encoding(flags)});
     });
 }
 
@@ -108,7 +117,7 @@ extern "C" VELM62_API int32_t VELM62_CALL reg_tbl_ex(const char* input, const ch
         const velm62::DataToTableResult result = velm62::data_to_table(
             {text(input), text(output), separator, padding_spaces, add_wrapper != 0, center_text != 0,
              center_table != 0, text(text_colour), text(background_colour), width, width_in_pixels != 0, border,
-             cell_padding, cell_spacing, encoding(flags)});
+             cell_padding, cell_spacing, encoding(flags), page_encoding(flags)});
         if (result.code != 0) return result.code;
         const long long packed = 100LL * result.size.rows + result.size.columns;
         return static_cast<int>(std::min<long long>(packed, INT_MAX));

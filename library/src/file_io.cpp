@@ -1,5 +1,6 @@
 #include "file_io.h"
 
+#include "character_tables.h"
 #include "text_helpers.h"
 
 #include <algorithm>
@@ -97,6 +98,16 @@ bool InputFile::read_byte_line(std::string_view& line, std::size_t max_chars)
 
 std::string_view InputFile::read_block()
 {
+    if (is_decoded()) {
+        decoded_.clear();
+        while (decoded_.size() < block_size) {
+            const DecodedCharacter next = peek_character();
+            if (next.length == 0) break;
+            append_decoded(decoded_, next.c);
+            begin_ += next.length;
+        }
+        return decoded_;
+    }
     if (begin_ == end_) {
         begin_ = end_ = 0;
         fill(1);
@@ -222,6 +233,50 @@ void OutputFile::write_run(char c, std::size_t count)
     }
 }
 
+void OutputFile::write_charset_declaration()
+{
+    if (utf8_) write_plain("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n");
+}
+
+void OutputFile::write_name(std::string_view name)
+{
+    if (utf8_ && is_valid_utf8(name))
+        write_plain(name);
+    else
+        write_bytes(name);
+}
+
+void OutputFile::write_as_utf8(std::string_view bytes, bool with_references)
+{
+    while (!bytes.empty()) {
+        const std::size_t ascii = run_without(
+            bytes, 0, [](ByteBlock block) { return block & 0x80; },
+            [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
+        if (ascii > 0) {
+            write_plain(bytes.substr(0, ascii));
+            bytes.remove_prefix(ascii);
+            if (bytes.empty()) return;
+        }
+        char32_t c = windows1252_character(static_cast<unsigned char>(bytes.front()));
+        std::size_t taken = 1;
+        if (with_references && bytes.front() == reference_start) {
+            // The digits of a reference and its end, at most seven digits.
+            char32_t number = 0;
+            std::size_t end = 1;
+            while (end < bytes.size() && end <= 7 && bytes[end] >= '0' && bytes[end] <= '9')
+                number = number * 10 + static_cast<char32_t>(bytes[end++] - '0');
+            if (end > 1 && end < bytes.size() && bytes[end] == reference_end) {
+                c = number;
+                taken = end + 1;
+            }
+        }
+        // No character takes more than four bytes.
+        if (room() < 4) flush();
+        next_ += encode_utf8(c, next_);
+        bytes.remove_prefix(taken);
+    }
+}
+
 void OutputFile::write(std::string_view text)
 {
     for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n')) {
@@ -231,20 +286,30 @@ void OutputFile::write(std::string_view text)
     write_bytes(text);
 }
 
+void write_head_start(OutputFile& out)
+{
+    out.write("<html>\n<head>");
+    if (out.is_utf8()) {
+        out.write("\n");
+        out.write_charset_declaration();
+    }
+}
+
 void copy_lines(OutputFile& out, InputFile& in)
 {
+    const bool decoded = in.is_decoded();
     bool after_cr = false;
     for (std::string_view block = in.read_block(); !block.empty(); block = in.read_block()) {
         // An LF already preceded by its CR is copied as it is.
         for (std::size_t lf = block.find('\n'); lf != std::string_view::npos; lf = block.find('\n')) {
             const bool has_cr = lf > 0 ? block[lf - 1] == '\r' : after_cr;
-            out.write_unchanged(block.substr(0, lf));
-            out.write_unchanged(has_cr ? "\n" : "\r\n");
+            out.write_copied(block.substr(0, lf), decoded);
+            out.write_copied(has_cr ? "\n" : "\r\n", decoded);
             block.remove_prefix(lf + 1);
             after_cr = false;
         }
         if (!block.empty()) after_cr = block.back() == '\r';
-        out.write_unchanged(block);
+        out.write_copied(block, decoded);
     }
 }
 

@@ -46,8 +46,13 @@ public:
     // Whether the lines may hold references, which the output must write.
     bool needs_references() const { return choice_.needs_references; }
 
-    // Reads the next block of bytes as they stand (for files opened as
-    // Windows-1252); empty at the end.
+    // Whether the file is read as UTF-8 or UTF-16 (its characters decoded),
+    // rather than byte for byte as Windows-1252.
+    bool is_decoded() const { return choice_.decoding != Decoding::windows1252; }
+
+    // Reads the next block of text, line ends and all: the bytes as they
+    // stand, or the decoded characters as read_line gives them. Empty at the
+    // end.
     std::string_view read_block();
 
     // Goes back to the beginning of the file, to read it once more.
@@ -114,19 +119,42 @@ public:
     // as "&#NNN;"; only for inputs that hold them, since it looks at every byte.
     void write_references(bool on) { references_ = on; }
 
+    // Makes the page a UTF-8 page, before anything is written: the
+    // Windows-1252 bytes of the text become their characters in UTF-8, and
+    // the references of decoded lines the characters they stand for.
+    void write_utf8(bool on) { utf8_ = on; }
+    bool is_utf8() const { return utf8_; }
+    // Writes the declaration of a UTF-8 page and its line end; nothing for a
+    // Windows-1252 page.
+    void write_charset_declaration();
+
     // Writes text in which each "\n" stands for a CR LF line end.
     void write(std::string_view text);
-    // Writes bytes exactly as they stand.
+    // Writes Windows-1252 text (with references where the input has them).
     void write_bytes(std::string_view bytes)
     {
+        if (utf8_) {
+            write_as_utf8(bytes, references_);
+            return;
+        }
         if (references_) {
             write_with_references(bytes, [this](std::string_view piece) { write_plain(piece); });
             return;
         }
         write_plain(bytes);
     }
-    // Writes bytes exactly as they stand, references too (a copied file).
-    void write_unchanged(std::string_view bytes) { write_plain(bytes); }
+    // Writes a block of a copied file: as it stands in a Windows-1252 page,
+    // as characters in a UTF-8 page (decoded: the block holds references).
+    void write_copied(std::string_view bytes, bool decoded)
+    {
+        if (utf8_)
+            write_as_utf8(bytes, decoded);
+        else
+            write_plain(bytes);
+    }
+    // Writes a file name: as it stands, but in a UTF-8 page a name that is
+    // not valid UTF-8 is taken as Windows-1252 text.
+    void write_name(std::string_view name);
     // Writes pieces of text, one after the other, exactly as they stand.
     template <class... Pieces>
     void write_pieces(const Pieces&... pieces)
@@ -166,6 +194,8 @@ private:
     // Flushes the buffer, then takes bytes into it or, when they do not fit,
     // writes them straight to the file.
     void write_through(std::string_view bytes);
+    // Writes Windows-1252 text in UTF-8; with references, those too.
+    void write_as_utf8(std::string_view bytes, bool with_references);
 
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
@@ -173,10 +203,17 @@ private:
     char* end_ = nullptr;   // the buffer's end
     bool failed_ = false;
     bool references_ = false;
+    bool utf8_ = false;
 };
 
-// Copies an opened text file to the output unchanged, but for its line ends,
-// which are written as CR LF.
+// Writes "<html>" and "<head>" as a list or table page starts them, its title
+// on the same line; in a UTF-8 page the declaration comes first, on a line of
+// its own.
+void write_head_start(OutputFile& out);
+
+// Copies an opened text file to the output, its lines unchanged in a
+// Windows-1252 page and as characters in a UTF-8 page; line ends are written
+// as CR LF.
 void copy_lines(OutputFile& out, InputFile& in);
 
 } // namespace velm62

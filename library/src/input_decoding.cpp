@@ -141,6 +141,42 @@ DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can
     return choice;
 }
 
+bool is_valid_utf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const DecodedCharacter d = utf8_sequence(bytes.data() + i, bytes.size() - i);
+        if (d.length == 0) return false;
+        i += d.length;
+    }
+    return true;
+}
+
+std::size_t encode_utf8(char32_t c, char* out)
+{
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    // A surrogate or a number past U+10FFFF is no character.
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = replacement_character;
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (c >> 18));
+    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
+}
+
 DecodedCharacter decode_character(const char* bytes, std::size_t available, Decoding decoding)
 {
     if (available == 0) return {};

@@ -19,6 +19,30 @@ enum class InputEncoding {
 
 enum class Decoding { windows1252, utf8, utf16le, utf16be };
 
+// How a page is written.
+enum class PageEncoding {
+    windows1252,  // Windows-1252 bytes, with numeric character references
+                  // for the characters it lacks
+    utf8,         // UTF-8
+    follow_input, // UTF-8 when a file the page is made from (the input, a
+                  // header, a footer) was read as UTF-8 or UTF-16, else
+                  // Windows-1252
+};
+
+// Whether a page is written in UTF-8, for the request's choice and whether
+// any file it is made from was read as UTF-8 or UTF-16.
+constexpr bool writes_utf8(PageEncoding choice, bool made_from_unicode)
+{
+    return choice == PageEncoding::utf8 || (choice == PageEncoding::follow_input && made_from_unicode);
+}
+
+// How the header and footer files of a page are read: as they stand for a
+// Windows-1252 page, by the automatic rule for a page that may be UTF-8.
+constexpr InputEncoding source_encoding(PageEncoding choice)
+{
+    return choice == PageEncoding::windows1252 ? InputEncoding::windows1252 : InputEncoding::automatic;
+}
+
 struct DecodingChoice {
     Decoding decoding = Decoding::windows1252;
     std::size_t bom_length = 0;     // byte-order mark bytes skipped at the start
@@ -34,6 +58,13 @@ struct DecodedCharacter {
     char32_t c = 0;
     std::size_t length = 0;  // bytes taken; 0 when there are none
 };
+
+// Whether the bytes are valid UTF-8 throughout.
+bool is_valid_utf8(std::string_view bytes);
+
+// The UTF-8 form of a character, at most four bytes, written to out; returns
+// its length.
+std::size_t encode_utf8(char32_t c, char* out);
 
 // The character at the start of the bytes (UTF-8 or UTF-16 decoding).
 // available holds the whole character unless the file ends first.

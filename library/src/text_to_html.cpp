@@ -13,14 +13,20 @@ namespace velm62 {
 
 namespace {
 
-
 constexpr std::size_t text_line_limit = 4095;
 constexpr std::size_t rule_length = 10;
 
-void write_standard_head(OutputFile& out, const TextToHtmlRequest& request)
+void write_standard_head(OutputFile& out, const TextToHtmlRequest& request, bool template_mode)
 {
-    out.write("\n<html>\n<head>\n<title>");
-    out.write(request.title);
+    out.write("\n<html>\n<head>\n");
+    out.write_charset_declaration();
+    out.write("<title>");
+    // A converted text's page is titled with a file's name, which a UTF-8
+    // page takes as it stands.
+    if (out.is_utf8() && !template_mode)
+        out.write_name(request.title);
+    else
+        out.write(request.title);
     out.write("</title>\n<meta name=\"DESCRIPTION\" content=\"\">\n<meta name=\"KEYWORDS\" content=\"\">"
               "\n</head>\n\n<body bgcolor=\"");
     out.write(request.background_colour.empty() ? "#E0FFFF" : request.background_colour);
@@ -201,23 +207,23 @@ int text_to_html(const TextToHtmlRequest& request)
     if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
 
-    int code = 0;
-    bool header_written = false;
-    if (!request.header.empty()) {
-        InputFile header;
-        if (header.open(request.header)) {
-            copy_lines(out, header);
-            out.write("\n");
-            header_written = true;
-        } else {
-            code = VELM62_HEADER_NOT_OPENED;
-        }
-    }
-    if (!header_written) write_standard_head(out, request);
-
+    // The header and footer are opened before anything is written, since
+    // they may decide the page's encoding.
+    const InputEncoding sources = source_encoding(request.page_encoding);
+    InputFile header;
     InputFile footer;
-    if (!request.footer.empty() && !footer.open(request.footer))
+    int code = 0;
+    if (!request.header.empty() && !header.open(request.header, sources)) code = VELM62_HEADER_NOT_OPENED;
+    if (!request.footer.empty() && !footer.open(request.footer, sources))
         code = code == VELM62_HEADER_NOT_OPENED ? VELM62_HEADER_AND_FOOTER_NOT_OPENED : VELM62_FOOTER_NOT_OPENED;
+    out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded() || header.is_decoded() || footer.is_decoded()));
+
+    if (header.is_open()) {
+        copy_lines(out, header);
+        out.write("\n");
+    } else {
+        write_standard_head(out, request, template_mode);
+    }
 
     if (template_mode)
         out.write("\nPage content goes here.\n\n");

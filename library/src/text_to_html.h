@@ -9,7 +9,8 @@
 namespace velm62 {
 
 struct TextToHtmlRequest {
-    std::string title;              // the standard head's page title
+    std::string title;              // the standard head's page title: Windows-1252
+                                    // text in template mode, else a file name
     std::string input;              // "" selects template mode
     std::string output;
     std::string header;             // "" for the standard head
@@ -17,6 +18,7 @@ struct TextToHtmlRequest {
     std::string text_colour;        // "#RRGGBB" or "" for the default
     std::string background_colour;  // "#RRGGBB" or "" for the default
     InputEncoding encoding = InputEncoding::windows1252;  // of the input file
+    PageEncoding page_encoding = PageEncoding::windows1252;
 };
 
 int text_to_html(const TextToHtmlRequest& request);

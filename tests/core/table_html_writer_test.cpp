@@ -79,6 +79,31 @@ TEST(TableHtmlWriter, WrapperAndCentring)
     EXPECT_TRUE(html.ends_with("</tr>\r\n</table>\r\n</center>\r\n\r\n</body>\r\n</html>\r\n\r\n")) << html;
 }
 
+// A UTF-8 page writes each character as itself and declares so; a table
+// without its wrapper has no head to declare in. "&#10003;", which a table
+// file gives back for a saved check mark, is the check mark again.
+TEST(TableHtmlWriter, Utf8Pages)
+{
+    TableDesign design = sized(1, 3);
+    design.cell(1, 1).Content = "caf\xC3\xA9 \xE2\x9C\x93";
+    design.cell(1, 2).Content = "&#10003; &amp;";
+    design.cell(1, 3).FontFace = "Gr\xC3\xBC\xC3\x9F";
+    TableOptions options;
+    const std::string windows1252 = table_html(design, options);
+    EXPECT_NE(windows1252.find("<td>caf\xE9 &#10003;</td>"), std::string::npos) << windows1252;
+    const std::string fragment = table_html(design, options, velmora::PageCharset::utf8);
+    EXPECT_EQ(fragment.find("charset"), std::string::npos);
+    EXPECT_NE(fragment.find("<td>caf\xC3\xA9 \xE2\x9C\x93</td>"), std::string::npos) << fragment;
+    EXPECT_NE(fragment.find("<td>\xE2\x9C\x93 &amp;</td>"), std::string::npos) << fragment;
+    EXPECT_NE(fragment.find("face=\"Gr\xC3\xBC\xC3\x9F\""), std::string::npos) << fragment;
+
+    options.add_html_wrapper = true;
+    const std::string page = table_html(design, options, velmora::PageCharset::utf8);
+    EXPECT_TRUE(page.starts_with("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" "
+                                 "content=\"text/html; charset=utf-8\">\r\n<title>Table of "))
+        << page;
+}
+
 TEST(TableHtmlWriter, TableAttributes)
 {
     struct Case {

@@ -38,3 +38,25 @@ TEST(Windows1252ToUtf8, Cases)
 }
 
 } // namespace
+
+namespace {
+
+// What went through Windows-1252 reads in a UTF-8 page as it did before.
+TEST(WithReferencesAsCharacters, Cases)
+{
+    for (const auto& [text, page] : std::vector<std::pair<std::string, std::string>>{
+             {"plain &amp; &#160; &#8364;", "plain &amp; &#160; &#8364;"},
+             {"&#937; &#128512;", "\xCE\xA9 \xF0\x9F\x98\x80"},
+             {"&#129; &#55296; &#1114112;", "&#129; &#55296; &#1114112;"},
+             {"&#; &#12 &#99999999;", "&#; &#12 &#99999999;"},
+             {"caf\xC3\xA9", "caf\xC3\xA9"},
+         }) {
+        EXPECT_EQ(velmora::with_references_as_characters(text), page) << text;
+    }
+    const std::string characters = "\xE2\x9C\x93 \xCE\xB1 \xE2\x82\xAC \xF0\x9F\x98\x80 caf\xC3\xA9";
+    EXPECT_EQ(velmora::with_references_as_characters(
+                  velmora::windows1252_to_utf8(velmora::utf8_to_windows1252(characters))),
+              characters);
+}
+
+} // namespace

@@ -94,4 +94,35 @@ TEST_F(SharedLibrary, ExtendedExportsChooseTheInputEncoding)
     }
 }
 
+// The "_ex" flags choose the page's encoding; the plain exports never write
+// UTF-8.
+TEST_F(SharedLibrary, PageFlagsChooseUtf8)
+{
+    const auto plain = reinterpret_cast<decltype(&txt2h)>(dlsym(handle, "txt2h"));
+    const auto text = reinterpret_cast<decltype(&txt2h_ex)>(dlsym(handle, "txt2h_ex"));
+    const auto code = reinterpret_cast<decltype(&c2h_ex)>(dlsym(handle, "c2h_ex"));
+    ASSERT_TRUE(plain != nullptr && text != nullptr && code != nullptr);
+
+    velmora::test::TempDir dir;
+    const std::string input = dir.write("in.txt", "\xE2\x9C\x93\n");
+    const std::string output = dir.file("out.htm");
+    ASSERT_EQ(plain("", input.c_str(), output.c_str(), "", "", "", "", 0), 0);
+    EXPECT_EQ(velmora::test::read_file(output).find("charset="), std::string::npos);
+
+    ASSERT_EQ(text("", input.c_str(), output.c_str(), "", "", "", "", 0,
+                   VELM62_INPUT_AUTOMATIC | VELM62_PAGE_UTF8_FROM_UNICODE),
+              0);
+    const std::string page = velmora::test::read_file(output);
+    EXPECT_NE(page.find("<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+                        "<title>out.htm</title>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("\xE2\x9C\x93"), std::string::npos) << page;
+
+    // A Windows-1252 input in a forced UTF-8 page: its three bytes are three
+    // characters.
+    ASSERT_EQ(code(input.c_str(), output.c_str(), 0, 4, VELM62_PAGE_UTF8), 0);
+    EXPECT_NE(velmora::test::read_file(output).find("\xC3\xA2\xC5\x93\xE2\x80\x9C"), std::string::npos);
+}
+
 } // namespace

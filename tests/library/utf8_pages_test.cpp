@@ -1,0 +1,239 @@
+// Pages written in UTF-8: each conversion's UTF-8 page holds the characters
+// of its Windows-1252 page, with a declaration where the page has a head.
+#include "character_tables.h"
+#include "code_to_html.h"
+#include "data_to_list.h"
+#include "data_to_table.h"
+#include "input_decoding.h"
+#include "temp_dir.h"
+#include "text_to_html.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+using velm62::InputEncoding;
+using velm62::PageEncoding;
+using velmora::test::read_file;
+using velmora::test::TempDir;
+
+namespace {
+
+const std::string declaration = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n";
+
+struct Conversion {
+    const char* name;
+    bool has_head;
+    // Converts the file at input into output, reading it by the automatic
+    // rule.
+    std::function<void(const std::string& input, const std::string& output, PageEncoding page)> convert;
+};
+
+velm62::DataToListRequest list_request(const std::string& in, const std::string& out, PageEncoding page, bool wrapper)
+{
+    velm62::DataToListRequest r;
+    r.input = in;
+    r.output = out;
+    r.source = velm62::ItemSource::file;
+    r.add_wrapper = wrapper;
+    r.encoding = InputEncoding::automatic;
+    r.page_encoding = page;
+    return r;
+}
+
+velm62::DataToTableRequest table_request(const std::string& in, const std::string& out, PageEncoding page,
+                                         bool wrapper)
+{
+    velm62::DataToTableRequest r;
+    r.input = in;
+    r.output = out;
+    r.add_wrapper = wrapper;
+    r.encoding = InputEncoding::automatic;
+    r.page_encoding = page;
+    return r;
+}
+
+const Conversion conversions[] = {
+    {"Text", true,
+     [](const std::string& in, const std::string& out, PageEncoding page) {
+         velm62::TextToHtmlRequest r{"notes.htm", in, out, "", "", "", "", InputEncoding::automatic};
+         r.page_encoding = page;
+         EXPECT_EQ(velm62::text_to_html(r), 0);
+     }},
+    {"Code", true,
+     [](const std::string& in, const std::string& out, PageEncoding page) {
+         EXPECT_EQ(velm62::code_to_html({in, out, 2, 4, InputEncoding::automatic, page}), 0);
+     }},
+    {"ListPage", true,
+     [](const std::string& in, const std::string& out, PageEncoding page) {
+         EXPECT_GE(velm62::data_to_list(list_request(in, out, page, true)), 0);
+     }},
+    {"ListFragment", false,
+     [](const std::string& in, const std::string& out, PageEncoding page) {
+         EXPECT_GE(velm62::data_to_list(list_request(in, out, page, false)), 0);
+     }},
+    {"TablePage", true,
+     [](const std::string& in, const std::string& out, PageEncoding page) {
+         EXPECT_EQ(velm62::data_to_table(table_request(in, out, page, true)).code, 0);
+     }},
+    {"TableFragment", false,
+     [](const std::string& in, const std::string& out, PageEncoding page) {
+         EXPECT_EQ(velm62::data_to_table(table_request(in, out, page, false)).code, 0);
+     }},
+};
+
+std::string page(const Conversion& conversion, const std::string& bytes, PageEncoding encoding)
+{
+    TempDir dir;
+    const std::string output = dir.file("page.htm");
+    conversion.convert(dir.write("in.txt", bytes), output, encoding);
+    return read_file(output);
+}
+
+std::string utf8_of(char32_t c)
+{
+    char bytes[4];
+    return std::string(bytes, velm62::encode_utf8(c, bytes));
+}
+
+// A Windows-1252 page as UTF-8, each numeric reference to a character that
+// Windows-1252 lacks turned into the character (the conversions write other
+// references on purpose: "&#151;", "&#8220;").
+std::string as_characters(const std::string& windows1252_page)
+{
+    std::string text;
+    for (std::size_t i = 0; i < windows1252_page.size(); ++i) {
+        if (windows1252_page.compare(i, 2, "&#") == 0) {
+            const std::size_t end = windows1252_page.find(';', i);
+            const unsigned long number = std::stoul(windows1252_page.substr(i + 2, end - i - 2));
+            if (number >= 256 && velm62::windows1252_byte(static_cast<char32_t>(number)) < 0) {
+                text += utf8_of(static_cast<char32_t>(number));
+                i = end;
+                continue;
+            }
+        }
+        text += utf8_of(velm62::windows1252_character(static_cast<unsigned char>(windows1252_page[i])));
+    }
+    return text;
+}
+
+struct Text {
+    const char* name;
+    std::string utf8;
+};
+
+// A line of n characters of x, then the character c: c stands at a piece
+// boundary when n is the conversion's line limit.
+std::string at_boundary(std::size_t n, const char* c) { return std::string(n, 'x') + c + "\n"; }
+
+const Text texts[] = {
+    {"Accents", "Caf\xC3\xA9 na\xC3\xAFve \xC3\xBC\xC3\xB1\n"},
+    {"Dashes", "a \xE2\x80\x93 b \xE2\x80\x94 c\n"},
+    {"Euro", "Price: 5 \xE2\x82\xAC, 6\xE2\x82\xAC\n"},
+    {"CheckMark", "Done \xE2\x9C\x93\n"},
+    {"Greek", "\xCE\xB1\xCE\xB2\xCE\xB3 \xCE\xA9\n"},
+    {"Emoji", "Smile \xF0\x9F\x98\x80 here\n"},
+    {"MarkupAndQuotes", "a < b & \"c\" \xE2\x80\x9C" "d\xE2\x80\x9D\n"},
+    {"AtTheTextLineLimit", at_boundary(4095, "\xE2\x9C\x93")},
+    {"AtTheTableLineLimit", at_boundary(5119, "\xC3\xA9")},
+};
+
+class Utf8Pages : public testing::TestWithParam<std::tuple<Conversion, Text>> {};
+
+TEST_P(Utf8Pages, HoldTheCharactersOfTheWindows1252Page)
+{
+    const auto& [conversion, text] = GetParam();
+    const std::string windows1252 = page(conversion, text.utf8, PageEncoding::windows1252);
+    const std::string utf8 = page(conversion, text.utf8, PageEncoding::follow_input);
+    ASSERT_TRUE(velm62::is_valid_utf8(utf8));
+    std::string expected = as_characters(windows1252);
+    if (conversion.has_head) {
+        const std::size_t head = expected.find("<head>") + 6;
+        expected.insert(expected.compare(head, 2, "\r\n") == 0 ? head + 2 : head,
+                        expected.compare(head, 2, "\r\n") == 0 ? declaration : "\r\n" + declaration);
+    }
+    EXPECT_EQ(utf8, expected);
+    // Declared once, before the title; a fragment has nothing to declare in.
+    const std::size_t declared = utf8.find("charset=utf-8");
+    if (conversion.has_head) {
+        EXPECT_LT(declared, utf8.find("<title>"));
+        EXPECT_EQ(utf8.find("charset=", declared + 1), std::string::npos);
+    } else {
+        EXPECT_EQ(declared, std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Pages, testing::Combine(testing::ValuesIn(conversions), testing::ValuesIn(texts)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+class PageChoices : public testing::TestWithParam<Conversion> {};
+
+// A file of Windows-1252 bytes or of ASCII gives today's bytes unless UTF-8
+// is forced; then its Windows-1252 characters are written in UTF-8.
+TEST_P(PageChoices, FollowTheInputOrAreForced)
+{
+    const std::string windows1252 = "caf\xE9 \x96\n";
+    const std::string today = page(GetParam(), windows1252, PageEncoding::windows1252);
+    EXPECT_EQ(page(GetParam(), windows1252, PageEncoding::follow_input), today);
+    const std::string forced = page(GetParam(), windows1252, PageEncoding::utf8);
+    EXPECT_TRUE(velm62::is_valid_utf8(forced));
+    EXPECT_NE(forced.find("\xE2\x80\x93"), std::string::npos) << forced;
+    EXPECT_EQ(forced.find("charset=utf-8") != std::string::npos, GetParam().has_head);
+
+    const std::string ascii = "plain text\n";
+    EXPECT_EQ(page(GetParam(), ascii, PageEncoding::follow_input), page(GetParam(), ascii, PageEncoding::windows1252));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversions, PageChoices, testing::ValuesIn(conversions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A UTF-8 header or footer makes the page UTF-8, whatever its input; both
+// are then written as characters, a Windows-1252 one too.
+TEST(Utf8PagesOfText, FollowTheHeaderAndFooter)
+{
+    TempDir dir;
+    const std::string input = dir.write("in.txt", "caf\xE9\n");
+    const std::string output = dir.file("out.htm");
+    velm62::TextToHtmlRequest request{"t", input, output, dir.write("head.htm", "<html><head><title>\xC5\x99</title>\n"),
+                                      dir.write("foot.htm", "<p>\xE9</p>\n"), "", "", InputEncoding::automatic};
+    request.page_encoding = PageEncoding::follow_input;
+    ASSERT_EQ(velm62::text_to_html(request), 0);
+    const std::string written = read_file(output);
+    EXPECT_TRUE(written.starts_with("<html><head><title>\xC5\x99</title>\r\n")) << written;
+    EXPECT_EQ(written.find("charset="), std::string::npos) << "the user's own head is left as it is";
+    EXPECT_NE(written.find("caf&eacute;"), std::string::npos) << written;
+    EXPECT_TRUE(written.ends_with("<p>\xC3\xA9</p>\r\n")) << written;
+
+    // With Windows-1252 header and input the page stays as it was.
+    request.header = dir.write("head1252.htm", "<p>\xE9</p>\n");
+    ASSERT_EQ(velm62::text_to_html(request), 0);
+    EXPECT_TRUE(read_file(output).starts_with("<p>\xE9</p>\r\n"));
+}
+
+// A template of no file is UTF-8 only when asked; its title is Windows-1252
+// text and its file names stand as they are.
+TEST(Utf8PagesOfText, TemplateTitleAndNames)
+{
+    TempDir dir;
+    const std::string output = dir.file("caf\xC3\xA9.htm");
+    velm62::TextToHtmlRequest request{"Caf\xE9 \x80", "", output, "", "", "", ""};
+    request.page_encoding = PageEncoding::follow_input;
+    ASSERT_EQ(velm62::text_to_html(request), 0);
+    EXPECT_NE(read_file(output).find("<title>Caf\xE9 \x80</title>"), std::string::npos);
+
+    request.page_encoding = PageEncoding::utf8;
+    ASSERT_EQ(velm62::text_to_html(request), 0);
+    EXPECT_NE(read_file(output).find("<title>Caf\xC3\xA9 \xE2\x82\xAC</title>"), std::string::npos);
+
+    const std::string code_page = dir.file("code.htm");
+    ASSERT_EQ(velm62::code_to_html({dir.write("caf\xC3\xA9.c", "x\n"), code_page, 0, 4, InputEncoding::automatic,
+                                    PageEncoding::utf8}),
+              0);
+    EXPECT_NE(read_file(code_page).find("<title>caf\xC3\xA9.c converted to code.htm</title>"), std::string::npos);
+}
+
+} // namespace
