@@ -1,6 +1,7 @@
 // Throughput of the code, list and table conversions on large generated
-// files, each beside a plain copy of the same file, and their peak memory for
-// a file of 1 MB and one of 1 GB.
+// files, each beside a plain copy of the same file (the code also with its
+// page written in UTF-8), and their peak memory for a file of 1 MB and one of
+// 1 GB.
 #include "bench_files.h"
 #include "code_to_html.h"
 #include "data_to_list.h"
@@ -30,12 +31,17 @@ fs::path list_file(std::size_t separation, std::int64_t megabytes)
     return generated_file(list_shapes[separation].name, megabytes, list_shapes[separation].write);
 }
 
-void CodeToHtml(benchmark::State& state)
+void code_to_html(benchmark::State& state, velm62::PageEncoding page)
 {
     const fs::path input = source_file(state.range(0));
     const std::string output = output_file("source.htm");
-    measure(state, input, output, [&] { return velm62::code_to_html({input.string(), output, 4, 4}) == 0; });
+    measure(state, input, output, [&] {
+        return velm62::code_to_html({input.string(), output, 4, 4, velm62::InputEncoding::windows1252, page}) == 0;
+    });
 }
+
+void CodeToHtml(benchmark::State& state) { code_to_html(state, velm62::PageEncoding::windows1252); }
+void CodeToHtmlUtf8Page(benchmark::State& state) { code_to_html(state, velm62::PageEncoding::utf8); }
 
 void DataToList(benchmark::State& state)
 {
@@ -78,6 +84,7 @@ void CopyOfData(benchmark::State& state) { measure_plain_copy(state, data_file(s
 
 BENCHMARK(CopyOfSource)->Arg(64)->Apply(throughput);
 BENCHMARK(CodeToHtml)->Arg(64)->Apply(throughput);
+BENCHMARK(CodeToHtmlUtf8Page)->Arg(64)->Apply(throughput);
 BENCHMARK(CopyOfList)->ArgsProduct({{0, 1, 2, 3}, {64}})->Apply(throughput);
 BENCHMARK(DataToList)->ArgsProduct({{0, 1, 2, 3}, {64}})->Apply(throughput);
 BENCHMARK(CopyOfData)->Arg(64)->Apply(throughput);

@@ -1,7 +1,8 @@
 // Throughput of the text conversion on a large e-mail-like file, beside a
 // plain copy of the same file, with the peak memory of each run; the
-// automatic input encoding on the same mail in ASCII and in UTF-8; and the
-// peak memory for a file of 1 MB and one of 1 GB.
+// automatic input encoding on the same mail in ASCII and in UTF-8, each page
+// written in Windows-1252 and in UTF-8; and the peak memory for a file of
+// 1 MB and one of 1 GB.
 #include "bench_files.h"
 #include "character_tables.h"
 #include "text_to_html.h"
@@ -57,11 +58,12 @@ fs::path utf8_mailbox(std::int64_t megabytes)
 fs::path dense_text(std::int64_t megabytes) { return generated_file("dense", megabytes, write_dense_message); }
 
 void convert(benchmark::State& state, const fs::path& input,
-             velm62::InputEncoding encoding = velm62::InputEncoding::windows1252)
+             velm62::InputEncoding encoding = velm62::InputEncoding::windows1252,
+             velm62::PageEncoding page = velm62::PageEncoding::windows1252)
 {
     const std::string output = velmora::bench::output_file("page.htm");
     velmora::bench::measure(state, input, output, [&] {
-        return velm62::text_to_html({"page.htm", input.string(), output, "", "", "", "", encoding}) == 0;
+        return velm62::text_to_html({"page.htm", input.string(), output, "", "", "", "", encoding, page}) == 0;
     });
 }
 
@@ -74,6 +76,15 @@ void TextToHtmlAsciiAutomatic(benchmark::State& state)
 void TextToHtmlUtf8Automatic(benchmark::State& state)
 {
     convert(state, utf8_mailbox(state.range(0)), velm62::InputEncoding::automatic);
+}
+void TextToHtmlAsciiUtf8Page(benchmark::State& state)
+{
+    convert(state, ascii_mailbox(state.range(0)), velm62::InputEncoding::automatic, velm62::PageEncoding::utf8);
+}
+void TextToHtmlUtf8Page(benchmark::State& state)
+{
+    convert(state, utf8_mailbox(state.range(0)), velm62::InputEncoding::automatic,
+            velm62::PageEncoding::follow_input);
 }
 void TextToHtmlDense(benchmark::State& state) { convert(state, dense_text(state.range(0))); }
 
@@ -89,7 +100,9 @@ BENCHMARK(PlainCopy)->Arg(64)->Apply(throughput);
 BENCHMARK(TextToHtml)->Arg(64)->Apply(throughput);
 BENCHMARK(TextToHtmlAscii)->Arg(64)->Apply(throughput);
 BENCHMARK(TextToHtmlAsciiAutomatic)->Arg(64)->Apply(throughput);
+BENCHMARK(TextToHtmlAsciiUtf8Page)->Arg(64)->Apply(throughput);
 BENCHMARK(TextToHtmlUtf8Automatic)->Arg(64)->Apply(throughput);
+BENCHMARK(TextToHtmlUtf8Page)->Arg(64)->Apply(throughput);
 BENCHMARK(TextToHtmlDense)->Arg(64)->Apply(throughput);
 BENCHMARK(TextToHtml)->Arg(1)->Arg(1024)->Apply(peak_memory);
 BENCHMARK(TextToHtmlUtf8Automatic)->Arg(1)->Arg(1024)->Apply(peak_memory);

@@ -102,6 +102,15 @@ inline char* copy_bytes(char* out, std::string_view bytes)
     return out + n;
 }
 
+// Whether every byte is ASCII. The loop has no early exit, so that the
+// compiler can vectorize it.
+inline bool is_ascii(std::string_view bytes)
+{
+    unsigned char any = 0;
+    for (const char c : bytes) any |= static_cast<unsigned char>(c);
+    return (any & 0x80) == 0;
+}
+
 class OutputFile {
 public:
     OutputFile() = default;
@@ -134,7 +143,11 @@ public:
     void write_bytes(std::string_view bytes)
     {
         if (utf8_) {
-            write_as_utf8(bytes, references_);
+            // Text is mostly ASCII, which a UTF-8 page takes as it stands.
+            if (is_ascii(bytes))
+                write_plain(bytes);
+            else
+                write_as_utf8(bytes, references_);
             return;
         }
         if (references_) {
