@@ -1,7 +1,7 @@
 // Throughput of the code, list and table conversions on large generated
 // files, each beside a plain copy of the same file (the code also with its
-// page written in UTF-8), and their peak memory for a file of 1 MB and one of
-// 1 GB.
+// page written in UTF-8, the table also read as CSV), and their peak memory
+// for a file of 1 MB and one of 1 GB.
 #include "bench_files.h"
 #include "code_to_html.h"
 #include "data_to_list.h"
@@ -57,7 +57,7 @@ void DataToList(benchmark::State& state)
     measure(state, input, request.output, [&] { return velm62::data_to_list(request) > 0; });
 }
 
-void DataToTable(benchmark::State& state)
+void data_to_table(benchmark::State& state, bool csv)
 {
     const fs::path input = data_file(state.range(0));
     velm62::DataToTableRequest request;
@@ -68,8 +68,12 @@ void DataToTable(benchmark::State& state)
     request.border = 1;
     request.cell_padding = 4;
     request.cell_spacing = 4;
+    request.csv = csv;
     measure(state, input, request.output, [&] { return velm62::data_to_table(request).code == 0; });
 }
+
+void DataToTable(benchmark::State& state) { data_to_table(state, false); }
+void DataToTableCsv(benchmark::State& state) { data_to_table(state, true); }
 
 // Plain copies of the same inputs, for comparison.
 void CopyOfSource(benchmark::State& state) { measure_plain_copy(state, source_file(state.range(0))); }
@@ -89,6 +93,7 @@ BENCHMARK(CopyOfList)->ArgsProduct({{0, 1, 2, 3}, {64}})->Apply(throughput);
 BENCHMARK(DataToList)->ArgsProduct({{0, 1, 2, 3}, {64}})->Apply(throughput);
 BENCHMARK(CopyOfData)->Arg(64)->Apply(throughput);
 BENCHMARK(DataToTable)->Arg(64)->Apply(throughput);
+BENCHMARK(DataToTableCsv)->Arg(64)->Apply(throughput);
 
 BENCHMARK(CodeToHtml)->Arg(1)->Arg(1024)->Apply(peak_memory);
 BENCHMARK(DataToList)->ArgsProduct({{0}, {1, 1024}})->Apply(peak_memory);

@@ -68,6 +68,9 @@
 #define VELM62_INPUT_UTF8 2
 #define VELM62_PAGE_UTF8_FROM_UNICODE 4
 #define VELM62_PAGE_UTF8 8
+/* reg_tbl_ex only: read the data as CSV; its first record as the header row. */
+#define VELM62_TABLE_CSV 16
+#define VELM62_TABLE_HEADER_ROW 32
 
 /* The failures the functions return; zero or more is a result. */
 #define VELM62_INPUT_NOT_OPENED (-1)
@@ -134,6 +137,16 @@ VELM62_API int32_t VELM62_CALL datalist(const char* input, const char* output, i
  * padding_spaces non-breaking spaces go on each side of a data cell's text.
  * Colours are "#RRGGBB" or ""; width, border, cell_padding and cell_spacing
  * are -1 to leave them out; width_in_pixels 0 makes the width a percentage.
+ *
+ * With the flag VELM62_TABLE_CSV, reg_tbl_ex reads the data as CSV (RFC
+ * 4180) instead: a field in double quotes may hold the separator, "" for a
+ * quote, and line breaks, which become "<br>"; the text of every field is
+ * escaped (& < > "), and the backslash markers mean nothing. Every row gets
+ * as many cells as the longest record has fields. With
+ * VELM62_TABLE_HEADER_ROW the first record's cells are header cells in a
+ * <thead>, and the other rows go in a <tbody>. A quote that never closes
+ * takes the rest of the file into its field; text after a closing quote is
+ * part of the field.
  *
  * Returns rows x 100 + columns (the most cells in a row; the packing holds
  * for fewer than 100 columns, and the result saturates at INT32_MAX),

@@ -1,5 +1,6 @@
 #include "data_to_table.h"
 
+#include "csv_table.h"
 #include "file_io.h"
 #include "text_helpers.h"
 #include "velm62.h"
@@ -243,17 +244,23 @@ DataToTableResult data_to_table(const DataToTableRequest& request)
     if (request.center_table) out.write("\n<center>");
     write_table_start(out, request);
 
-    TableRowWriter rows(out, request);
-    for (std::string_view line; in.read_line(line, table_line_limit);) {
-        line = strip_leading_blanks(trim_control_tail(line));
-        if (!line.empty()) rows.write_row(line);
+    TableSize size;
+    if (request.csv) {
+        size = write_csv_rows(in, out, request);
+    } else {
+        TableRowWriter rows(out, request);
+        for (std::string_view line; in.read_line(line, table_line_limit);) {
+            line = strip_leading_blanks(trim_control_tail(line));
+            if (!line.empty()) rows.write_row(line);
+        }
+        size = rows.size();
     }
 
     out.write("</table>\n");
     if (request.center_table) out.write("</center>\n");
     if (request.add_wrapper) out.write("\n</body></html>\n");
     if (!out.close()) return {VELM62_OUTPUT_NOT_OPENED, {}};
-    return {0, rows.size()};
+    return {0, size};
 }
 
 } // namespace velm62

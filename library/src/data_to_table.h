@@ -24,6 +24,10 @@ struct DataToTableRequest {
     int cell_spacing = -1;
     InputEncoding encoding = InputEncoding::windows1252;  // of the input file
     PageEncoding page_encoding = PageEncoding::windows1252;
+    // Read as CSV (quoted fields, escaped text) rather than line by line with
+    // backslash markers; with header_row the first record heads the table.
+    bool csv = false;
+    bool header_row = false;
 };
 
 struct TableSize {

@@ -117,7 +117,8 @@ extern "C" VELM62_API int32_t VELM62_CALL reg_tbl_ex(const char* input, const ch
         const velm62::DataToTableResult result = velm62::data_to_table(
             {text(input), text(output), separator, padding_spaces, add_wrapper != 0, center_text != 0,
              center_table != 0, text(text_colour), text(background_colour), width, width_in_pixels != 0, border,
-             cell_padding, cell_spacing, encoding(flags), page_encoding(flags)});
+             cell_padding, cell_spacing, encoding(flags), page_encoding(flags), (flags & VELM62_TABLE_CSV) != 0,
+             (flags & VELM62_TABLE_HEADER_ROW) != 0});
         if (result.code != 0) return result.code;
         const long long packed = 100LL * result.size.rows + result.size.columns;
         return static_cast<int>(std::min<long long>(packed, INT_MAX));

@@ -29,7 +29,8 @@ bool InputFile::open(const std::string& path, InputEncoding encoding)
     file_ = std::fopen(path.c_str(), "rb");
     if (file_ == nullptr) return false;
     buffer_.resize(block_size * 2);
-    choice_ = choose_decoding(file_, encoding, std::filesystem::is_regular_file(path, error));
+    can_read_twice_ = std::filesystem::is_regular_file(path, error);
+    choice_ = choose_decoding(file_, encoding, can_read_twice_);
     start();
     return true;
 }

@@ -29,6 +29,9 @@ public:
     // lines are decoded.
     bool open(const std::string& path, InputEncoding encoding = InputEncoding::windows1252);
     bool is_open() const { return file_ != nullptr; }
+    // Whether the file can be read again from its start (a regular file, not
+    // a pipe).
+    bool can_read_twice() const { return can_read_twice_; }
     void close();
 
     // Reads the next line without its line end (LF, or CR LF); the line
@@ -72,6 +75,7 @@ private:
 
     std::FILE* file_ = nullptr;
     DecodingChoice choice_;
+    bool can_read_twice_ = false;
     std::string decoded_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;

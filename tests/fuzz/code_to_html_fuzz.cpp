@@ -1,6 +1,7 @@
 // Fuzzes the code conversion through its C function, with margins and tab
 // widths over their whole range and beyond, and outputs that cannot or must
-// not be written, reading its input in every encoding the flags choose.
+// not be written, reading its input and writing its page in every encoding
+// the flags choose.
 #include "fuzz_files.h"
 #include "velm62.h"
 
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     const std::int32_t margin = count(in, 0, 8);
     const std::int32_t tab = count(in, 1, 8);
-    const std::int32_t flags = number(in, 0, 3);
+    const std::int32_t flags = number(in, 0, 15);
     const std::string input = in.ConsumeIntegralInRange(0, 15) == 0 ? missing() : path("input.txt");
     const std::string output_path = output(in, input);
     write("input.txt", in.ConsumeRemainingBytesAsString());

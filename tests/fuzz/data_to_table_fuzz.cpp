@@ -1,7 +1,8 @@
 // Fuzzes the table conversion through its C function: any separator,
 // paddings, flags, colours valid or not, widths, borders, paddings and
-// spacings over their range and beyond, every input encoding the flags
-// choose, and outputs that cannot or must not be written.
+// spacings over their range and beyond, every input and page encoding and
+// both ways of reading (lines or CSV) the flags choose, and outputs that
+// cannot or must not be written.
 #include "fuzz_files.h"
 #include "velm62.h"
 
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t border = number(in, -1, 100);
     const std::int32_t cell_padding = number(in, -1, 100);
     const std::int32_t cell_spacing = number(in, -1, 100);
-    const std::int32_t flags = number(in, 0, 3);
+    const std::int32_t flags = number(in, 0, 63);
     const std::string input = in.ConsumeIntegralInRange(0, 15) == 0 ? missing() : path("input.txt");
     const std::string output_path = output(in, input);
     write("input.txt", in.ConsumeRemainingBytesAsString());

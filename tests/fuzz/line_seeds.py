@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the converters' seeds for line ends and long lines into
-tests/fuzz/corpus/.
+tests/fuzz/corpus/, and the table conversion's seeds of CSV.
 
 Per converter: a file whose lines end in CR alone, CR LF, LF and CR CR LF;
 files with a line of 4094, 4095, 4096, 5119, 5120 or 20000 characters between
@@ -36,18 +36,18 @@ def parameters(target, flags):
     if target == 'text_to_html':
         # Text mode, input present, title "Long lines", the valid text colour
         # only, no header or footer, a fresh output, reserved 0.
-        return b'Long lines\\|', [1, 1, 1, 0, 0, 0, 3, 0x80, 0, 0, 0] + number(flags, 0, 3)
+        return b'Long lines\\|', [1, 1, 1, 0, 0, 0, 3, 0x80, 0, 0, 0] + number(flags, 0, 15)
     if target == 'code_to_html':
-        return b'', number(0, 0, 8) + number(4, 1, 8) + number(flags, 0, 3) + [1, 3]
+        return b'', number(0, 0, 8) + number(4, 1, 8) + number(flags, 0, 15) + [1, 3]
     if target == 'data_to_list':
         # An unordered list of the file's lines.
         return b'', (number(0, 0, 1) + number(0, 0, 5) + number(2, 0, 2) + number(10, 1, 999) +
                      number(1, 0, 1001) + number(0, 0, 3) + number(0, 0, 1) + number(0, 0, 1) +
-                     number(flags, 0, 3) + [1, 3])
+                     number(flags, 0, 15) + [1, 3])
     # data_to_table: comma separated, padding 1, no colours, the default layout.
     return b'', ([1, 0] + number(1, 0, 12) + number(0, 0, 1) * 3 + [0, 0] + number(-1, -1, 1000) +
                  number(1, 0, 1) + number(1, -1, 100) + number(4, -1, 100) + number(4, -1, 100) +
-                 number(flags, 0, 3) + [1, 3])
+                 number(flags, 0, 63) + [1, 3])
 
 
 LINE_PIECES = {
@@ -81,3 +81,9 @@ for target in LINE_PIECES:
     limit = LINE_LIMITS[target]
     text = 'first \u00e9\r\n' + long_line(target, limit, True) + '\r\nlast\r\n'
     write_seed(target, 'utf8_line_%d_crlf.txt' % limit, text, 1)
+
+# The table read as CSV (flag 16) with a header row (32), by the automatic
+# rule (1) into a page that follows it (4).
+CSV = ('\ufeffName,"Smith, John","say ""hi"""\r\n1,"two\r\nlines",<b>&\r\n3,,"open quote,\nx')
+write_seed('data_to_table', 'csv_quoted_fields.txt', CSV, 1 | 4 | 16 | 32)
+
