@@ -9,6 +9,9 @@ packages=(
   # The fuzz targets, and their coverage report (llvm-cov, llvm-profdata)
   clang libclang-rt-14-dev llvm
   qt6-base-dev qt6-qpa-plugins
+  # The Windows build of the library, the component and the command line,
+  # and Wine to run its 64-bit tests
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix googletest wine64
   # The manual pages, the Debian package, and the checks of both and of the
   # desktop entry and metadata
   help2man man-db dpkg-dev file lintian desktop-file-utils appstream

@@ -43,6 +43,10 @@
  * first in it; a list or table without its page wrapper has no head, and
  * takes the encoding of the page it is pasted into.
  *
+ * File names are 8-bit strings as the system passes them: on Windows in the
+ * process's ANSI code page (a program whose code page is UTF-8, by its
+ * manifest, passes UTF-8), elsewhere the bytes of the name.
+ *
  * VELM62_OUTPUT_NOT_OPENED also reports an output file that was opened but
  * could not be written completely (a failed write or close, a full disk);
  * the file is then incomplete.
@@ -54,7 +58,10 @@
 
 #if defined(_WIN32)
 #  define VELM62_CALL __stdcall
-#  if defined(VELM62_BUILDING)
+#  if defined(VELM62_DEF_EXPORTS)
+     /* The 32-bit DLL takes its exports from a .def file alone. */
+#    define VELM62_API
+#  elif defined(VELM62_BUILDING)
 #    define VELM62_API __declspec(dllexport)
 #  else
 #    define VELM62_API __declspec(dllimport)

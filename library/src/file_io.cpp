@@ -7,16 +7,45 @@
 #include <cstring>
 #include <filesystem>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace velm62 {
 
 namespace {
+
 constexpr std::size_t block_size = 1 << 16;
+
+// A file name as the library takes it: on Windows in the process's ANSI code
+// page, as Windows programs pass names; elsewhere the bytes as they stand.
+std::filesystem::path native_path(const std::string& name)
+{
+#if defined(_WIN32)
+    const int length = MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), wide.data(), length);
+    return wide;
+#else
+    return name;
+#endif
 }
+
+std::FILE* open_file(const std::string& name, bool for_writing)
+{
+#if defined(_WIN32)
+    return _wfopen(native_path(name).c_str(), for_writing ? L"wb" : L"rb");
+#else
+    return std::fopen(name.c_str(), for_writing ? "wb" : "rb");
+#endif
+}
+
+} // namespace
 
 bool same_existing_file(const std::string& a, const std::string& b)
 {
     std::error_code error;
-    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error);
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(native_path(a), native_path(b), error);
 }
 
 InputFile::~InputFile() { close(); }
@@ -25,11 +54,11 @@ bool InputFile::open(const std::string& path, InputEncoding encoding)
 {
     close();
     std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error)) return false;
-    file_ = std::fopen(path.c_str(), "rb");
+    if (path.empty() || std::filesystem::is_directory(native_path(path), error)) return false;
+    file_ = open_file(path, false);
     if (file_ == nullptr) return false;
     buffer_.resize(block_size * 2);
-    can_read_twice_ = std::filesystem::is_regular_file(path, error);
+    can_read_twice_ = std::filesystem::is_regular_file(native_path(path), error);
     choice_ = choose_decoding(file_, encoding, can_read_twice_);
     start();
     return true;
@@ -189,7 +218,7 @@ bool OutputFile::open(const std::string& path)
 {
     close();
     if (path.empty()) return false;
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = open_file(path, true);
     buffer_.resize(block_size);
     next_ = buffer_.data();
     end_ = buffer_.data() + buffer_.size();

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <string>
-#include <thread>
+#endif
 
 using velm62::DataToTableRequest;
 using velmora::test::crlf;
@@ -141,6 +143,7 @@ TEST(CsvTable, ASpreadsheetExport)
                    "</tbody>\n</table>\n"));
 }
 
+#if !defined(_WIN32)
 // A pipe cannot be read twice: a row is filled only to the longest record
 // before it, and nothing is lost.
 TEST(CsvTable, APipeIsReadOnce)
@@ -167,6 +170,7 @@ TEST(CsvTable, APipeIsReadOnce)
               crlf("\n<table>\n<tr><td>a</td>\n<td>b</td>\n</tr>\n<tr><td>c</td>\n<td>&nbsp;</td>\n</tr>\n"
                    "<tr><td>d</td>\n<td>e</td>\n<td>f</td>\n</tr>\n</table>\n"));
 }
+#endif
 
 // A field longer than any block of the reader, quoted and with a quote,
 // goes over whole.

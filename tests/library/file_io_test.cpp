@@ -112,6 +112,9 @@ TEST(CopyLines, CrLfSplitAcrossReadBlocksStaysOneLineEnd)
 // /dev/full takes every open and fails every write, as a full disk does.
 TEST(OutputFile, CloseReportsAFailedWriteSmallOrLarge)
 {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no /dev/full";
+#endif
     for (const std::size_t size : {std::size_t{1}, std::size_t{200000}}) {
         velm62::OutputFile out;
         ASSERT_TRUE(out.open("/dev/full"));
@@ -127,6 +130,9 @@ TEST(OutputFile, CloseReportsAFailedWriteSmallOrLarge)
 
 TEST(OutputFile, EveryConverterReportsAPageItCouldNotWriteAsOutputNotOpened)
 {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no /dev/full";
+#endif
     TempDir dir;
     const std::string input = dir.write("in.txt", "a,b\n");
     const std::string full = "/dev/full";

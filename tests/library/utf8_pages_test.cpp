@@ -219,7 +219,7 @@ TEST(Utf8PagesOfText, FollowTheHeaderAndFooter)
 TEST(Utf8PagesOfText, TemplateTitleAndNames)
 {
     TempDir dir;
-    const std::string output = dir.file("caf\xC3\xA9.htm");
+    const std::string output = dir.file("page.htm");
     velm62::TextToHtmlRequest request{"Caf\xE9 \x80", "", output, "", "", "", ""};
     request.page_encoding = PageEncoding::follow_input;
     ASSERT_EQ(velm62::text_to_html(request), 0);
@@ -229,11 +229,14 @@ TEST(Utf8PagesOfText, TemplateTitleAndNames)
     ASSERT_EQ(velm62::text_to_html(request), 0);
     EXPECT_NE(read_file(output).find("<title>Caf\xC3\xA9 \xE2\x82\xAC</title>"), std::string::npos);
 
+#if !defined(_WIN32)
+    // File names on Windows are in the ANSI code page, not UTF-8.
     const std::string code_page = dir.file("code.htm");
     ASSERT_EQ(velm62::code_to_html({dir.write("caf\xC3\xA9.c", "x\n"), code_page, 0, 4, InputEncoding::automatic,
                                     PageEncoding::utf8}),
               0);
     EXPECT_NE(read_file(code_page).find("<title>caf\xC3\xA9.c converted to code.htm</title>"), std::string::npos);
+#endif
 }
 
 } // namespace

@@ -3,7 +3,13 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+
+#if defined(_WIN32)
+#include <process.h>
+#define getpid _getpid
+#else
 #include <unistd.h>
+#endif
 
 namespace velmora::test {
 

@@ -8,7 +8,10 @@
 
 #if defined(_WIN32)
 #  define PLUVEX6_CALL __stdcall
-#  if defined(PLUVEX6_BUILDING)
+#  if defined(PLUVEX6_DEF_EXPORTS)
+     /* The 32-bit DLL takes its exports from a .def file alone. */
+#    define PLUVEX6_API
+#  elif defined(PLUVEX6_BUILDING)
 #    define PLUVEX6_API __declspec(dllexport)
 #  else
 #    define PLUVEX6_API __declspec(dllimport)
