@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/text_trim.h"
+#include "velm62.h"
 
 #include <QFile>
 #include <QLibrary>
@@ -35,27 +36,30 @@ public:
     using Datalist = std::function<std::remove_pointer_t<DatalistExport>>;
     using RegTbl = std::function<std::remove_pointer_t<RegTblExport>>;
 
+    // How a page is written: in UTF-8 when a file it is made from is read as
+    // UTF-8 or UTF-16 (else in Windows-1252), or in UTF-8 always.
+    enum class Page { follows_files, utf8 };
+
     // A conversion that reads its input with the automatic rule (UTF-8 or
-    // UTF-16 when the file is, else Windows-1252) through the "_ex" export;
-    // from a library without it, the plain export (Windows-1252 input). Empty
-    // when neither can be found.
-    Txt2h txt2h() { return with_automatic_input("txt2h", Txt2hExport{}); }
-    C2h c2h() { return with_automatic_input("c2h", C2hExport{}); }
-    Datalist datalist() { return with_automatic_input("datalist", DatalistExport{}); }
-    RegTbl reg_tbl() { return with_automatic_input("reg_tbl", RegTblExport{}); }
+    // UTF-16 when the file is, else Windows-1252) and writes its page as
+    // asked, through the "_ex" export; from a library without it, the plain
+    // export (Windows-1252 input and page). Empty when neither can be found.
+    Txt2h txt2h(Page page = Page::follows_files) { return through_extended("txt2h", Txt2hExport{}, page); }
+    C2h c2h() { return through_extended("c2h", C2hExport{}, Page::follows_files); }
+    Datalist datalist(Page page = Page::follows_files) { return through_extended("datalist", DatalistExport{}, page); }
+    RegTbl reg_tbl() { return through_extended("reg_tbl", RegTblExport{}, Page::follows_files); }
 
 private:
-    // The flags bit of the "_ex" exports that chooses the automatic rule.
-    static constexpr std::int32_t automatic_input = 1;
-
     // The export's type only guides the deduction of its parameters.
     template <class... Args>
-    std::function<std::int32_t(Args...)> with_automatic_input(const char* name, std::int32_t (*)(Args...))
+    std::function<std::int32_t(Args...)> through_extended(const char* name, std::int32_t (*)(Args...), Page page)
     {
         using Extended = std::int32_t (*)(Args..., std::int32_t);
+        const std::int32_t flags =
+            VELM62_INPUT_AUTOMATIC | (page == Page::utf8 ? VELM62_PAGE_UTF8 : VELM62_PAGE_UTF8_FROM_UNICODE);
         const QByteArray extended_name = QByteArray(name) + "_ex";
         if (const auto extended = reinterpret_cast<Extended>(library_.resolve(extended_name.constData())))
-            return [extended](Args... args) { return extended(args..., automatic_input); };
+            return [extended, flags](Args... args) { return extended(args..., flags); };
         if (const auto plain = reinterpret_cast<std::int32_t (*)(Args...)>(library_.resolve(name))) return plain;
         return {};
     }

@@ -4,6 +4,7 @@
 
 #include "outcomes/result_captions.h"
 #include "platform/text_trim.h"
+#include "text/page_charset.h"
 #include "text/windows1252.h"
 
 #include <QLabel>
@@ -28,7 +29,11 @@ void MainWindow::show_outcome(Tool tool, const std::string& caption, bool create
 
 void MainWindow::CreateTemplate()
 {
-    const ConversionLibrary::Txt2h txt2h = conversion_library.txt2h();
+    // A page made from no file (but its header and footer) is UTF-8 on a
+    // UTF-8 locale.
+    const ConversionLibrary::Txt2h txt2h = conversion_library.txt2h(locale_page_charset() == PageCharset::utf8
+                                                                        ? ConversionLibrary::Page::utf8
+                                                                        : ConversionLibrary::Page::follows_files);
     if (txt2h == nullptr) {
         show_outcome(Tool::html_template, library_missing_caption(), false);
         return;

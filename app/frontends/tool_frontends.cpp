@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/text_trim.h"
 #include "text/number_text.h"
+#include "text/page_charset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +92,10 @@ void MainWindow::CreateListHtml()
         input = file_name_argument(t.txbInputFile);
     }
 
-    const ConversionLibrary::Datalist datalist = conversion_library.datalist();
+    // A blank list is made from no file: UTF-8 on a UTF-8 locale.
+    const bool utf8_page = source != items_from_file && locale_page_charset() == PageCharset::utf8;
+    const ConversionLibrary::Datalist datalist =
+        conversion_library.datalist(utf8_page ? ConversionLibrary::Page::utf8 : ConversionLibrary::Page::follows_files);
     if (datalist == nullptr) {
         show_outcome(Tool::data_to_list, library_missing_caption(), false);
         return;

@@ -5,6 +5,7 @@
 #include "shell/link_label.h"
 #include "shell/main_window.h"
 #include "tablecreator/specify_border_dialog.h"
+#include "viewing/viewer_window.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -218,15 +220,52 @@ private slots:
         QVERIFY(scripted.messages.empty());
     }
 
-    void a_utf8_text_file_converts_as_its_characters()
+    // A UTF-8 text gives a UTF-8 page that says so, and the viewer shows its
+    // characters as a browser does.
+    void a_utf8_text_file_converts_into_a_utf8_page()
     {
         MainWindow& w = start();
         write("notes.txt", "Caf\xC3\xA9 \xE2\x80\x9Cquotes\xE2\x80\x9D \xC5\x99\n");
+        const QString page = file(QString::fromUtf8("caf\xC3\xA9.htm"));
         input_field(w, Tool::text_to_html)->setText(file("notes.txt"));
-        output_field(w, Tool::text_to_html)->setText(file("notes.htm"));
+        output_field(w, Tool::text_to_html)->setText(page);
+        prompt.answer = velmora::test::PromptAnswerer::Answer::as_html_code;
         QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
         QCOMPARE(result_line(w, Tool::text_to_html)->text(), QString("Conversion successful."));
-        QVERIFY(read(file("notes.htm")).contains("Caf&eacute; &#8220;quotes&#8221; &#345;\r\n"));
+        const QByteArray bytes = read(page);
+        QVERIFY(bytes.contains("<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+                               "\r\n<title>caf\xC3\xA9.htm</title>"));
+        QVERIFY(bytes.contains("Caf&eacute; &#8220;quotes&#8221; \xC5\x99\r\n"));
+        auto* viewer = w.findChild<velmora::ViewerWindow*>("frmView");
+        QVERIFY(viewer != nullptr);
+        viewer->load_file();
+        QVERIFY(viewer->txbText1->toPlainText().contains(QString::fromUtf8("<title>caf\xC3\xA9.htm</title>")));
+    }
+
+    // A page made from no file follows the locale: a template on a UTF-8
+    // locale is UTF-8, on the C locale Windows-1252 as always.
+    void a_template_follows_the_locale_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("C") << QByteArray("C") << QByteArray("<title>Caf\xE9</title>");
+        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8")
+                                 << QByteArray("charset=utf-8\">\r\n<title>Caf\xC3\xA9</title>");
+    }
+
+    void a_template_follows_the_locale()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QByteArray, head);
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", locale);
+        const auto restore = qScopeGuard([&] { qputenv("LC_ALL", before); });
+        MainWindow& w = start();
+        show_tab(w, Tool::html_template);
+        title(w)->setText(QString::fromUtf8("Caf\xC3\xA9"));
+        output_field(w, Tool::html_template)->setText(file("page.htm"));
+        QTest::mouseClick(run_button(w, Tool::html_template), Qt::LeftButton);
+        QVERIFY2(read(file("page.htm")).contains(head), read(file("page.htm")).constData());
     }
 
     void page_colours_reach_the_page()
