@@ -47,19 +47,26 @@ public:
     Txt2h txt2h(Page page = Page::follows_files) { return through_extended("txt2h", Txt2hExport{}, page); }
     C2h c2h() { return through_extended("c2h", C2hExport{}, Page::follows_files); }
     Datalist datalist(Page page = Page::follows_files) { return through_extended("datalist", DatalistExport{}, page); }
-    RegTbl reg_tbl() { return through_extended("reg_tbl", RegTblExport{}, Page::follows_files); }
+    // reading_flags: VELM62_TABLE_CSV and VELM62_TABLE_HEADER_ROW, which a
+    // library without the "_ex" export cannot honour (then empty).
+    RegTbl reg_tbl(std::int32_t reading_flags = 0)
+    {
+        return through_extended("reg_tbl", RegTblExport{}, Page::follows_files, reading_flags);
+    }
 
 private:
     // The export's type only guides the deduction of its parameters.
     template <class... Args>
-    std::function<std::int32_t(Args...)> through_extended(const char* name, std::int32_t (*)(Args...), Page page)
+    std::function<std::int32_t(Args...)> through_extended(const char* name, std::int32_t (*)(Args...), Page page,
+                                                          std::int32_t more_flags = 0)
     {
         using Extended = std::int32_t (*)(Args..., std::int32_t);
-        const std::int32_t flags =
-            VELM62_INPUT_AUTOMATIC | (page == Page::utf8 ? VELM62_PAGE_UTF8 : VELM62_PAGE_UTF8_FROM_UNICODE);
+        const std::int32_t flags = VELM62_INPUT_AUTOMATIC | more_flags |
+                                   (page == Page::utf8 ? VELM62_PAGE_UTF8 : VELM62_PAGE_UTF8_FROM_UNICODE);
         const QByteArray extended_name = QByteArray(name) + "_ex";
         if (const auto extended = reinterpret_cast<Extended>(library_.resolve(extended_name.constData())))
             return [extended, flags](Args... args) { return extended(args..., flags); };
+        if (more_flags != 0) return {};
         if (const auto plain = reinterpret_cast<std::int32_t (*)(Args...)>(library_.resolve(name))) return plain;
         return {};
     }

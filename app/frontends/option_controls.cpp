@@ -62,6 +62,12 @@ void MainWindow::connect_option_controls()
         connect(box, &QCheckBox::clicked, this, [this] { reset_current_result(); });
     for (QComboBox* choice : {table.cboSeparatorChar, table.cboPaddingSpaces})
         connect(choice, &QComboBox::activated, this, [this] { reset_current_result(); });
+    // The header row is a choice of the CSV reading only.
+    connect(table.chkCsv, &QCheckBox::toggled, this, [this, table](bool csv) {
+        table.chkFirstRowHeader->setEnabled(csv);
+        reset_current_result();
+    });
+    connect(table.chkFirstRowHeader, &QCheckBox::clicked, this, [this] { reset_current_result(); });
 }
 
 void MainWindow::read_list_items_chosen()

@@ -42,6 +42,9 @@ struct TableOptionControls {
     QCheckBox* chkAddHTMLWrapper3 = nullptr;
     QCheckBox* chkCenterText3 = nullptr;
     QCheckBox* chkCenterTable3 = nullptr;
+    // Reading the file as CSV, and its first record as the header row.
+    QCheckBox* chkCsv = nullptr;
+    QCheckBox* chkFirstRowHeader = nullptr;
 };
 
 } // namespace velmora

@@ -108,13 +108,16 @@ void MainWindow::CreateListHtml()
 
 void MainWindow::ConvertDataToTable()
 {
-    const ConversionLibrary::RegTbl reg_tbl = conversion_library.reg_tbl();
+    const TableOptionControls& o = table_options_;
+    std::int32_t reading = 0;
+    if (o.chkCsv->isChecked())
+        reading = VELM62_TABLE_CSV | (o.chkFirstRowHeader->isChecked() ? VELM62_TABLE_HEADER_ROW : 0);
+    const ConversionLibrary::RegTbl reg_tbl = conversion_library.reg_tbl(reading);
     if (reg_tbl == nullptr) {
         show_outcome(Tool::data_to_table, library_missing_caption(), false);
         return;
     }
     const ToolControls& t = tools_[Tool::data_to_table];
-    const TableOptionControls& o = table_options_;
     const auto [text_colour, background_colour] = colour_sets_.colour_texts(ColourSet::data_to_table);
     const TableLayout layout = table_layouts_.layout(LayoutSet::data_to_table);
     const int result =

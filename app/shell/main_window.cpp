@@ -303,15 +303,21 @@ QWidget* MainWindow::build_table_tab()
     o.chkAddHTMLWrapper3 = named(new QCheckBox("Add HTML wrapper"), "chkAddHTMLWrapper3");
     o.chkCenterText3 = named(new QCheckBox("Center text (other than numbers) in cells"), "chkCenterText3");
     o.chkCenterTable3 = named(new QCheckBox("Center table"), "chkCenterTable3");
+    o.chkCsv = named(new QCheckBox("CSV (&quoted fields)"), "chkCsv");
+    o.chkCsv->setToolTip("Read the file as a spreadsheet saves it: a field in double quotes may hold the separator, "
+                         "\"\" for a quote and line breaks; the text of every field is shown as it stands.");
+    o.chkFirstRowHeader = named(new QCheckBox("First row is a &header"), "chkFirstRowHeader");
     grid->addWidget(separator, 0, 0);
     grid->addWidget(o.cboSeparatorChar, 0, 1);
+    grid->addWidget(o.chkCsv, 0, 2);
     grid->addWidget(padding, 1, 0);
     grid->addWidget(o.cboPaddingSpaces, 1, 1);
+    grid->addWidget(o.chkFirstRowHeader, 1, 2);
     grid->addWidget(o.chkAddHTMLWrapper3, 2, 0);
     grid->addWidget(o.chkCenterText3, 3, 0);
     grid->addWidget(o.chkCenterTable3, 4, 0);
     grid->addWidget(table_layouts_.make_button(LayoutSet::data_to_table), 4, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
     return tab_page({build_file_fields(Tool::data_to_table), options, colour_sets_.make_controls(ColourSet::data_to_table),
                      build_action_row(Tool::data_to_table)});
 }

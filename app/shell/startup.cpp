@@ -113,8 +113,9 @@ void MainWindow::fill_start_values()
     for (int n = 0; n <= 12; ++n) paddings << QString::number(n);
     fill(table.cboPaddingSpaces, paddings, 2);
     for (QCheckBox* box : {list.chkAddHTMLWrapper2, list.chkCenterList, table.chkAddHTMLWrapper3, table.chkCenterText3,
-                           table.chkCenterTable3})
+                           table.chkCenterTable3, table.chkCsv, table.chkFirstRowHeader})
         box->setChecked(false);
+    table.chkFirstRowHeader->setEnabled(false);
     table_layouts_.reset();
     table_creator_->apply(TableOptions{});
     table_creator_->InitTableCreator();

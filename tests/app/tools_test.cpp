@@ -342,6 +342,33 @@ private slots:
         QVERIFY(read(file("data.htm")).contains("<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\">"));
     }
 
+    // The CSV reading, with its header row, chosen on the Data to Table tab.
+    void a_spreadsheet_file_converts_as_csv()
+    {
+        MainWindow& w = start();
+        write("prices.txt", "Item,Price\r\n\"Tea, green\",3.20\r\n\"a <b>\",\r\n");
+        show_tab(w, Tool::data_to_table);
+        auto* csv = control<QCheckBox>(w, "chkCsv");
+        auto* header = control<QCheckBox>(w, "chkFirstRowHeader");
+        QVERIFY(!csv->isChecked());
+        QVERIFY(!header->isEnabled());
+        QTest::mouseClick(csv, Qt::LeftButton);
+        QVERIFY(header->isEnabled());
+        QTest::mouseClick(header, Qt::LeftButton);
+        input_field(w, Tool::data_to_table)->setText(file("prices.txt"));
+        output_field(w, Tool::data_to_table)->setText(file("prices.htm"));
+        QTest::mouseClick(run_button(w, Tool::data_to_table), Qt::LeftButton);
+        QCOMPARE(result_line(w, Tool::data_to_table)->text(),
+                 QString("HTML written for a table with 3 rows and 2 columns."));
+        const QByteArray page = read(file("prices.htm"));
+        QVERIFY(page.contains("<thead>\r\n<tr><th>Item</th>\r\n<th>Price</th>\r\n</tr>\r\n</thead>"));
+        QVERIFY(page.contains("<td>&nbsp;&nbsp;Tea, green&nbsp;&nbsp;</td>"));
+        QVERIFY(page.contains("&nbsp;&nbsp;a &lt;b&gt;&nbsp;&nbsp;</td>"));
+
+        QTest::mouseClick(csv, Qt::LeftButton);
+        QVERIFY(!header->isEnabled());
+    }
+
     void one_space_is_a_space()
     {
         MainWindow& w = start();
