@@ -1,10 +1,16 @@
-# The exports of a 32-bit Windows DLL with the decoration of __stdcall, as
-# Windows callers bind them ("_txt2h@32"): the DLL takes exactly the names of
-# its .def file (lines "_name@N = name@N"), and its import library lets
-# MinGW programs that call name through the header import them.
-# building_macro is defined while the DLL is built: it keeps the header's
-# dllexport away, so that no undecorated name is exported too.
-function(velmora_decorated_exports target def_file building_macro)
+# A DLL of the Windows build, named as Windows callers load it (velm62.dll,
+# with the import library velm62.dll.a). On 32-bit Windows its exports carry
+# the decoration of __stdcall, as callers bind them ("_txt2h@32"): the DLL
+# takes exactly the names of def_file (lines "_name@N = name@N"), and its
+# import library lets MinGW programs that call name through the header
+# import them. building_macro is defined while a 32-bit DLL is built: it
+# keeps the header's dllexport away, so that no undecorated name is exported
+# too. 64-bit Windows has one calling convention and plain names.
+function(velmora_windows_dll target def_file building_macro)
+  set_target_properties(${target} PROPERTIES PREFIX "" IMPORT_PREFIX "")
+  if(NOT CMAKE_SIZEOF_VOID_P EQUAL 4)
+    return()
+  endif()
   target_sources(${target} PRIVATE ${def_file})
   target_compile_definitions(${target} PRIVATE ${building_macro})
 
