@@ -149,9 +149,14 @@ void MainWindow::SaveFileNames()
 
 void MainWindow::Quit(Tool tool)
 {
-    if (tool == Tool::table_creator && platform().message(this, "Really quit?", "Quit", MessageIcon::none, MessageButtons::yes_no) !=
-                        MessageAnswer::yes)
+    // A changed table design is offered for saving first, whichever tab's
+    // Quit was pressed; otherwise only the Table Creator's Quit asks.
+    if (table_creator_->design_changed()) {
+        if (!table_creator_->may_discard_design()) return;
+    } else if (tool == Tool::table_creator && platform().message(this, "Really quit?", "Quit", MessageIcon::none,
+                                                                  MessageButtons::yes_no) != MessageAnswer::yes) {
         return;
+    }
     SaveFileNames();
     quitting_ = true;
     close();
@@ -161,6 +166,10 @@ void MainWindow::Quit(Tool tool)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!quitting_ && blnStartupCompleted) {
+        if (!table_creator_->may_discard_design()) {
+            event->ignore();
+            return;
+        }
         SaveFileNames();
         quitting_ = true;
         QApplication::quit();

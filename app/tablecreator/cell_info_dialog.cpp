@@ -162,11 +162,10 @@ CellInfoDialog::CellInfoDialog(std::function<SpecifyColorsDialog&()> colour_choo
     connect(txbCellContent, &QLineEdit::returnPressed, this, [this] { accept_clicked(); });
     for (QLineEdit* box : {txbWidth, txbHeight})
         connect(box, &QLineEdit::returnPressed, this, [this] { cmdAccept->setFocus(); });
-    for (QComboBox* list : {cboRowSpan, cboColSpan, cboAlign, cboVAlign})
-        connect(list, &QComboBox::activated, this, [this] { cancel_takes_focus_while_visible(); });
-    // optPixelHeight has no such reaction.
-    for (QRadioButton* option : {optPercent, optPixels, optPerCentHeight})
-        connect(option, &QRadioButton::clicked, this, [this] { cancel_takes_focus_while_visible(); });
+    // A list keeps the focus when an item is chosen, and Enter in it
+    // accepts (keyPressEvent); a unit chosen hands the focus to Accept.
+    for (QRadioButton* option : {optPercent, optPixels, optPerCentHeight, optPixelHeight})
+        connect(option, &QRadioButton::clicked, this, [this] { accept_takes_focus_while_visible(); });
     connect(chkUseSpecifiedCellColors, &QCheckBox::clicked, this, [this] { use_cell_colours_clicked(); });
     connect(cmdSpecifyCellColors, &QPushButton::clicked, this, [this] { specify_cell_colours_clicked(); });
     connect(cmdResetCell, &QPushButton::clicked, this, [this] { reset_cell_clicked(); });
@@ -235,12 +234,20 @@ void CellInfoDialog::setVisible(bool visible)
 
 void CellInfoDialog::keyPressEvent(QKeyEvent* event)
 {
+    // Enter in a span or alignment list accepts, as in the content box.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QList<QWidget*> lists{cboRowSpan, cboColSpan, cboAlign, cboVAlign};
+    if (enter && lists.contains(focusWidget())) {
+        event->accept();
+        accept_clicked();
+        return;
+    }
     if (!stop_enter_key(event)) QDialog::keyPressEvent(event);
 }
 
-void CellInfoDialog::cancel_takes_focus_while_visible()
+void CellInfoDialog::accept_takes_focus_while_visible()
 {
-    if (isVisible()) cmdCancel->setFocus();
+    if (isVisible()) cmdAccept->setFocus();
 }
 
 QString CellInfoDialog::inherited_colour_description() const
@@ -279,7 +286,7 @@ void CellInfoDialog::use_cell_colours_clicked()
         lblCellBackgroundHex->setText(inherited_colour_description());
         show_content_in_table_colours();
     }
-    cmdCancel->setFocus();
+    cmdAccept->setFocus();
 }
 
 void CellInfoDialog::specify_cell_colours_clicked()

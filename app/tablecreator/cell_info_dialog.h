@@ -59,7 +59,7 @@ private:
     QString inherited_colour_description() const;
     void show_colour_descriptions(int text_colour, int background_colour);
     void show_content_in_table_colours();
-    void cancel_takes_focus_while_visible();
+    void accept_takes_focus_while_visible();
 
     std::function<SpecifyColorsDialog&()> colour_chooser_;
     // The cell shown, and the table around it.

@@ -1,6 +1,6 @@
-// Small pieces shared by the Table Creator's dialogs: plain captions, rows
-// of controls (and named controls, through control_names.h), and number
-// settings in text boxes.
+// Small pieces shared by the Table Creator's dialogs and tab: plain captions
+// and tool tips, rows of controls (and named controls, through
+// control_names.h), and number settings in text boxes.
 #pragma once
 
 #include "shell/control_names.h"
@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QString>
+#include <QTextDocument>
 
 #include <initializer_list>
 
@@ -21,6 +23,16 @@ inline QLabel* caption_label(const char* text, const char* name)
     auto* caption = named(new QLabel(text), name);
     caption->setTextFormat(Qt::PlainText);
     return caption;
+}
+
+// A tool tip that shows text as written: Qt takes a tool tip that looks like
+// markup ("Add <HTML>...</HTML>") for rich text and hides its tags, so such
+// a text goes as rich text that spells it out, its lines as they are (a
+// wrapped rich tool tip breaks even a short text in odd places).
+inline QString plain_tool_tip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text)) return text;
+    return "<p style=\"white-space:pre\">" + text.toHtmlEscaped() + "</p>";
 }
 
 // The widgets side by side from the left.

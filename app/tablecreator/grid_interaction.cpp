@@ -1,5 +1,6 @@
-// Clicks on the grid: which cell was hit, the dialog it opens, where the
-// dialog is placed, and the design's change when the dialog is accepted.
+// Clicks and keys on the grid: which cell was hit, the dialog it opens, where
+// the dialog is placed, and the design's change when the dialog is accepted;
+// each change is one step of the undo history.
 #include "tablecreator/table_creator.h"
 
 #include "tablecreator/cell_info_dialog.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -17,24 +19,42 @@ namespace velmora {
 void TableCreator::grid_clicked(Qt::MouseButton button, QPoint at)
 {
     read_table_size();
-    for (int r = 1; r <= Cells.intNumRows; ++r) {
-        for (int c = 1; c <= Cells.intNumCols; ++c) {
-            const TableCell& cell = Cells.cell(r, c);
-            if (!cell.is_visible() || at.x() < cell.Left || at.x() > cell.Right || at.y() < cell.Top ||
-                at.y() > cell.Bottom)
-                continue;
-            intRow = r;
-            intCol = c;
-            int row = r;
-            int col = c;
-            picTable->HighlightCell(row, col);
-            if (button == Qt::LeftButton)
-                cell_dialog_sequence();
-            else
-                copy_dialog_sequence();
-            return;
-        }
+    const auto hit = picTable->cell_at(at);
+    if (!hit) return;
+    picTable->set_current_cell(*hit);
+    open_cell(*hit, button == Qt::LeftButton);
+}
+
+void TableCreator::grid_key(GridKey key)
+{
+    read_table_size();
+    const CellPosition at = picTable->current_cell();
+    // Only a visible cell is edited; a damaged design may leave the keys on
+    // a covered one.
+    if (!Cells.cell(at.row, at.col).is_visible()) return;
+    if (key == GridKey::clear) {
+        intRow = at.row;
+        intCol = at.col;
+        clear_current_cell();
+    } else {
+        open_cell(at, key == GridKey::edit);
     }
+}
+
+void TableCreator::open_cell(CellPosition at, bool cell_dialog)
+{
+    intRow = at.row;
+    intCol = at.col;
+    int row = at.row;
+    int col = at.col;
+    picTable->HighlightCell(row, col);
+    if (cell_dialog)
+        cell_dialog_sequence();
+    else
+        copy_dialog_sequence();
+    // Back from the dialog, the window takes the keys again, the grid's
+    // current cell with them, even where no window manager hands them back.
+    window_.window_widget()->activateWindow();
 }
 
 bool TableCreator::outline_cell(int& row, int& col)
@@ -70,11 +90,13 @@ void TableCreator::cell_dialog_sequence()
         return;
     }
 
-    Cells.change_span(intRow, intCol, dialog.intRowSpan, dialog.intColSpan);
-    TableCell& cell = Cells.cell(intRow, intCol);
-    dialog.read_into(cell);
-    if (cell.Content.empty() && chkAddPlaceMarkers->isChecked())
-        cell.Content = TableDesign::PlaceMarkerText(intRow, intCol);
+    as_step("Edit cell", [&] {
+        Cells.change_span(intRow, intCol, dialog.intRowSpan, dialog.intColSpan);
+        TableCell& cell = Cells.cell(intRow, intCol);
+        dialog.read_into(cell);
+        if (cell.Content.empty() && chkAddPlaceMarkers->isChecked())
+            cell.Content = TableDesign::PlaceMarkerText(intRow, intCol);
+    });
     window_.clear_result();
     DrawTable();
 }
@@ -94,11 +116,24 @@ void TableCreator::copy_dialog_sequence()
 
     const CopiedSettings settings = dialog.copied_settings();
     const CopyTarget target = dialog.copy_target();
-    const TableCell& from = Cells.cell(intRow, intCol);
-    // Copying colours to the whole table makes them the table's colours.
-    if (target == CopyTarget::table && settings.colours && from.has_own_colours())
-        window_.set_table_colours({true, from.TextColor, from.BackgroundColor});
-    Cells.copy_cell(source, settings, target, dialog.target_cell());
+    as_step("Copy cell", [&] {
+        const TableCell& from = Cells.cell(intRow, intCol);
+        // Copying colours to the whole table makes them the table's colours.
+        if (target == CopyTarget::table && settings.colours && from.has_own_colours())
+            window_.set_table_colours({true, from.TextColor, from.BackgroundColor});
+        Cells.copy_cell(source, settings, target, dialog.target_cell());
+    });
+    window_.clear_result();
+    DrawTable();
+}
+
+void TableCreator::clear_current_cell()
+{
+    // An emptied cell takes its place marker, as one accepted empty does.
+    const std::string emptied =
+        chkAddPlaceMarkers->isChecked() ? TableDesign::PlaceMarkerText(intRow, intCol) : std::string();
+    if (Cells.cell(intRow, intCol).Content == emptied) return;
+    as_step("Clear cell", [&] { Cells.cell(intRow, intCol).Content = emptied; });
     window_.clear_result();
     DrawTable();
 }

@@ -6,6 +6,7 @@
 #include "shell/control_names.h"
 #include "tablecreator/cell_info_dialog.h"
 #include "tablecreator/copy_cell_dialog.h"
+#include "tablecreator/dialog_controls.h"
 #include "tablecreator/number_lists.h"
 #include "tablecreator/table_creator_window.h"
 #include "tablecreator/table_grid.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ namespace {
 QCheckBox* check_box(const char* caption, const char* name, const char* tip = nullptr)
 {
     auto* box = named(new QCheckBox(caption), name);
-    if (tip != nullptr) box->setToolTip(tip);
+    if (tip != nullptr) box->setToolTip(plain_tool_tip(tip));
     return box;
 }
 
@@ -80,12 +82,23 @@ TableCreator::TableCreator(TableCreatorWindow& window) : window_(window)
     frmCellInfo = new CellInfoDialog([this]() -> SpecifyColorsDialog& { return window_.colour_chooser(); }, parent);
     frmCopyCell = new CopyCellDialog([this](int& row, int& col) { return outline_cell(row, col); }, parent);
 
-    for (QComboBox* list : {cboNumberOfRows, cboNumberOfColumns})
-        QObject::connect(list, &QComboBox::currentIndexChanged, controls_, [this] { resize_reaction(); });
-    QObject::connect(chkAddPlaceMarkers, &QCheckBox::toggled, controls_, [this] { ApplyPlaceMarkers(); });
+    make_history();
+    // The design keeps the size it last took until the reaction fits it to
+    // the lists' new one, so the step starts from the old size.
+    for (QComboBox* list : {cboNumberOfRows, cboNumberOfColumns}) {
+        QObject::connect(list, &QComboBox::currentIndexChanged, controls_,
+                         [this] { as_step("Change size", [this] { resize_reaction(); }); });
+    }
+    QObject::connect(chkAddPlaceMarkers, &QCheckBox::toggled, controls_, [this](bool on) {
+        // The box shows the new choice already: the step starts from the other.
+        TableFile before = state();
+        before.options.place_markers = !on;
+        as_step("Place markers", [this] { ApplyPlaceMarkers(); }, before);
+    });
     for (QCheckBox* box : {chkAddHTMLWrapper4, chkCenterTable4})
         QObject::connect(box, &QCheckBox::toggled, controls_, [this] { window_.clear_result(); });
     picTable->released = [this](Qt::MouseButton button, QPoint at) { grid_clicked(button, at); };
+    picTable->key_pressed = [this](GridKey key) { grid_key(key); };
     QObject::connect(cmdSaveLoad[0], &QPushButton::clicked, controls_, [this] { save_table(); });
     QObject::connect(cmdSaveLoad[1], &QPushButton::clicked, controls_, [this] { load_table(); });
     QObject::connect(cmdSaveLoad[2], &QPushButton::clicked, controls_, [this] { new_table(); });
@@ -107,6 +120,8 @@ void TableCreator::InitTableCreator()
     Cells.reset_all();
     FillCopyTargetLists();
     strTableFileName.clear();
+    history_->clear();
+    mark_saved();
 }
 
 TableOptions TableCreator::options() const

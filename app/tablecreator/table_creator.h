@@ -1,20 +1,23 @@
 // The Table Creator tab: its design, its size lists, the grid picTable, the
-// place markers, Save, Load and New, and the two dialogs that edit and copy
-// cells. The main window owns one, places its controls on the tab and serves
-// it through TableCreatorWindow.
+// place markers, Save, Load and New, the two dialogs that edit and copy
+// cells, and the undo history of the design. The main window owns one,
+// places its controls on the tab and serves it through TableCreatorWindow.
 #pragma once
 
 #include "table/table_design.h"
+#include "table/table_file.h"
 #include "table/table_options.h"
 
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QPoint;
 class QPushButton;
+class QUndoStack;
 class QWidget;
 
 namespace velmora {
@@ -23,6 +26,7 @@ class CellInfoDialog;
 class CopyCellDialog;
 class TableCreatorWindow;
 class TableGrid;
+enum class GridKey;
 
 class TableCreator {
 public:
@@ -34,7 +38,8 @@ public:
     // The tab's own controls: the size lists, the grid and the check boxes.
     QWidget* controls() const { return controls_; }
 
-    // The start state: a 6 x 6 table of empty cells and no table file.
+    // The start state: a 6 x 6 table of empty cells, no table file and no
+    // history.
     void InitTableCreator();
 
     // The design as the grid shows it; a change shows at the next DrawTable.
@@ -47,9 +52,9 @@ public:
     TableOptions options() const;
     void apply(const TableOptions& options);
 
-    // The cell last clicked.
+    // The cell whose dialog was opened last, by a click or a key.
     CellPosition current_cell() const { return {intRow, intCol}; }
-    // The table file last saved or loaded.
+    // The table file last saved.
     const QString& table_file_name() const { return strTableFileName; }
 
     // Redraws the whole grid in the table colours.
@@ -58,6 +63,16 @@ public:
     // "Create table": the table's HTML written to the tool's output file,
     // with the outcome in its result line (table_html_output.cpp).
     void WriteTableHtml();
+
+    // Whether the design (its cells, size, check boxes, colours and layout)
+    // has changed since it was last saved, loaded or cleared; undoing or
+    // redoing a step counts as a change (design_history.cpp).
+    bool design_changed() const;
+    // Before the design is given up (New, Load, Quit, closing the window):
+    // true at once when it has not changed; otherwise the user is asked
+    // whether to save it. Yes saves it and gives true only when it was
+    // saved, No gives true, Cancel false.
+    bool may_discard_design();
 
 private:
     // The size lists, the place markers and the copy dialog's targets.
@@ -69,17 +84,40 @@ private:
     void select_size(int rows, int cols);
     void resize_reaction();
 
-    // Clicks on the grid and the dialogs they open (grid_interaction.cpp).
+    // Clicks and keys on the grid and the dialogs they open
+    // (grid_interaction.cpp).
     void grid_clicked(Qt::MouseButton button, QPoint at);
+    void grid_key(GridKey key);
+    // Makes the cell the dialogs' current cell, outlines it and opens its
+    // cell dialog, or its copy dialog.
+    void open_cell(CellPosition at, bool cell_dialog);
     void cell_dialog_sequence();
     void copy_dialog_sequence();
+    void clear_current_cell();
     bool outline_cell(int& row, int& col);
     void place_dialog(QWidget* dialog) const;
 
-    // Table files (table_file_buttons.cpp).
+    // Table files (table_file_buttons.cpp). save_design asks for a name and
+    // saves; true when the design was saved.
+    bool save_design();
     void save_table();
     void load_table();
     void new_table();
+
+    // The undo history (design_history.cpp). The tab's whole state as a
+    // table file holds it, with the design at the size it last took.
+    TableFile state() const;
+    // Puts a state on the tab without the reactions of a user's choice.
+    void show_state(const TableFile& state);
+    void make_history();
+    // Runs change as one step of the history, unless it altered nothing; a
+    // change made inside another is part of that one. The step starts from
+    // the tab's state, or from before when a control shows its new choice
+    // already.
+    void as_step(const QString& name, const std::function<void()>& change);
+    void as_step(const QString& name, const std::function<void()>& change, const TableFile& before);
+    // The design as it is now counts as saved.
+    void mark_saved();
 
     TableCreatorWindow& window_;
     QWidget* controls_ = nullptr;
@@ -96,6 +134,14 @@ private:
     QString strTableFileName;
     int intRow = 1;
     int intCol = 1;
+
+    QUndoStack* history_ = nullptr;
+    bool step_under_way_ = false;
+    // A step was made, undone or redone since the design was last saved.
+    bool stepped_since_saved_ = false;
+    // The design as it was last saved, loaded or cleared.
+    TableOptions saved_options_;
+    TableDesign saved_design_;
 };
 
 } // namespace velmora

@@ -1,4 +1,6 @@
 // Save, Load and New: table designs kept in table files, and starting anew.
+// Load and New are steps of the undo history, and both, like Quit, first
+// offer to save a design that has changed.
 #include "tablecreator/table_creator.h"
 
 #include "platform/platform.h"
@@ -19,46 +21,50 @@ std::string file_name(const QString& path) { return QFile::encodeName(path).toSt
 
 } // namespace
 
-void TableCreator::save_table()
+bool TableCreator::save_design()
 {
     FileDialogRequest request(FileDialogKind::save, "Save table as", table_filter);
     request.confirm_overwrite = true;
     request.proposed_name = strTableFileName;
     const QString path = window_.choose_file(request, strTableFileName);
-    if (!path.isEmpty()) {
-        read_table_size();
-        const TableFile table{options(), Cells, window_.output_file().toStdString()};
-        if (SaveTableFile(file_name(path), table))
-            strTableFileName = path;
-        else
-            platform().message(window_.window_widget(), "Error when attempting to save table.", "Save table error",
-                               MessageIcon::none, MessageButtons::ok);
+    if (path.isEmpty()) return false;
+    read_table_size();
+    if (!SaveTableFile(file_name(path), state())) {
+        platform().message(window_.window_widget(), "Error when attempting to save table.", "Save table error",
+                           MessageIcon::none, MessageButtons::ok);
+        return false;
     }
+    strTableFileName = path;
+    mark_saved();
+    return true;
+}
+
+void TableCreator::save_table()
+{
+    save_design();
     window_.focus_tab_strip();
 }
 
 void TableCreator::load_table()
 {
+    if (!may_discard_design()) {
+        window_.focus_tab_strip();
+        return;
+    }
     const QString path = window_.choose_file({FileDialogKind::open, "Load table", table_filter}, strTableFileName);
     if (path.isEmpty()) {
         window_.focus_tab_strip();
         return;
     }
+    // The file is read whole before anything of it is shown, so a file that
+    // fails leaves the design on the tab as it was.
     const auto loaded = LoadTableFile(file_name(path));
     if (const auto* table = std::get_if<TableFile>(&loaded)) {
-        // The check boxes and size lists run their usual reactions, on the
-        // grid as it was, before the file's cells take their places.
-        apply(table->options);
-        select_size(table->design.intNumRows, table->design.intNumCols);
-        read_table_size();
-        for (int r = 1; r <= Cells.intNumRows; ++r)
-            for (int c = 1; c <= Cells.intNumCols; ++c) Cells.cell(r, c) = table->design.cell(r, c);
-        window_.set_output_file(QString::fromStdString(table->output_file));
+        as_step("Load table", [&] { show_state(*table); });
+        mark_saved();
     } else {
         platform().message(window_.window_widget(), "Error when attempting to load table.", "Load table error",
                            MessageIcon::none, MessageButtons::ok);
-        // The grid starts again as at start-up.
-        InitTableCreator();
     }
     DrawTable();
     window_.focus_tab_strip();
@@ -66,22 +72,31 @@ void TableCreator::load_table()
 
 void TableCreator::new_table()
 {
-    if (platform().message(window_.window_widget(), "Clear table and start anew?", "New table", MessageIcon::none,
-                           MessageButtons::yes_no_cancel) != MessageAnswer::yes) {
+    // A changed design is offered for saving; an unchanged one is cleared
+    // only when the user agrees.
+    const auto clear_asked = [this] {
+        return platform().message(window_.window_widget(), "Clear table and start anew?", "New table",
+                                  MessageIcon::none, MessageButtons::yes_no_cancel) == MessageAnswer::yes;
+    };
+    const bool agreed = design_changed() ? may_discard_design() : clear_asked();
+    if (!agreed) {
         window_.focus_tab_strip();
         return;
     }
-    // A new table keeps its size, layout and whether its colours are used.
-    TableOptions fresh = options();
-    fresh.add_html_wrapper = false;
-    fresh.center_table = false;
-    fresh.place_markers = false;
-    fresh.text_colour = TableOptions{}.text_colour;
-    fresh.background_colour = TableOptions{}.background_colour;
-    apply(fresh);
-    read_table_size();
-    for (int r = 1; r <= Cells.intNumRows; ++r)
-        for (int c = 1; c <= Cells.intNumCols; ++c) Cells.ResetCell(r, c);
+    as_step("New table", [this] {
+        // A new table keeps its size, layout and whether its colours are used.
+        TableOptions fresh = options();
+        fresh.add_html_wrapper = false;
+        fresh.center_table = false;
+        fresh.place_markers = false;
+        fresh.text_colour = TableOptions{}.text_colour;
+        fresh.background_colour = TableOptions{}.background_colour;
+        apply(fresh);
+        read_table_size();
+        for (int r = 1; r <= Cells.intNumRows; ++r)
+            for (int c = 1; c <= Cells.intNumCols; ++c) Cells.ResetCell(r, c);
+    });
+    mark_saved();
     DrawTable();
     window_.focus_tab_strip();
 }

@@ -1,15 +1,28 @@
 #include "tablecreator/table_grid.h"
 
 #include "tablecreator/colour_palette.h"
+#include "tablecreator/dialog_controls.h"
+#include "text/colour_values.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace velmora {
 
 namespace {
 
 constexpr int light_grey_value = 12632256;
+// Where a content's line break is, on its one drawn line.
+constexpr char16_t line_break_mark = u'\u21B5';
+
+const QString grid_hint = "Left click to type a value into this cell (or to specify other cell data), right click to "
+                          "copy this cell to other cells.";
 
 // Text placed with its top-left corner at (x, y).
 void place_text(QPainter& painter, double x, double y, const QString& text)
@@ -17,7 +30,44 @@ void place_text(QPainter& painter, double x, double y, const QString& text)
     painter.drawText(QPointF(x, y + painter.fontMetrics().ascent()), text);
 }
 
+// The numbers' font, made smaller where the two-digit row numbers of a table
+// of this many rows would not fit the left strip: they stand at x = 0 and
+// must end before the gap's last pixel, so that the first cell, drawn from
+// 2L + 2 on, cuts none of them.
+QFont row_number_font(const QFont& numbers, int rows)
+{
+    constexpr int room = 2 * grid_left_unit + 1;
+    constexpr double smallest_size = 4;
+    QFont font = numbers;
+    const auto widest = [&font, rows] {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (int r = 10; r <= rows; ++r) width = std::max(width, metrics.horizontalAdvance(QString::number(r)));
+        return width;
+    };
+    while (widest() > room && font.pointSizeF() > smallest_size) font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
+QRect rect_between(const GridRect& rect) { return {QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)}; }
+
+// "1 row", "2 columns".
+QString counted(int n, const char* what) { return QString::number(n) + " " + what + (n == 1 ? "" : "s"); }
+
+QString setting_with_unit(int value, int in_pixels)
+{
+    return QString::number(value) + (in_pixels != 0 ? " pixels" : "%");
+}
+
+QString hex_text(int colour) { return QString::fromStdString(ColorToHexText(colour)); }
+
 } // namespace
+
+QString one_line(const std::string& content)
+{
+    const QString mark(QChar{line_break_mark});
+    return QString::fromStdString(content).replace("\r\n", mark).replace(u'\n', mark).replace(u'\r', mark);
+}
 
 TableGrid::TableGrid(TableDesign& design, QWidget* parent) : QFrame(parent), design_(design)
 {
@@ -27,8 +77,8 @@ TableGrid::TableGrid(TableDesign& design, QWidget* parent) : QFrame(parent), des
     // 7810 by 3520 twips; the grid grows with the window.
     setMinimumSize(520, 235);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setToolTip("Left click to type a value into this cell (or to specify other cell data), right click to copy "
-               "this cell to other cells.");
+    setFocusPolicy(Qt::StrongFocus);
+    setToolTip(plain_tool_tip(grid_hint));
 }
 
 void TableGrid::DrawTable(int table_text_colour, int table_background_colour)
@@ -72,6 +122,132 @@ bool TableGrid::HighlightCell(int& row, int& col)
     return visible;
 }
 
+std::optional<CellPosition> TableGrid::cell_at(QPoint at) const
+{
+    for (int r = 1; r <= design_.intNumRows; ++r) {
+        for (int c = 1; c <= design_.intNumCols; ++c) {
+            const TableCell& cell = design_.cell(r, c);
+            if (cell.is_visible() && cell.Left <= at.x() && at.x() <= cell.Right && cell.Top <= at.y() &&
+                at.y() <= cell.Bottom)
+                return CellPosition{r, c};
+        }
+    }
+    return std::nullopt;
+}
+
+CellPosition TableGrid::current_cell() const
+{
+    return design_.owner_of(std::clamp(position_.row, 1, design_.intNumRows),
+                            std::clamp(position_.col, 1, design_.intNumCols));
+}
+
+void TableGrid::set_current_cell(CellPosition at)
+{
+    position_ = at;
+    update();
+}
+
+bool TableGrid::move_current_cell(int key)
+{
+    // From the current cell's edges, so that a span is crossed in one move.
+    const CellPosition at = current_cell();
+    const TableCell& cell = design_.cell(at.row, at.col);
+    CellPosition to{std::clamp(position_.row, 1, design_.intNumRows),
+                    std::clamp(position_.col, 1, design_.intNumCols)};
+    switch (key) {
+    case Qt::Key_Left: to.col = at.col - 1; break;
+    case Qt::Key_Right: to.col = at.col + std::clamp(cell.ColSpan, 1, grid_limit); break;
+    case Qt::Key_Up: to.row = at.row - 1; break;
+    case Qt::Key_Down: to.row = at.row + std::clamp(cell.RowSpan, 1, grid_limit); break;
+    case Qt::Key_Home: to.col = 1; break;
+    case Qt::Key_End: to.col = design_.intNumCols; break;
+    default: return false;
+    }
+    // At the table's edge the current cell stays.
+    if (to.row >= 1 && to.row <= design_.intNumRows && to.col >= 1 && to.col <= design_.intNumCols) {
+        position_ = to;
+        update();
+    }
+    return true;
+}
+
+void TableGrid::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    std::optional<GridKey> command;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2)
+        command = GridKey::edit;
+    else if (key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))
+        command = GridKey::copy;
+    else if (key == Qt::Key_Delete)
+        command = GridKey::clear;
+    if (command) {
+        event->accept();
+        if (key_pressed) key_pressed(*command);
+        return;
+    }
+    if (move_current_cell(key)) {
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void TableGrid::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void TableGrid::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+QString TableGrid::describe_cell(CellPosition at) const
+{
+    const TableCell& cell = design_.cell(at.row, at.col);
+    QString heading = QStringLiteral("Cell at row %1 column %2").arg(at.row).arg(at.col);
+    if (cell.RowSpan > 1 || cell.ColSpan > 1)
+        heading += ", spanning " + counted(cell.RowSpan, "row") + " and " + counted(cell.ColSpan, "column");
+    // The whole content, its line breaks as the tool tip's own.
+    const QString content = QString::fromStdString(cell.Content).replace("\r\n", "\n").replace(u'\r', u'\n');
+    QStringList lines{heading, "Content: " + content};
+
+    QStringList font;
+    if (!cell.FontFace.empty()) font << "face " + QString::fromStdString(cell.FontFace);
+    if (!cell.FontSize.empty()) font << "size " + QString::fromStdString(cell.FontSize);
+    if (!font.isEmpty()) lines << "Font: " + font.join(", ");
+    QStringList placing;
+    if (cell.Align >= 1 && cell.Align <= 3) placing << QString("Align: ") + horizontal_alignment_name(cell.Align);
+    if (cell.VAlign >= 1 && cell.VAlign <= 3) placing << QString("VAlign: ") + vertical_alignment_name(cell.VAlign);
+    if (cell.Width != -1) placing << "Width: " + setting_with_unit(cell.Width, cell.WidthInPixels);
+    if (cell.Height != -1) placing << "Height: " + setting_with_unit(cell.Height, cell.HeightInPixels);
+    if (!placing.isEmpty()) lines << placing.join(", ");
+    if (cell.has_own_colours())
+        lines << "Colors: text " + hex_text(cell.TextColor) + ", background " + hex_text(cell.BackgroundColor);
+    lines << QString() << grid_hint;
+    return lines.join(u'\n');
+}
+
+bool TableGrid::event(QEvent* event)
+{
+    // Over a cell the tool tip tells all of it; elsewhere the grid's own.
+    if (event->type() == QEvent::ToolTip && drawn_) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint offset = contentsRect().topLeft();
+        if (const auto at = cell_at(help->pos() - offset)) {
+            const TableCell& cell = design_.cell(at->row, at->col);
+            QToolTip::showText(help->globalPos(), plain_tool_tip(describe_cell(*at)), this,
+                               rect_between(cell_rect(layout_, at->row, at->col, cell.RowSpan, cell.ColSpan))
+                                   .translated(offset));
+            return true;
+        }
+    }
+    return QFrame::event(event);
+}
+
 void TableGrid::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
@@ -96,8 +272,12 @@ void TableGrid::paintEvent(QPaintEvent* event)
     painter.setPen(colour_of_value(background_colour_));
     for (int c = 1; c <= design_.intNumCols; ++c)
         place_text(painter, column_number_x(layout_, c), 0, QString::number(c));
+    painter.setFont(row_number_font(numbers, design_.intNumRows));
+    // A number stays above the area's bottom edge even where that edge cuts
+    // the last row.
+    const double lowest = height - 1 - painter.fontMetrics().ascent();
     for (int r = 1; r <= design_.intNumRows; ++r)
-        place_text(painter, row_number_x(r), row_number_y(layout_, r), QString::number(r));
+        place_text(painter, row_number_x(r), std::min(row_number_y(layout_, r), lowest), QString::number(r));
 
     QFont content = font();
     content.setPointSize(8);
@@ -123,25 +303,39 @@ void TableGrid::paintEvent(QPaintEvent* event)
     if (layout_.Y + 2 <= height)
         painter.fillRect(QRect(QPoint(0, layout_.Y + 2), QPoint(width, height)), colour_of_value(light_grey_value));
 
+    painter.setBrush(Qt::NoBrush);
+    const auto outline_colour = [this](const TableCell& cell) {
+        return colour_of_value(cell.has_own_colours() ? cell.TextColor : text_colour_);
+    };
     if (outlined_) {
         const TableCell& cell = design_.cell(outlined_->row, outlined_->col);
         const GridRect rect = cell_rect(layout_, outlined_->row, outlined_->col, cell.RowSpan, cell.ColSpan);
-        painter.setPen(colour_of_value(cell.has_own_colours() ? cell.TextColor : text_colour_));
-        painter.setBrush(Qt::NoBrush);
+        painter.setPen(outline_colour(cell));
         painter.drawRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+    }
+    // The keyboard's current cell: a dotted outline a pixel inside its
+    // edge, apart from the outline above, and only while the keys reach it.
+    const CellPosition current = current_cell();
+    const TableCell& cell = design_.cell(current.row, current.col);
+    if (hasFocus() && cell.is_visible()) {
+        const GridRect rect = cell_rect(layout_, current.row, current.col, cell.RowSpan, cell.ColSpan);
+        painter.setPen(QPen(outline_colour(cell), 1, Qt::DotLine));
+        painter.drawRect(QRect(rect.left + 1, rect.top + 1, rect.right - rect.left - 2, rect.bottom - rect.top - 2));
     }
 }
 
 void TableGrid::paint_cell(QPainter& painter, int r, int c) const
 {
     const TableCell& cell = design_.cell(r, c);
-    const GridRect rect = cell_rect(layout_, r, c, cell.RowSpan, cell.ColSpan);
+    const QRect rect = rect_between(cell_rect(layout_, r, c, cell.RowSpan, cell.ColSpan));
     const bool own = cell.has_own_colours();
-    painter.fillRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)),
-                     colour_of_value(own ? cell.BackgroundColor : background_colour_));
+    painter.fillRect(rect, colour_of_value(own ? cell.BackgroundColor : background_colour_));
     if (cell.Content.empty()) return;
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(colour_of_value(own ? cell.TextColor : text_colour_));
-    place_text(painter, rect.left, rect.top, QString::fromStdString(cell.Content));
+    place_text(painter, rect.left(), rect.top(), one_line(cell.Content));
+    painter.restore();
 }
 
 void TableGrid::resizeEvent(QResizeEvent* event)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 
 namespace velmora {
 
@@ -38,6 +39,16 @@ std::size_t decimal_digits(long long value)
 }
 
 } // namespace
+
+bool TableCell::operator==(const TableCell& other) const
+{
+    const auto record = [](const TableCell& x) {
+        return std::tie(x.RowSpan, x.ColSpan, x.TextColor, x.BackgroundColor, x.Content, x.OwnerRow, x.OwnerCol,
+                        x.Align, x.VAlign, x.Width, x.WidthInPixels, x.FontFace, x.FontSize, x.Height,
+                        x.HeightInPixels);
+    };
+    return record(*this) == record(other);
+}
 
 const char* horizontal_alignment_name(int index)
 {

@@ -39,6 +39,10 @@ struct TableCell {
 
     bool has_own_colours() const { return TextColor != no_cell_colour; }
     bool is_visible() const { return RowSpan > 0 && ColSpan > 0; }
+
+    // The same record: every field but the drawn rectangle, which says where
+    // the grid last put the cell, not what the cell is.
+    bool operator==(const TableCell& other) const;
 };
 
 struct CellPosition {
@@ -125,6 +129,10 @@ public:
     // covered cell (both spans 0) lies in the rectangle of its owner; spans
     // are never negative or 0 on one side only; alignments are 0 to 3.
     bool is_sound() const;
+
+    // The same size and the same records in every cell of the grid, inside
+    // the table or not.
+    bool operator==(const TableDesign&) const = default;
 
 private:
     std::array<std::array<TableCell, grid_limit + 1>, grid_limit + 1> cells_;

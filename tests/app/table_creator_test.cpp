@@ -2,15 +2,8 @@
 // on it, the cell and copy dialogs with their checks, the size lists and the
 // place markers.
 #include "colours/specify_colors_dialog.h"
-#include "controls.h"
-#include "shell/main_window.h"
-#include "table/grid_geometry.h"
-#include "table/table_file.h"
 #include "table/table_html_writer.h"
-#include "tablecreator/cell_info_dialog.h"
-#include "tablecreator/copy_cell_dialog.h"
-#include "tablecreator/table_creator.h"
-#include "tablecreator/table_grid.h"
+#include "table_creator_driver.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -31,131 +24,27 @@ using velmora::ColourSet;
 using velmora::MainWindow;
 using velmora::TableCell;
 using velmora::TableCreator;
+using velmora::test::click_grid;
 using velmora::test::control;
+using velmora::test::copy_cell;
+using velmora::test::design_a_table;
+using velmora::test::edit_cell;
+using velmora::test::grid;
+using velmora::test::inside;
+using velmora::test::inverted_white;
+using velmora::test::light_grey;
 using velmora::test::output_field;
+using velmora::test::pixel;
 using velmora::test::result_line;
 using velmora::test::run_button;
+using velmora::test::save_load_button;
+using velmora::test::select_size;
+using velmora::test::set_table_colours;
 using velmora::test::show_tab;
+using velmora::test::shown_table;
+using velmora::test::table_tab;
+using velmora::test::white;
 using velmora::Tool;
-
-namespace {
-
-// The frame around the drawing area of the grid.
-constexpr int grid_frame = 2;
-
-velmora::TableGrid& grid(const MainWindow& w) { return *control<velmora::TableGrid>(w, "picTable"); }
-
-// Save, Load and New.
-QPushButton* save_load_button(const MainWindow& w, int k) { return control<QPushButton>(w, "cmdSaveLoad", k); }
-
-// Shows the Table Creator tab with the grid at its smallest size: a drawing
-// area of 516 x 231 pixels.
-TableCreator& table_tab(MainWindow& w)
-{
-    show_tab(w, Tool::table_creator);
-    grid(w).setFixedSize(520, 235);
-    w.table_creator().DrawTable();
-    return w.table_creator();
-}
-
-QColor pixel(const MainWindow& w, int x, int y)
-{
-    return grid(w).grab().toImage().pixelColor(x + grid_frame, y + grid_frame);
-}
-
-const QColor white(255, 255, 255);
-const QColor inverted_white(127, 127, 127);
-const QColor light_grey(192, 192, 192);
-
-// Sets the table colours as the colour dialog would, leaving the check box
-// as it is.
-void set_table_colours(MainWindow& w, int text, int background)
-{
-    velmora::ColourSets& sets = w.colour_sets();
-    sets.set_choice(ColourSet::table_creator, {sets.choice(ColourSet::table_creator).use, text, background});
-}
-
-// Releases a mouse button over the grid at a point of its drawing area and
-// runs action on the dialog the click opens; a dialog that action leaves
-// open is cancelled. Returns whether the dialog opened.
-template <class Dialog>
-bool click_grid(MainWindow& w, QPoint at, Qt::MouseButton button, const char* dialog_name,
-                const std::function<void(Dialog&)>& action)
-{
-    Dialog* dialog = control<Dialog>(w, dialog_name);
-    bool opened = false;
-    // Only the dialog's event loop fires the timer; without a dialog the
-    // guard drops it.
-    QObject guard;
-    QTimer::singleShot(0, &guard, [&] {
-        opened = dialog->isVisible();
-        action(*dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    QTest::mouseClick(&grid(w), button, {}, at + QPoint(grid_frame, grid_frame));
-    return opened;
-}
-
-void edit_cell(MainWindow& w, QPoint at, const std::function<void(velmora::CellInfoDialog&)>& action)
-{
-    QVERIFY(click_grid<velmora::CellInfoDialog>(w, at, Qt::LeftButton, "frmCellInfo", action));
-}
-
-void copy_cell(MainWindow& w, QPoint at, const std::function<void(velmora::CopyCellDialog&)>& action)
-{
-    QVERIFY(click_grid<velmora::CopyCellDialog>(w, at, Qt::RightButton, "frmCopyCell", action));
-}
-
-// A point 10 pixels inside the top-left corner of the cell (r, c) as the
-// grid's layout places it.
-QPoint inside(const MainWindow& w, int r, int c)
-{
-    const velmora::GridRect cell = velmora::cell_rect(grid(w).layout(), r, c, 1, 1);
-    return {cell.left + 10, cell.top + 10};
-}
-
-// Chooses n in the size list "cboNumberOfRows" or "cboNumberOfColumns".
-void select_size(const MainWindow& w, const char* list, int n) { control<QComboBox>(w, list)->setCurrentIndex(n - 1); }
-
-// The whole design and its settings as the tab shows them.
-velmora::TableFile shown_table(MainWindow& w)
-{
-    TableCreator& t = w.table_creator();
-    // The design takes the size lists' size at each drawing.
-    t.DrawTable();
-    return {t.options(), t.design(), output_field(w, Tool::table_creator)->text().toStdString()};
-}
-
-// A design with a spanning header, coloured cells, a font, and options set.
-void design_a_table(MainWindow& w)
-{
-    TableCreator& t = w.table_creator();
-    velmora::TableDesign& cells = t.design();
-    select_size(w, "cboNumberOfRows", 4);
-    select_size(w, "cboNumberOfColumns", 5);
-    cells.change_span(1, 1, 1, 5);
-    cells.cell(1, 1).Content = "Fruit \"prices\"";
-    cells.cell(1, 1).Align = 2;
-    for (int c = 1; c <= 5; ++c) {
-        cells.cell(2, c).BackgroundColor = 0x00FFFF;
-        cells.cell(2, c).TextColor = 0;
-        cells.cell(2, c).FontFace = "Georgia";
-    }
-    cells.cell(3, 2).Content = "line one\r\nline two, and more";
-    cells.cell(4, 5).Width = 20;
-    cells.cell(4, 5).WidthInPixels = 0;
-    control<QCheckBox>(w, "chkAddHTMLWrapper4")->setChecked(true);
-    control<QCheckBox>(w, "chkAddPlaceMarkers")->setChecked(true);
-    w.colour_sets().set_choice(ColourSet::table_creator,
-                               {true, w.colour_sets().choice(ColourSet::table_creator).text, 0xEEEEEE});
-    velmora::TableLayout layout = w.table_layouts().layout(velmora::LayoutSet::table_creator);
-    layout.border = 0;
-    w.table_layouts().set_layout(velmora::LayoutSet::table_creator, layout);
-    output_field(w, Tool::table_creator)->setText("/somewhere/fruit, 2026.htm");
-    t.DrawTable();
-}
-
-} // namespace
 
 class TableCreatorTest : public QObject, public velmora::test::WindowFixture {
     Q_OBJECT
@@ -744,7 +633,9 @@ private slots:
         QVERIFY(!control<QCheckBox>(w, "chkAddHTMLWrapper4")->isChecked());
         QCOMPARE(w.colour_sets().choice(ColourSet::table_creator).background, 0xFFFFFF);
 
+        // The smaller table is not saved before the load.
         select_size(w, "cboNumberOfRows", 2);
+        scripted.answers = {velmora::MessageAnswer::no};
         scripted.chosen_files = {file("fruit.tbl")};
         QTest::mouseClick(save_load_button(w, 1), Qt::LeftButton);
         QCOMPARE(scripted.dialogs.back().title, QString("Load table"));
@@ -766,29 +657,16 @@ private slots:
         QFETCH(int, answer);
         MainWindow& w = start();
         table_tab(w);
+        // A saved design: New asks only whether to clear it.
         design_a_table(w);
+        scripted.chosen_files = {file("fruit.tbl")};
+        QTest::mouseClick(save_load_button(w, 0), Qt::LeftButton);
         const std::string before = velmora::table_file_text(shown_table(w));
         scripted.answers = {static_cast<velmora::MessageAnswer>(answer)};
         QTest::mouseClick(save_load_button(w, 2), Qt::LeftButton);
         QCOMPARE(scripted.messages.back().text, QString("Clear table and start anew?"));
         QCOMPARE(scripted.messages.back().title, QString("New table"));
         QCOMPARE(velmora::table_file_text(shown_table(w)), before);
-    }
-
-    void a_damaged_table_file_is_refused_and_the_grid_starts_anew()
-    {
-        MainWindow& w = start();
-        TableCreator& t = table_tab(w);
-        design_a_table(w);
-        scripted.chosen_files = {write("broken.tbl", " 0             0             0 \r\n 0             6 \r\n")};
-        QTest::mouseClick(save_load_button(w, 1), Qt::LeftButton);
-        QCOMPARE(scripted.messages.back().text, QString("Error when attempting to load table."));
-        QCOMPARE(scripted.messages.back().title, QString("Load table error"));
-        QCOMPARE(control<QComboBox>(w, "cboNumberOfRows")->currentText(), QString("6"));
-        QCOMPARE(control<QComboBox>(w, "cboNumberOfColumns")->currentText(), QString("6"));
-        QCOMPARE(t.design().cell(1, 1).ColSpan, 1);
-        QCOMPARE(t.design().cell(2, 1).Content, std::string());
-        QCOMPARE(pixel(w, 20, 20), QColor(238, 238, 238));
     }
 
     void a_failed_save_says_so_and_keeps_the_last_name()

@@ -106,6 +106,47 @@ TEST(TableDesign, StartStateAndGridBounds)
     }
 }
 
+// Undo compares designs whole: every field of a cell counts, where the cell
+// was last drawn does not, and neither does a cell's place in the grid.
+TEST(TableDesign, EqualityCountsEveryFieldButTheDrawnRectangle)
+{
+    const std::vector<std::pair<const char*, void (*)(TableCell&)>> changes{
+        {"RowSpan", [](TableCell& x) { x.RowSpan = 2; }},
+        {"ColSpan", [](TableCell& x) { x.ColSpan = 0; }},
+        {"TextColor", [](TableCell& x) { x.TextColor = 0; }},
+        {"BackgroundColor", [](TableCell& x) { x.BackgroundColor = 0; }},
+        {"Content", [](TableCell& x) { x.Content = "a"; }},
+        {"OwnerRow", [](TableCell& x) { x.OwnerRow = 1; }},
+        {"OwnerCol", [](TableCell& x) { x.OwnerCol = 1; }},
+        {"Align", [](TableCell& x) { x.Align = 1; }},
+        {"VAlign", [](TableCell& x) { x.VAlign = 1; }},
+        {"Width", [](TableCell& x) { x.Width = 10; }},
+        {"WidthInPixels", [](TableCell& x) { x.WidthInPixels = 0; }},
+        {"FontFace", [](TableCell& x) { x.FontFace = "Arial"; }},
+        {"FontSize", [](TableCell& x) { x.FontSize = "3"; }},
+        {"Height", [](TableCell& x) { x.Height = 10; }},
+        {"HeightInPixels", [](TableCell& x) { x.HeightInPixels = 0; }},
+    };
+    const TableDesign start;
+    for (const auto& [field, change] : changes) {
+        TableDesign changed;
+        change(changed.cell(20, 20));
+        EXPECT_FALSE(changed == start) << field;
+        EXPECT_FALSE(changed.cell(20, 20) == start.cell(20, 20)) << field;
+    }
+
+    TableDesign drawn;
+    drawn.cell(3, 3).Top = 40;
+    drawn.cell(3, 3).Left = 40;
+    drawn.cell(3, 3).Bottom = 70;
+    drawn.cell(3, 3).Right = 90;
+    EXPECT_TRUE(drawn == start);
+
+    TableDesign resized;
+    resized.intNumCols = 7;
+    EXPECT_FALSE(resized == start);
+}
+
 TEST(TableDesign, AlignmentNames)
 {
     for (const auto& [index, horizontal, vertical] : std::vector<std::tuple<int, std::string, std::string>>{

@@ -1,0 +1,69 @@
+#include "tablecreator/design_step.h"
+
+namespace velmora {
+
+namespace {
+
+// Sets a part that the step changed to its value before or after the step.
+template <class Part>
+void take(Part& now, const Part& before, const Part& after, bool done)
+{
+    if (before != after) now = done ? after : before;
+}
+
+} // namespace
+
+DesignStep::DesignStep(const QString& name, const TableFile& before, const TableFile& after,
+                       std::function<TableFile()> current, std::function<void(const TableFile&)> show)
+    : QUndoCommand(name), options_before_(before.options), options_after_(after.options),
+      rows_before_(before.design.intNumRows), cols_before_(before.design.intNumCols),
+      rows_after_(after.design.intNumRows), cols_after_(after.design.intNumCols),
+      output_before_(before.output_file), output_after_(after.output_file), current_(std::move(current)),
+      show_(std::move(show))
+{
+    for (int r = 0; r <= grid_limit; ++r) {
+        for (int c = 0; c <= grid_limit; ++c) {
+            const TableCell& was = before.design.cell(r, c);
+            const TableCell& is = after.design.cell(r, c);
+            if (!(was == is)) cells_.push_back({r, c, was, is});
+        }
+    }
+}
+
+bool DesignStep::changes_anything() const
+{
+    return options_before_ != options_after_ || rows_before_ != rows_after_ || cols_before_ != cols_after_ ||
+           output_before_ != output_after_ || !cells_.empty();
+}
+
+TableFile DesignStep::with_step(bool done) const
+{
+    TableFile state = current_();
+    TableOptions& options = state.options;
+    take(options.add_html_wrapper, options_before_.add_html_wrapper, options_after_.add_html_wrapper, done);
+    take(options.center_table, options_before_.center_table, options_after_.center_table, done);
+    take(options.place_markers, options_before_.place_markers, options_after_.place_markers, done);
+    take(options.use_table_colours, options_before_.use_table_colours, options_after_.use_table_colours, done);
+    take(options.text_colour, options_before_.text_colour, options_after_.text_colour, done);
+    take(options.background_colour, options_before_.background_colour, options_after_.background_colour, done);
+    take(options.layout, options_before_.layout, options_after_.layout, done);
+    take(state.design.intNumRows, rows_before_, rows_after_, done);
+    take(state.design.intNumCols, cols_before_, cols_after_, done);
+    take(state.output_file, output_before_, output_after_, done);
+    for (const CellChange& change : cells_)
+        state.design.cell(change.row, change.col) = done ? change.after : change.before;
+    return state;
+}
+
+void DesignStep::undo() { show_(with_step(false)); }
+
+void DesignStep::redo()
+{
+    if (first_redo_) {
+        first_redo_ = false;
+        return;
+    }
+    show_(with_step(true));
+}
+
+} // namespace velmora
