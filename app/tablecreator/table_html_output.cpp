@@ -1,8 +1,10 @@
-// "Create table": the designed table's HTML written to the tool's output file.
+// "Create table": the designed table's HTML written to the tool's output file,
+// in the character set of the user's locale, since it is made from no file.
 #include "tablecreator/table_creator.h"
 
 #include "table/table_html_writer.h"
 #include "tablecreator/table_creator_window.h"
+#include "text/page_charset.h"
 
 #include <QFile>
 
@@ -12,7 +14,8 @@ void TableCreator::WriteTableHtml()
 {
     read_table_size();
     const QString output = window_.output_file();
-    const TableWriteResult result = velmora::WriteTableHtml(Cells, options(), QFile::encodeName(output).toStdString());
+    const TableWriteResult result =
+        velmora::WriteTableHtml(Cells, options(), QFile::encodeName(output).toStdString(), locale_page_charset());
     window_.show_result(result.caption, result.created);
 }
 

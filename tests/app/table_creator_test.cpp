@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -602,6 +603,31 @@ private slots:
         QTest::mouseClick(run_button(w, Tool::table_creator), Qt::LeftButton);
         QCOMPARE(result_line(w, Tool::table_creator)->text(), QString("Failure: Nothing written"));
         QVERIFY(!w.output_created(Tool::table_creator));
+    }
+
+    // The page is made from no file: UTF-8 on a UTF-8 locale, with its
+    // characters as they are, and a check mark saved in a table file (as
+    // "&#10003;") comes back as the check mark.
+    void create_table_follows_the_locale()
+    {
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "C.UTF-8");
+        const auto restore = qScopeGuard([&] { qputenv("LC_ALL", before); });
+        MainWindow& w = start();
+        TableCreator& t = table_tab(w);
+        t.design().cell(1, 1).Content = "caf\xC3\xA9 \xE2\x9C\x93";
+        t.design().cell(1, 2).Content = "&#10003;";
+        t.apply([&] {
+            velmora::TableOptions options = t.options();
+            options.add_html_wrapper = true;
+            return options;
+        }());
+        output_field(w, Tool::table_creator)->setText(file("page.htm"));
+        QTest::mouseClick(run_button(w, Tool::table_creator), Qt::LeftButton);
+        const QByteArray page = read(file("page.htm"));
+        QVERIFY(page.startsWith("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" "
+                                "content=\"text/html; charset=utf-8\">\r\n<title>"));
+        QVERIFY(page.contains("<td>caf\xC3\xA9 \xE2\x9C\x93</td>\r\n<td>\xE2\x9C\x93</td>"));
     }
 
     void a_saved_table_loads_back_unchanged()
