@@ -32,17 +32,23 @@ void print_outcome(std::ostream& messages, const Job& job, const std::string& se
     messages << shown_name(job.output) << ": " << sentence << '\n';
 }
 
-Outcome run_job(const Job& job, bool force, std::ostream& messages, const Conversion& convert)
+Outcome run_job(const Job& job, const RunOptions& options, LeftoverFolders& leftovers, std::ostream& messages,
+                const Conversion& convert)
 {
-    std::optional<TemporaryFolder> standard_input;
+    std::optional<TemporaryFolder> copy;
     std::string input = job.input;
-    if (input == "-") {
-        standard_input.emplace(temporary_files_folder(), "stdin");
-        if (!standard_input->made() || !copy_standard_input_to(standard_input->file()))
-            return {false, file_error_caption(VELM62_INPUT_NOT_OPENED)};
-        input = standard_input->file();
+    if (job.input == "-") {
+        input = direct_standard_input(options.reads_input_twice);
+        if (input.empty()) {
+            const std::string folder = temporary_files_folder();
+            leftovers.remove_once_in(folder);
+            copy.emplace(folder, "stdin");
+            if (!copy->made() || !copy_standard_input_to(copy->file()))
+                return {false, file_error_caption(VELM62_INPUT_NOT_OPENED)};
+            input = copy->file();
+        }
     }
-    return write_page(job.output, force,
+    return write_page(job.output, options.force, leftovers,
                       [&](const std::string& page) { return convert(job, {input, page, messages}); });
 }
 
@@ -59,8 +65,9 @@ void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool
     CLI::Option* folder = command.add_option("--out-dir", out_dir, "Folder for the output files")->check(file_name());
     single->excludes(folder);
     command.add_flag("-f,--force", force,
-                     "Replace output files that exist, keeping their permissions (not read-only ones; "
-                     "a symbolic link is replaced by the page, its target is not written)");
+                     "Replace output files that exist, keeping their permissions, owner and group (not "
+                     "read-only ones, nor anything but regular files; a symbolic link is replaced by the page, its "
+                     "target is not written)");
     command
         .add_option("-j,--jobs", jobs,
                     "Convert up to N files at once (0: one per processor core); the outcomes are still "
@@ -94,10 +101,13 @@ int FileOptions::jobs_at_once() const
     return std::max(cores, 1);
 }
 
-int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read, bool force,
-             const Conversion& convert, int jobs_at_once)
+int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read, const RunOptions& options,
+             const Conversion& convert)
 {
-    if (const std::string conflict = conflict_in(jobs, also_read); !conflict.empty()) {
+    const bool reads_standard_input =
+        std::any_of(jobs.begin(), jobs.end(), [](const Job& job) { return job.input == "-"; });
+    if (const std::string conflict = conflict_in(jobs, also_read, stream_files(reads_standard_input));
+        !conflict.empty()) {
         std::cerr << conflict << '\n';
         return 2;
     }
@@ -113,22 +123,25 @@ int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_re
         std::any_of(jobs.begin(), jobs.end(), [](const Job& job) { return job.output == "-"; });
     std::ostream& messages = page_to_standard_output ? std::cerr : std::cout;
     const bool one_at_a_time = std::any_of(jobs.begin(), jobs.end(), uses_a_standard_stream);
-    const std::size_t threads = one_at_a_time ? 1 : std::min<std::size_t>(jobs_at_once, jobs.size());
+    const std::size_t threads =
+        one_at_a_time ? 1 : std::min<std::size_t>(static_cast<std::size_t>(options.jobs_at_once), jobs.size());
+    LeftoverFolders leftovers;
     std::atomic<bool> all_written{true};
     work_in_order(jobs.size(), threads, messages,
                   [&](std::size_t index, std::ostream& lines) {
-                      const Outcome outcome = run_job(jobs[index], force, lines, convert);
+                      const Outcome outcome = run_job(jobs[index], options, leftovers, lines, convert);
                       print_outcome(lines, jobs[index], outcome.sentence);
                       if (!outcome.succeeded) all_written = false;
                   });
     return all_written ? 0 : 1;
 }
 
-int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_read, const Conversion& convert)
+int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_read, const Conversion& convert,
+                 bool reads_input_twice)
 {
     std::vector<Job> jobs;
     for (const std::string& input : files.inputs) jobs.push_back({input, files.output_for(input)});
-    return run_jobs(jobs, also_read, files.force, convert, files.jobs_at_once());
+    return run_jobs(jobs, also_read, {files.force, files.jobs_at_once(), reads_input_twice}, convert);
 }
 
 } // namespace velmora::cli

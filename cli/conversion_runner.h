@@ -21,7 +21,7 @@ namespace velmora::cli {
 
 // The files one conversion works on.
 struct ConversionFiles {
-    std::string input;      // the file to read: the input, or a copy of standard input
+    std::string input;      // the file to read: the input, standard input's name, or a copy of it
     std::string page;       // the file to write, carrying the page's name
     std::ostream& messages; // where lines about the file go
 };
@@ -58,14 +58,24 @@ struct FileOptions {
     int jobs_at_once() const;
 };
 
+// How a run goes, besides its jobs.
+struct RunOptions {
+    bool force = false;
+    int jobs_at_once = 1;
+    // The conversion goes back to the start of its input, which it cannot do
+    // in a pipe.
+    bool reads_input_twice = false;
+};
+
 // Runs the jobs, up to jobs_at_once of them at a time, and returns the exit
 // status: 2 or 1 when the checks refuse the run, else 0 when every page was
 // written and 1 when any was not. A run that reads standard input or writes
 // standard output runs one job at a time.
-int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read, bool force,
-             const Conversion& convert, int jobs_at_once = 1);
+int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read, const RunOptions& options,
+             const Conversion& convert);
 
 // run_jobs for every input of the file options.
-int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_read, const Conversion& convert);
+int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_read, const Conversion& convert,
+                 bool reads_input_twice = false);
 
 } // namespace velmora::cli

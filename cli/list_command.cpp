@@ -96,10 +96,12 @@ int ListCommand::run() const
         request.source = numbered ? velm62::ItemSource::numbered : velm62::ItemSource::blank;
         request.number_of_items = number_of_items;
         request.start_number = start_number;
-        return run_jobs({Job{"", files.output}}, {}, files.force, convert);
+        return run_jobs({Job{"", files.output}}, {}, {.force = files.force}, convert);
     }
     request.source = velm62::ItemSource::file;
-    return convert_each(files, {}, convert);
+    // Numbered items read the first item's number before the list.
+    const bool reads_twice = ordered && request.separation == velm62::ItemSeparation::numerals;
+    return convert_each(files, {}, convert, reads_twice);
 }
 
 } // namespace velmora::cli

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ namespace {
 
 Outcome not_opened() { return {false, file_error_caption(VELM62_OUTPUT_NOT_OPENED), true}; }
 Outcome not_written() { return {false, "Could not write output file.", true}; }
+Outcome skipped() { return {false, "Output file exists; skipped (use --force to replace it)."}; }
 
 // Runs the conversion; a page that was created but failed could not be
 // written to the end.
@@ -29,7 +31,7 @@ Outcome convert_into(const std::string& page, const PageConversion& convert)
     return outcome;
 }
 
-// Whether the page's bytes are on the disk; a late write error shows here.
+// Whether the file's bytes are on the disk; a late write error shows here.
 bool synced(const std::string& path)
 {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -39,6 +41,17 @@ bool synced(const std::string& path)
     return synced;
 }
 
+// Makes a name just given in the folder last too. The page's bytes are on
+// the disk already, so this is done where it can be: not in a folder that
+// cannot be read, nor on a file system that cannot sync one.
+void sync_folder(const std::string& folder)
+{
+    const int opened = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return;
+    ::fsync(opened);
+    ::close(opened);
+}
+
 // A page nobody may write is read-only, also to a user who could override
 // that.
 bool read_only(const std::string& path, const struct stat& status)
@@ -46,9 +59,61 @@ bool read_only(const std::string& path, const struct stat& status)
     return ::access(path.c_str(), W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-Outcome write_to_standard_output(const PageConversion& convert)
+const char* kind_of(mode_t mode)
 {
-    const TemporaryFolder temporary(temporary_files_folder(), "stdout");
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    return "a special file";
+}
+
+// The refusal of an output that exists and is not a regular file, followed
+// through a symbolic link: a device, a FIFO, a socket or a folder is never
+// replaced by a page.
+std::optional<Outcome> refusal_of_special_file(const std::string& output)
+{
+    struct stat followed {};
+    if (::stat(output.c_str(), &followed) != 0 || S_ISREG(followed.st_mode)) return std::nullopt;
+    return Outcome{false,
+                   file_error_caption(VELM62_OUTPUT_NOT_OPENED) + " It is " + kind_of(followed.st_mode) +
+                       ", not a regular file.",
+                   true};
+}
+
+// Gives the page the replaced file's owner and group where the process may
+// (root may; another user may give it a group of its own), then its
+// permissions and set-group-ID bit, which a change of owner clears. The
+// set-user-ID bit is not kept: the page is no program of that user's.
+bool keep_owner_and_mode(const std::string& page, const struct stat& replaced)
+{
+    // Where neither may be set, the page keeps the process's own.
+    [[maybe_unused]] const bool kept = ::chown(page.c_str(), replaced.st_uid, replaced.st_gid) == 0 ||
+                                       ::chown(page.c_str(), static_cast<uid_t>(-1), replaced.st_gid) == 0;
+    return ::chmod(page.c_str(), replaced.st_mode & (S_ISGID | 0777)) == 0;
+}
+
+// Just before the page takes the output's place with force: what is there
+// now, maybe not what the run began with, must still be a file that may be
+// replaced, and the page takes its owner and mode.
+std::optional<Outcome> refusal_to_replace(const std::string& page, const std::string& output)
+{
+    struct stat existing {};
+    if (::lstat(output.c_str(), &existing) != 0) return std::nullopt;
+    if (auto refusal = refusal_of_special_file(output)) return refusal;
+    if (!S_ISREG(existing.st_mode)) return std::nullopt;  // a link, replaced itself
+    if (read_only(output, existing)) return not_opened();
+    if (!keep_owner_and_mode(page, existing)) return not_written();
+    return std::nullopt;
+}
+
+Outcome write_to_standard_output(LeftoverFolders& leftovers, const PageConversion& convert)
+{
+    if (const std::string direct = direct_standard_output(); !direct.empty()) return convert_into(direct, convert);
+    const std::string folder = temporary_files_folder();
+    leftovers.remove_once_in(folder);
+    const TemporaryFolder temporary(folder, "stdout");
     if (!temporary.made()) return not_opened();
     const Outcome outcome = convert_into(temporary.file(), convert);
     if (outcome.succeeded && !copy_to_standard_output(temporary.file())) return not_written();
@@ -57,26 +122,38 @@ Outcome write_to_standard_output(const PageConversion& convert)
 
 } // namespace
 
-Outcome write_page(const std::string& output, bool force, const PageConversion& convert)
+Outcome write_page(const std::string& output, bool force, LeftoverFolders& leftovers, const PageConversion& convert)
 {
-    if (output == "-") return write_to_standard_output(convert);
+    if (output == "-") return write_to_standard_output(leftovers, convert);
 
     const fs::path target(output);
     const std::string name = target.filename().string();
     if (name.empty() || name == "." || name == "..") return not_opened();
+    if (auto refusal = refusal_of_special_file(output)) return *refusal;
     struct stat existing {};
     const bool exists = ::lstat(output.c_str(), &existing) == 0;
-    if (exists && !force) return {false, "Output file exists; skipped (use --force to replace it)."};
-    const bool replaces_a_file = exists && S_ISREG(existing.st_mode);
-    if (replaces_a_file && read_only(output, existing)) return not_opened();
+    if (exists && !force) return skipped();
+    if (exists && S_ISREG(existing.st_mode) && read_only(output, existing)) return not_opened();
 
-    TemporaryFolder temporary(target.parent_path().string(), name);
+    const std::string folder = target.parent_path().string();
+    leftovers.remove_once_in(folder);
+    TemporaryFolder temporary(folder, name);
     if (!temporary.made()) return not_opened();
     const Outcome outcome = convert_into(temporary.file(), convert);
     if (!outcome.succeeded) return outcome;
-    if (replaces_a_file && ::chmod(temporary.file().c_str(), existing.st_mode & 0777) != 0) return not_written();
     if (!synced(temporary.file())) return not_written();
-    if (!temporary.move_file_to(output)) return not_opened();
+    if (force) {
+        if (auto refusal = refusal_to_replace(temporary.file(), output)) return *refusal;
+    }
+    switch (temporary.move_file_to(output, force)) {
+    case TemporaryFolder::Move::moved:
+        break;
+    case TemporaryFolder::Move::target_exists:
+        return skipped();
+    case TemporaryFolder::Move::failed:
+        return not_opened();
+    }
+    sync_folder(folder);
     return outcome;
 }
 

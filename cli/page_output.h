@@ -3,6 +3,8 @@
 // page is complete or absent; or to standard output for "-".
 #pragma once
 
+#include "leftover_folders.h"
+
 #include <functional>
 #include <string>
 
@@ -20,10 +22,14 @@ struct Outcome {
 // Converts into the named file, which already carries the page's name.
 using PageConversion = std::function<Outcome(const std::string& page)>;
 
-// Writes the page named output, or to standard output for "-". An existing
-// page is replaced only with force and keeps its permissions; a read-only
-// one is not replaced; a symbolic link is replaced by the page, its target
-// never written.
-Outcome write_page(const std::string& output, bool force, const PageConversion& convert);
+// Writes the page named output, or to standard output for "-", first
+// removing leftover temporary folders where the page's temporary folder
+// goes. An output that exists and is not a regular file (nor a symbolic link
+// to one) is never replaced. An existing page is replaced only with force:
+// not a read-only one, and the page keeps the replaced file's permissions,
+// set-group-ID bit, group and owner (these two where the process may set
+// them); a symbolic link is replaced by the page, its target never written.
+// Without force a page that appears while the run goes on is kept.
+Outcome write_page(const std::string& output, bool force, LeftoverFolders& leftovers, const PageConversion& convert);
 
 } // namespace velmora::cli

@@ -31,8 +31,8 @@ std::string resolved(const std::string& path)
 // hard link), or the same path once resolved. Each name is looked up once, so
 // that a run of many files is checked in a time that grows with their number.
 struct FileKeys {
-    std::optional<std::pair<dev_t, ino_t>> identity;  // when the file exists
-    std::string path;                                 // "-": a standard stream
+    std::optional<FileIdentity> identity;  // when the file exists
+    std::string path;                      // "-": standard output; "": a stream, known by its identity only
 };
 
 FileKeys keys_of(const std::string& name)
@@ -40,8 +40,15 @@ FileKeys keys_of(const std::string& name)
     if (name == "-") return {std::nullopt, name};
     FileKeys keys{std::nullopt, resolved(name)};
     struct stat status {};
-    if (::stat(name.c_str(), &status) == 0) keys.identity = std::pair{status.st_dev, status.st_ino};
+    if (::stat(name.c_str(), &status) == 0) keys.identity = FileIdentity{status.st_dev, status.st_ino};
     return keys;
+}
+
+std::optional<FileIdentity> regular_file_on(int descriptor)
+{
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
 }
 
 // The positions of the names that share each key, in order.
@@ -50,7 +57,7 @@ public:
     void add(const FileKeys& keys, std::size_t position)
     {
         if (keys.identity) by_identity_[*keys.identity].push_back(position);
-        by_path_[keys.path].push_back(position);
+        if (!keys.path.empty()) by_path_[keys.path].push_back(position);
     }
 
     // The first position after `after` whose name has one of these keys.
@@ -63,12 +70,13 @@ public:
         };
         if (keys.identity)
             if (const auto same = by_identity_.find(*keys.identity); same != by_identity_.end()) look_in(same->second);
+        if (keys.path.empty()) return first;
         if (const auto same = by_path_.find(keys.path); same != by_path_.end()) look_in(same->second);
         return first;
     }
 
 private:
-    std::map<std::pair<dev_t, ino_t>, std::vector<std::size_t>> by_identity_;
+    std::map<FileIdentity, std::vector<std::size_t>> by_identity_;
     std::map<std::string, std::vector<std::size_t>> by_path_;
 };
 
@@ -79,29 +87,63 @@ std::string arrow(const Job& job)
 
 } // namespace
 
-std::string conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read)
+StreamFiles stream_files(bool reads_input)
 {
-    // Every file read, inputs first; "" and "-" name no file.
-    std::vector<std::string> read;
-    for (const Job& job : jobs) read.push_back(job.input);
-    for (const NamedFile& file : also_read) read.push_back(file.path);
-    SameFiles read_files;
-    for (std::size_t i = 0; i < read.size(); ++i)
-        if (!read[i].empty() && read[i] != "-") read_files.add(keys_of(read[i]), i);
+    return {reads_input ? regular_file_on(STDIN_FILENO) : std::nullopt, regular_file_on(STDOUT_FILENO),
+            regular_file_on(STDERR_FILENO)};
+}
 
+std::string conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read,
+                        const StreamFiles& streams)
+{
+    // Every file read, inputs first, with the name it is shown by; "" names
+    // no file, and "-" standard input, which counts when it is a file.
+    std::vector<std::string> read;
+    SameFiles read_files;
+    const auto add_read = [&](const std::string& shown, const FileKeys& keys) {
+        read_files.add(keys, read.size());
+        read.push_back(shown);
+    };
+    for (const Job& job : jobs) {
+        if (job.input == "-" && streams.input) add_read("standard input", {streams.input, ""});
+        else if (!job.input.empty() && job.input != "-") add_read(job.input, keys_of(job.input));
+    }
+    for (const NamedFile& file : also_read)
+        if (!file.path.empty()) add_read(file.path, keys_of(file.path));
+
+    // A page for "-" goes to the file standard output is.
     std::vector<FileKeys> outputs;
-    for (const Job& job : jobs) outputs.push_back(keys_of(job.output));
+    for (const Job& job : jobs) {
+        outputs.push_back(keys_of(job.output));
+        if (job.output == "-") outputs.back().identity = streams.output;
+    }
 
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (jobs[i].output == "-") continue;
         if (const auto source = read_files.first_after(outputs[i]))
             return arrow(jobs[i]) + ": The output file is one of the files read (" + shown_name(read[*source]) +
                    "); nothing was written.";
     }
 
-    // Two jobs with one output, standard output too: the first such pair.
     SameFiles written;
     for (std::size_t i = 0; i < jobs.size(); ++i) written.add(outputs[i], i);
+    struct WrittenStream {
+        const char* name;  // as a sentence begins
+        const char* in_sentence;
+        std::optional<FileIdentity> identity;
+    };
+    for (const WrittenStream& stream : {WrittenStream{"Standard output", "standard output", streams.output},
+                                        WrittenStream{"Standard error", "standard error", streams.error}}) {
+        if (!stream.identity) continue;
+        const FileKeys keys{stream.identity, ""};
+        if (const auto source = read_files.first_after(keys))
+            return std::string(stream.name) + " is one of the files read (" + shown_name(read[*source]) +
+                   "); nothing was written.";
+        for (auto output = written.first_after(keys); output; output = written.first_after(keys, output))
+            if (jobs[*output].output != "-")
+                return arrow(jobs[*output]) + ": The output file is " + stream.in_sentence + "; nothing was written.";
+    }
+
+    // Two jobs with one output, standard output too: the first such pair.
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (const auto second = written.first_after(outputs[i], i))
             return shown_name(jobs[i].input) + " and " + shown_name(jobs[*second].input) +

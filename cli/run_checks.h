@@ -3,7 +3,10 @@
 // must be readable.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace velmora::cli {
@@ -21,10 +24,28 @@ struct NamedFile {
     std::string path;  // "" when not used
 };
 
+// What makes two names one file on the disk: its device and inode.
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+// The standard streams of a run that are regular files, and so may be files
+// the run names too; a pipe or a terminal is none.
+struct StreamFiles {
+    std::optional<FileIdentity> input;   // only when the run reads standard input
+    std::optional<FileIdentity> output;  // a page or the outcome lines go there
+    std::optional<FileIdentity> error;   // messages go there
+};
+
+// The run's standard streams; standard input counts when reads_input.
+StreamFiles stream_files(bool reads_input);
+
 // Why the run must not start, as one line, or empty when it may: an output
 // that is an input, header or footer of the run by any spelling (relative,
-// "..", a symbolic or hard link), or two jobs with one output.
-std::string conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read);
+// "..", a symbolic or hard link), two jobs with one output, or a standard
+// stream that is one of those files where reading and writing would meet
+// (standard input as an output, standard output or error as a file read or
+// an output).
+std::string conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read,
+                        const StreamFiles& streams = {});
 
 // Why a named file cannot be read, as one line, or empty when it can.
 std::string unreadable(const NamedFile& file);

@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 namespace velmora::cli {
@@ -39,9 +41,7 @@ std::string command_word_problem(const CLI::App& app, int argc, char** argv)
     return "Unknown command " + shown_name(argv[1]) + "; the commands are " + command_names(app) + ".";
 }
 
-} // namespace
-
-int run_velmora(int argc, char** argv)
+int run_command(int argc, char** argv)
 {
     CLI::App app{"velmora: turns ordinary files into HTML"};
     app.set_version_flag("--version", "velmora " VELMORA_VERSION);
@@ -80,6 +80,21 @@ int run_velmora(int argc, char** argv)
     if (table_command->parsed()) return table.run();
     if (table_file_command->parsed()) return table_file.run();
     return 2;
+}
+
+} // namespace
+
+int run_velmora(int argc, char** argv)
+{
+    std::cout.clear();
+    std::clearerr(stdout);
+    const int status = run_command(argc, argv);
+    // A line that did not reach standard output (a full disk) fails the run,
+    // as a page would; the pages written stay, complete.
+    std::cout.flush();
+    if (!std::cout.fail()) return status;
+    std::cerr << "Could not write to standard output.\n";
+    return std::max(status, 1);
 }
 
 } // namespace velmora::cli

@@ -17,13 +17,16 @@ CLI::App* TemplateCommand::add_to(CLI::App& app)
         ->check(file_name());
     command->add_option("--title", title, "Page title");
     page.add_to(*command);
-    command->add_flag("-f,--force", force, "Replace the output file if it exists, keeping its permissions");
+    command->add_flag("-f,--force", force,
+                      "Replace the output file if it exists, keeping its permissions, owner and group (not a "
+                      "read-only one, nor anything but a regular file)");
     return command;
 }
 
 int TemplateCommand::run() const
 {
-    return run_jobs({Job{"", output}}, page.files_read(), force, [&](const Job&, const ConversionFiles& file) {
+    const RunOptions options{.force = force};
+    return run_jobs({Job{"", output}}, page.files_read(), options, [&](const Job&, const ConversionFiles& file) {
         const int code = velm62::text_to_html({utf8_to_windows1252(title), "", file.page, page.header, page.footer,
                                                page.text_colour, page.background_colour});
         return Outcome{made_page(Converter::html_template, code), template_result_caption(code),

@@ -2,17 +2,29 @@
 // under a name of the caller's choosing: a page written there already carries
 // the name it will have, and the folder's name stays short whatever that
 // name's length. A temporary folder is removed with its file when the object
-// goes, and also when a signal stops the program. Temporary folders may be
-// made and removed by several threads at once.
+// goes, and also when a signal stops the program. While it exists it holds a
+// lock (flock on a file inside it), so that a later run can tell a folder
+// left by a killed run from a live one (leftover_folders.h). Temporary
+// folders may be made and removed by several threads at once.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace velmora::cli {
 
 // The most temporary folders that can exist at once; one more is not made.
 inline constexpr std::size_t most_temporary_folders = 128;
+
+// Every temporary folder's name is this and six more characters; it is made
+// with the permissions 0700.
+inline constexpr std::string_view temporary_folder_prefix = ".velmora-";
+
+// The lock file of a temporary folder has the first name, or the second
+// where the folder's file has the first.
+inline constexpr std::string_view lock_file_name = ".lock";
+inline constexpr std::string_view other_lock_file_name = ".lock-";
 
 class TemporaryFolder {
 public:
@@ -27,20 +39,31 @@ public:
     // The path of the file in the folder (the file is not created).
     const std::string& file() const { return file_; }
 
-    // Moves the file to target, replacing what is there, and removes the
-    // folder. Returns whether the file was moved.
-    bool move_file_to(const std::string& target);
+    enum class Move { moved, target_exists, failed };
+
+    // Moves the file to target and removes the folder. With replace, what is
+    // at target is replaced; without, a file that is there (even one made a
+    // moment ago) is kept and target_exists returned.
+    Move move_file_to(const std::string& target, bool replace);
 
 private:
     void remove();
 
     std::string folder_;
     std::string file_;
+    std::string lock_;
+    int lock_descriptor_ = -1;
     std::size_t slot_ = 0;  // where the signal handler finds the folder
 };
 
-// On SIGHUP, SIGINT, SIGPIPE and SIGTERM, removes every temporary folder
-// and its file, then lets the signal end the program as it would have.
+// On every signal whose default action ends the program (SIGHUP, SIGINT,
+// SIGQUIT, SIGPIPE, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+// SIGXCPU, SIGXFSZ, SIGIO, SIGPWR, SIGSTKFLT and the real-time signals),
+// removes every temporary folder and its files, then lets the signal end the
+// program as it would have. Faults of the program itself (SIGSEGV, SIGBUS,
+// SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT) are left to core dumps and the
+// sanitizers; the folders such a crash leaves, like those of SIGKILL, are
+// removed by a later run. A signal the caller ignores stays ignored.
 void remove_temporaries_on_signals();
 
 } // namespace velmora::cli

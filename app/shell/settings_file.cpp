@@ -35,9 +35,18 @@ RememberedFileNames read_file_names(const QString& path)
 
 bool write_file_names(const QString& path, const RememberedFileNames& names)
 {
+    // Unbuffered, so that each line reaches the file as it is written and a
+    // failed or short write (a full disk) shows at once. QSaveFile would
+    // commit a file whose last buffered write failed.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QString& name : names) file.write('"' + QFile::encodeName(trim_spaces(name)) + "\"\r\n");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    for (const QString& name : names) {
+        const QByteArray line = '"' + QFile::encodeName(trim_spaces(name)) + "\"\r\n";
+        if (file.write(line) != line.size()) {
+            file.cancelWriting();
+            return false;
+        }
+    }
     return file.commit();
 }
 

@@ -21,8 +21,9 @@ QString settings_file_path(const QString& base_folder, const QString& folder_nam
 RememberedFileNames read_file_names(const QString& path);
 
 // Writes the names, each trimmed of spaces and quoted on a line of its own.
-// The file is replaced only once it is written whole, so a failed write keeps
-// the names written before. Returns whether it was written.
+// The file is replaced only once every write succeeded, so a failed write (a
+// full disk) keeps the names written before and leaves no other file.
+// Returns whether it was written.
 bool write_file_names(const QString& path, const RememberedFileNames& names);
 
 } // namespace velmora

@@ -29,8 +29,10 @@ std::string table_file_text(const TableFile& table);
 // one-line reason instead.
 std::variant<TableFile, std::string> read_table_file_text(std::string_view text);
 
-// Writes the file through a temporary file beside it, so that a failed save
-// leaves an earlier file of the name as it was. Returns false on failure.
+// Writes the file through a temporary file beside it, which reaches the disk
+// before it takes the file's name (the folder is synced after), so that a
+// failed save or a crash leaves an earlier file of the name as it was.
+// Returns false on failure.
 bool SaveTableFile(const std::string& path, const TableFile& table);
 
 // Reads a table file; a file that cannot be read gives its reason too.

@@ -7,6 +7,10 @@
 
 #include <QDir>
 
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
 using velmora::RememberedFileNames;
 using velmora::test::read_file;
 using velmora::test::TempDir;
@@ -45,6 +49,38 @@ TEST(SettingsFile, WritesTenTrimmedQuotedLinesAndReadsThemBack)
     EXPECT_EQ(read[0], "/home/ann/notes.txt");
     EXPECT_EQ(read[1], "/home/ann/notes.htm");
     EXPECT_EQ(read[9], names[9]);
+}
+
+// A file size limit makes writes fail as a full disk does: at once, part way
+// through the names, or at the last line. The names saved before stay as
+// they were, and no temporary file is left.
+TEST(SettingsFile, AFailedWriteKeepsTheFileAsItWas)
+{
+    TempDir dir;
+    RememberedFileNames before;
+    before[0] = "/home/ann/old.txt";
+    const QString path = qt(dir.file("velm.usr"));
+    ASSERT_TRUE(velmora::write_file_names(path, before));
+    const std::string saved = read_file(dir.file("velm.usr"));
+
+    RememberedFileNames after;
+    for (QString& name : after) name = "/home/ann/a-longer-name-than-before.txt";
+    const rlim_t whole = 10 * (after[0].size() + 4);
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    for (const rlim_t limit : {rlim_t{0}, whole / 2, whole - 1}) {
+        SCOPED_TRACE(limit);
+        rlimit unlimited{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        rlimit small = unlimited;
+        small.rlim_cur = limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = velmora::write_file_names(path, after);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(read_file(dir.file("velm.usr")), saved);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
+    std::signal(SIGXFSZ, ignored);
 }
 
 TEST(SettingsFile, ShortAndDamagedFilesFillWhatTheyCan)

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -16,8 +18,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <poll.h>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -40,6 +48,9 @@ struct Outcome {
 struct Start {
     std::string standard_input = "/dev/null";
     rlim_t file_size_limit = RLIM_INFINITY;  // bytes; a write past it fails as on a full disk
+    int input_descriptor = -1;               // standard input instead of the file, such as a pipe
+    int output_descriptor = -1;              // standard output instead of the log
+    std::string standard_output;             // a file standard output appends to, instead of the log
 };
 
 // Every file under a folder, hidden ones too, with its bytes ("/" for a folder).
@@ -68,12 +79,16 @@ protected:
         argv.push_back(nullptr);
         const std::string out = logs.file("out.log");
         const std::string err = logs.file("err.log");
+
         const std::string temporary = scratch.path().string();
 
         const pid_t child = fork();
         if (child != 0) return child;
-        const int in_file = open(how.standard_input.c_str(), O_RDONLY);
-        const int out_file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in_file =
+            how.input_descriptor >= 0 ? how.input_descriptor : open(how.standard_input.c_str(), O_RDONLY);
+        int out_file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (how.output_descriptor >= 0) out_file = how.output_descriptor;
+        if (!how.standard_output.empty()) out_file = open(how.standard_output.c_str(), O_WRONLY | O_APPEND);
         const int err_file = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in_file < 0 || out_file < 0 || err_file < 0) _exit(127);
         dup2(in_file, STDIN_FILENO);
@@ -81,6 +96,8 @@ protected:
         dup2(err_file, STDERR_FILENO);
         const rlimit limit{how.file_size_limit, how.file_size_limit};
         setrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit no_core_files{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core_files);
         signal(SIGXFSZ, SIG_IGN);
         setenv("TMPDIR", temporary.c_str(), 1);
         execv(argv[0], argv.data());
@@ -642,7 +659,6 @@ TEST_F(Cli, NumbersAreReadAsPlainDecimal)
     }
 }
 
-// Waits until a hidden temporary folder in the folder holds the named file.
 TEST_F(Cli, ReadsInputsInTheChosenEncoding)
 {
     const std::string input = dir.write("utf8.txt", "Caf\xC3\xA9 cr\xC3\xA8me \xE2\x80\x94 \xC5\x99\n");
@@ -694,6 +710,7 @@ TEST_F(Cli, ReadsInputsInTheChosenEncoding)
     EXPECT_NE(read_file(dir.file("auto.htm")).find("Caf&eacute; cr&egrave;me &#151; &#345;"), std::string::npos);
 }
 
+// Waits until a hidden temporary folder in the folder holds the named file.
 bool temporary_file_appears(const fs::path& folder, const std::string& name)
 {
     for (int i = 0; i < 1000; ++i) {
@@ -764,6 +781,419 @@ TEST_F(Cli, AnInterruptedRunLeavesNoTemporaryFile)
     close(first_writer);
     close(second_writer);
     EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"slow.txt", "slow2.txt"}));
+}
+
+// Every signal whose default action ends a run removes its temporary folder,
+// sent while the run waits for its input. SIGXFSZ is ignored, so that a
+// write past a file size limit fails as on a full disk: the run goes on.
+TEST_F(Cli, EverySignalThatEndsARunLeavesNoTemporaryFolder)
+{
+    const std::string pipe = dir.file("slow.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const int signal :
+         {SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGRTMIN, SIGXFSZ}) {
+        const pid_t child = start({"text", pipe, "-o", dir.file("page.htm")});
+        const int writer = open(pipe.c_str(), O_WRONLY);
+        ASSERT_GE(writer, 0);
+        ASSERT_EQ(write(writer, "a line\n", 7), 7);
+        EXPECT_TRUE(temporary_file_appears(dir.path(), "page.htm")) << strsignal(signal);
+        kill(child, signal);
+        close(writer);
+        if (signal == SIGXFSZ) {
+            EXPECT_EQ(finish(child).status, 0);
+            EXPECT_TRUE(fs::remove(dir.file("page.htm")));
+        } else {
+            EXPECT_EQ(finish(child).status, 128 + signal) << strsignal(signal);
+        }
+        EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"slow.txt"})) << strsignal(signal);
+    }
+}
+
+// A run writing into a folder removes the temporary folders that killed runs
+// left there (a page begun and a lock nobody holds, or nothing yet), in the
+// temporary folder too. It never removes one whose lock is held, as a
+// running velmora holds its own, nor one that holds what a run never leaves
+// (no lock file, a folder), nor a page of such a name.
+TEST_F(Cli, LeftoverTemporaryFoldersAreRemovedAndLiveOnesKept)
+{
+    const std::string input = dir.write("a.txt", "A\n");
+    const auto make_folder = [](const fs::path& folder, const std::vector<std::string>& files) {
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::owner_all);
+        for (const std::string& file : files) velmora::test::write_file(folder / file, "<html>\r\n<he");
+    };
+    const std::string pipe = dir.file("slow.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t live = start({"text", pipe, "-o", dir.file("live.htm")});
+    const int writer = open(pipe.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, "a line\n", 7), 7);
+    ASSERT_TRUE(temporary_file_appears(dir.path(), "live.htm"));
+
+    make_folder(dir.path() / ".velmora-Stale1", {".lock", "a.htm"});
+    make_folder(dir.path() / ".velmora-Empty1", {});
+    make_folder(scratch.path() / ".velmora-Stale2", {".lock-", ".lock"});
+    make_folder(dir.path() / ".velmora-Held01", {".lock", "b.htm"});
+    const int held = open(dir.file(".velmora-Held01/.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    make_folder(dir.path() / ".velmora-Mine01", {"notes.txt"});
+    make_folder(dir.path() / ".velmora-Other1", {".lock"});
+    fs::create_directory(dir.path() / ".velmora-Other1/sub");
+    dir.write(".velmora-Page01", "a page of that name");
+
+    Start elsewhere;
+    elsewhere.standard_output = logs.write("other.log", "");
+    EXPECT_EQ(velmora({"text", input}, elsewhere).status, 0);
+    EXPECT_EQ(velmora({"text", input, "-o", "-"}, elsewhere).status, 0) << "its page goes through the temporary folder";
+    EXPECT_TRUE(temporary_file_appears(dir.path(), "live.htm")) << "the live run's folder is kept";
+    close(writer);
+    EXPECT_EQ(finish(live).status, 0);
+    close(held);
+
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{".velmora-Held01", ".velmora-Mine01", ".velmora-Other1",
+                                                        ".velmora-Page01", "a.htm", "a.txt", "live.htm", "slow.txt"}));
+    EXPECT_TRUE(fs::is_empty(scratch.path()));
+}
+
+// The kind of every file under a folder, none of them opened.
+std::map<std::string, fs::file_type> kinds_in(const fs::path& folder)
+{
+    std::map<std::string, fs::file_type> kinds;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        kinds[fs::relative(entry.path(), folder).string()] = entry.symlink_status().type();
+    return kinds;
+}
+
+bool make_socket(const std::string& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(listening);
+    return bound;
+}
+
+// An output that is not a regular file, nor a symbolic link to one, is
+// refused with its kind before anything is written, with --force too. A
+// device is made only where the test may (root); /dev/null is named only
+// without --force, which never replaced it.
+TEST_F(Cli, AnOutputThatIsNotARegularFileIsNeverReplaced)
+{
+    const std::string input = dir.write("a.txt", "A\n");
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(make_socket(dir.file("socket")));
+    fs::create_directory(dir.path() / "folder");
+    fs::create_symlink(dir.file("fifo"), dir.path() / "link-to-fifo");
+    struct Case {
+        std::string output;
+        std::string kind;
+    };
+    std::vector<Case> cases = {
+        {"fifo", "a FIFO"}, {"socket", "a socket"}, {"folder", "a folder"}, {"link-to-fifo", "a FIFO"}};
+    if (mknod(dir.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        cases.push_back({"null", "a character device"});
+    const auto before = kinds_in(dir.path());
+    for (const Case& c : cases) {
+        for (const bool force : {false, true}) {
+            std::vector<std::string> args = {"text", input, "-o", dir.file(c.output)};
+            if (force) args.push_back("--force");
+            const Outcome run = velmora(args);
+            EXPECT_EQ(run.status, 1) << c.output;
+            EXPECT_EQ(run.out, input + " -> " + dir.file(c.output) + ": Could not open output file. It is " + c.kind +
+                                   ", not a regular file.\n");
+            EXPECT_EQ(kinds_in(dir.path()), before) << c.output;
+        }
+    }
+
+    const Outcome run = velmora({"text", input, "-o", "/dev/null"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              input + " -> /dev/null: Could not open output file. It is a character device, not a regular file.\n");
+    struct stat null {};
+    ASSERT_EQ(stat("/dev/null", &null), 0);
+    EXPECT_TRUE(S_ISCHR(null.st_mode));
+}
+
+// Without --force a page that appears while the run converts is kept,
+// whoever made it; with --force what is really there at the end is checked
+// again, so a read-only page or a FIFO that took the output's place is kept.
+TEST_F(Cli, AnOutputThatAppearsDuringTheRunIsCheckedAgainBeforeTheMove)
+{
+    const std::string pipe = dir.file("slow.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string other = dir.write("other.txt", "other run\n");
+    const std::string output = dir.file("o.htm");
+    Start elsewhere;
+    elsewhere.standard_output = logs.write("other.log", "");
+    const std::string skipped = "Output file exists; skipped (use --force to replace it).";
+    struct Case {
+        std::string what;
+        bool force;
+        std::function<void()> appear;
+        std::string sentence;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a file the user writes", false, [&] { velmora::test::write_file(output, "PRECIOUS"); }, skipped},
+             {"the page of another run", false, [&] { velmora({"text", other, "-o", output}, elsewhere); }, skipped},
+             {"a read-only file", true,
+              [&] {
+                  velmora::test::write_file(output, "PRECIOUS");
+                  fs::permissions(output, fs::perms::owner_read);
+              },
+              "Could not open output file."},
+             {"a FIFO", true, [&] { mkfifo(output.c_str(), 0600); },
+              "Could not open output file. It is a FIFO, not a regular file."},
+         }) {
+        std::vector<std::string> args = {"text", pipe, "-o", output};
+        if (c.force) args.push_back("--force");
+        const pid_t child = start(args);
+        const int writer = open(pipe.c_str(), O_WRONLY);
+        ASSERT_GE(writer, 0);
+        ASSERT_EQ(write(writer, "new\n", 4), 4);
+        ASSERT_TRUE(temporary_file_appears(dir.path(), "o.htm"));
+        c.appear();
+        const auto appeared = kinds_in(dir.path());
+        const std::string bytes = fs::is_regular_file(output) ? read_file(output) : "";
+        close(writer);
+        const Outcome run = finish(child);
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_EQ(run.out, pipe + " -> " + output + ": " + c.sentence + "\n");
+        EXPECT_EQ(fs::symlink_status(output).type(), appeared.at("o.htm")) << c.what;
+        if (fs::is_regular_file(output)) {
+            EXPECT_EQ(read_file(output), bytes) << c.what;
+        }
+        fs::remove(output);
+        EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"other.txt", "slow.txt"})) << c.what;
+    }
+}
+
+// A replaced page keeps its group and its owner where the run may set them
+// (root may), and its set-group-ID bit; a set-user-ID bit is not kept.
+TEST_F(Cli, AReplacedPageKeepsItsOwnerGroupAndSetGroupIdBit)
+{
+    const std::string input = dir.write("a.txt", "new\n");
+    const std::string output = dir.file("m.htm");
+    struct Case {
+        mode_t before;
+        mode_t after;
+    };
+    for (const Case& c : {Case{02640, 02640}, Case{04750, 0750}}) {
+        velmora::test::write_file(output, "old");
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(output.c_str(), 65534, 65534), 0) << "nobody's";
+        }
+        ASSERT_EQ(chmod(output.c_str(), c.before), 0);
+        struct stat old {};
+        ASSERT_EQ(stat(output.c_str(), &old), 0);
+        const Outcome run = velmora({"text", input, "-o", output, "--force"});
+        EXPECT_EQ(run.status, 0) << run.out;
+        struct stat now {};
+        ASSERT_EQ(stat(output.c_str(), &now), 0);
+        EXPECT_NE(read_file(output).find("new\r\n"), std::string::npos);
+        EXPECT_EQ(now.st_mode & 07777, c.after);
+        EXPECT_EQ(now.st_uid, old.st_uid);
+        EXPECT_EQ(now.st_gid, old.st_gid);
+    }
+}
+
+// Standard input and output count as files of the run: one that is also a
+// file the run reads or writes refuses the run before anything is written.
+// A page for standard output still goes to the end of a file there.
+TEST_F(Cli, StandardStreamsThatAreFilesOfTheRunRefuseIt)
+{
+    const std::string text = dir.write("in.txt", "text\n");
+    const std::string page = dir.write("in.htm", "old page");
+    struct Case {
+        std::vector<std::string> args;
+        std::string standard_input;   // "" for /dev/null
+        std::string standard_output;  // "" for the log
+        std::string refusal;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"text", "-", "-o", text, "--force"}, text, "",
+              "- -> " + text + ": The output file is one of the files read (standard input)"},
+             {{"text", text, "-o", "-"}, "", text,
+              text + " -> -: The output file is one of the files read (" + text + ")"},
+             {{"text", text, "-o", "/dev/stdout", "--force"}, "", text,
+              text + " -> /dev/stdout: The output file is one of the files read (" + text + ")"},
+             {{"code", "-", "-o", "-"}, text, text,
+              "- -> -: The output file is one of the files read (standard input)"},
+             {{"text", text, "--force"}, "", text, "Standard output is one of the files read (" + text + ")"},
+             {{"text", text, "--force"}, "", page, text + " -> " + page + ": The output file is standard output"},
+         }) {
+        Start how;
+        if (!c.standard_input.empty()) how.standard_input = c.standard_input;
+        how.standard_output = c.standard_output;
+        const auto before = snapshot(dir.path());
+        const Outcome run = velmora(c.args, how);
+        EXPECT_EQ(run.status, 2) << c.refusal;
+        EXPECT_EQ(run.err, c.refusal + "; nothing was written.\n");
+        EXPECT_EQ(snapshot(dir.path()), before) << c.refusal;
+    }
+
+    Start appending;
+    appending.standard_output = dir.write("log.txt", "before\n");
+    const Outcome run = velmora({"text", text, "-o", "-"}, appending);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string log = read_file(dir.file("log.txt"));
+    EXPECT_TRUE(log.starts_with("before\n\r\n<html>")) << log;
+    EXPECT_NE(log.find("text\r\n"), std::string::npos);
+}
+
+// Outcome lines that cannot be written fail the run, as coreutils do; the
+// page, which is whole, stays.
+TEST_F(Cli, OutcomeLinesThatCannotBeWrittenFailTheRun)
+{
+    const std::string input = dir.write("a.txt", "A\n");
+    Start full;
+    full.standard_output = "/dev/full";
+    Outcome run = velmora({"text", input}, full);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Could not write to standard output.\n");
+    EXPECT_TRUE(read_file(dir.file("a.htm")).ends_with("</html>\r\n\r\n"));
+
+    run = velmora({"--help"}, full);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Could not write to standard output.\n");
+}
+
+// A pipe whose ends close when it goes.
+class Pipe {
+public:
+    Pipe()
+    {
+        if (pipe2(ends_, O_CLOEXEC) != 0) ends_[0] = ends_[1] = -1;
+    }
+    ~Pipe()
+    {
+        close_reading();
+        close_writing();
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    int reading() const { return ends_[0]; }
+    int writing() const { return ends_[1]; }
+    void close_reading() { close_end(0); }
+    void close_writing() { close_end(1); }
+
+private:
+    void close_end(int end)
+    {
+        if (ends_[end] >= 0) close(ends_[end]);
+        ends_[end] = -1;
+    }
+    int ends_[2];
+};
+
+bool write_all(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::string read_all(int file)
+{
+    std::string bytes;
+    char buffer[1 << 16];
+    for (ssize_t got; (got = read(file, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    return bytes;
+}
+
+// A pipe on standard input is read as it comes, and a pipe on standard
+// output takes the page as it is made: its first lines arrive while the
+// input is still open, and nothing is in the temporary folder then. A pipe
+// is read as Windows-1252 by the automatic rule.
+TEST_F(Cli, APipeToAPipeStreamsThePage)
+{
+    Pipe input;
+    Pipe output;
+    Start how;
+    how.input_descriptor = input.reading();
+    how.output_descriptor = output.writing();
+    const pid_t child = start({"text", "-", "-o", "-"}, how);
+    input.close_reading();
+    output.close_writing();
+
+    std::atomic<bool> first_lines_read{false};
+    std::thread writer([&] {
+        std::string text = "Caf\xC3\xA9\n";
+        for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + " of a long mail\n";
+        write_all(input.writing(), text);
+        first_lines_read.wait(false);
+        input.close_writing();
+    });
+    // Only a page that waits for the end of its input keeps this waiting.
+    pollfd readable{output.reading(), POLLIN, 0};
+    char first[4096];
+    const ssize_t got = poll(&readable, 1, 60000) == 1 ? read(output.reading(), first, sizeof first) : 0;
+    const bool nothing_copied = fs::is_empty(scratch.path());
+    first_lines_read = true;
+    first_lines_read.notify_one();
+    const std::string page = std::string(first, static_cast<std::size_t>(std::max<ssize_t>(got, 0))) +
+                             read_all(output.reading());
+    writer.join();
+    const Outcome run = finish(child);
+
+    EXPECT_GT(got, 0) << "the page's first lines came before the input ended";
+    EXPECT_TRUE(nothing_copied);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "- -> -: Conversion successful.\n");
+    EXPECT_NE(page.find("<title>stdout</title>"), std::string::npos);
+    EXPECT_NE(page.find("Caf&Atilde;&copy;"), std::string::npos);
+    EXPECT_NE(page.find("line 19999 of a long mail"), std::string::npos);
+}
+
+// A regular file on standard input is read in place, through a name of its
+// own: the standard input it shares with this test is not moved on. A list
+// numbered from its first item reads its input twice, which a pipe cannot,
+// so such a pipe is copied first.
+TEST_F(Cli, StandardInputIsReadInPlaceUnlessItMustBeReadTwice)
+{
+    const std::string items = dir.write("items.txt", "12. Apples\n13. Pears\n");
+    const std::string output = dir.file("list.htm");
+    const std::string numbered = "\r\n<ol start=\"12\">\r\n<li>Apples\r\n<li>Pears\r\n</ol>\r\n";
+    const std::string bulleted = "\r\n<ul type=\"disc\">\r\n<li>Apples\r\n<li>Pears\r\n</ul>\r\n";
+    struct Case {
+        std::string what;
+        bool pipe;
+        std::vector<std::string> options;
+        std::string page;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a file", false, {"--ordered"}, numbered},
+             {"a pipe read twice", true, {"--ordered"}, numbered},
+             {"a pipe", true, {}, bulleted},
+         }) {
+        std::vector<std::string> args = {"list", "-", "--split", "numerals", "-o", output};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        Pipe pipe;
+        const int file = open(items.c_str(), O_RDONLY | O_CLOEXEC);
+        Start how;
+        how.input_descriptor = file;
+        if (c.pipe) {
+            ASSERT_TRUE(write_all(pipe.writing(), read_file(items)));
+            pipe.close_writing();
+            how.input_descriptor = pipe.reading();
+        }
+        const Outcome run = velmora(args, how);
+        EXPECT_EQ(run.status, 0) << c.what << ": " << run.out;
+        EXPECT_EQ(read_file(output), c.page) << c.what;
+        if (!c.pipe) {
+            EXPECT_EQ(lseek(file, 0, SEEK_CUR), 0) << "read in place";
+        }
+        close(file);
+        fs::remove(output);
+        EXPECT_TRUE(fs::is_empty(scratch.path())) << c.what;
+    }
 }
 
 TEST_F(Cli, AReplacedPageKeepsItsPermissionsAndAReadOnlyPageIsKept)
