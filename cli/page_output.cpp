@@ -1,11 +1,11 @@
 #include "page_output.h"
 
+#include "files/durable_files.h"
 #include "outcomes/result_captions.h"
 #include "standard_streams.h"
 #include "temporary_folder.h"
 #include "velm62.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -29,27 +29,6 @@ Outcome convert_into(const std::string& page, const PageConversion& convert)
     std::error_code error;
     if (!outcome.succeeded && outcome.output_failed && fs::exists(page, error)) return not_written();
     return outcome;
-}
-
-// Whether the file's bytes are on the disk; a late write error shows here.
-bool synced(const std::string& path)
-{
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return false;
-    const bool synced = ::fsync(file) == 0;
-    ::close(file);
-    return synced;
-}
-
-// Makes a name just given in the folder last too. The page's bytes are on
-// the disk already, so this is done where it can be: not in a folder that
-// cannot be read, nor on a file system that cannot sync one.
-void sync_folder(const std::string& folder)
-{
-    const int opened = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0) return;
-    ::fsync(opened);
-    ::close(opened);
 }
 
 // A page nobody may write is read-only, also to a user who could override
@@ -141,7 +120,7 @@ Outcome write_page(const std::string& output, bool force, LeftoverFolders& lefto
     if (!temporary.made()) return not_opened();
     const Outcome outcome = convert_into(temporary.file(), convert);
     if (!outcome.succeeded) return outcome;
-    if (!synced(temporary.file())) return not_written();
+    if (!sync_file(temporary.file())) return not_written();
     if (force) {
         if (auto refusal = refusal_to_replace(temporary.file(), output)) return *refusal;
     }

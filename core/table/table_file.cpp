@@ -1,5 +1,6 @@
 #include "table/table_file.h"
 
+#include "files/durable_files.h"
 #include "text/windows1252.h"
 
 #include <algorithm>
@@ -13,13 +14,6 @@
 #include <system_error>
 #include <utility>
 #include <vector>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace velmora {
 
@@ -332,29 +326,6 @@ struct FileCloser {
 
 std::string system_reason(int error) { return std::generic_category().message(error); }
 
-// Whether what was written to the file is on the disk.
-bool synced(std::FILE* file)
-{
-    if (std::fflush(file) != 0) return false;
-#ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
-#else
-    return ::fsync(::fileno(file)) == 0;
-#endif
-}
-
-// Makes a name just given in the folder last too, where the system can: the
-// file's bytes are on the disk already.
-void sync_folder(const std::filesystem::path& folder)
-{
-#ifndef _WIN32
-    const int opened = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0) return;
-    ::fsync(opened);
-    ::close(opened);
-#endif
-}
-
 // A name for the temporary file that is unlikely to be taken; taken names
 // are tried again.
 std::string temporary_name()
@@ -446,7 +417,7 @@ bool SaveTableFile(const std::string& path, const TableFile& table)
     if (!file) return false;
 
     // The file reaches the disk before it takes the name, and its name after.
-    bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() && synced(file.get());
+    bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() && sync_file(file.get());
     written = std::fclose(file.release()) == 0 && written;
     if (written && replaces) fs::permissions(temporary, earlier.permissions(), error);
     if (written) {
