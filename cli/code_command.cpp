@@ -18,6 +18,7 @@ CLI::App* CodeCommand::add_to(CLI::App& app)
         ->transform(whole_number(1, 8))
         ->capture_default_str();
     encoding.add_to(*command);
+    page_encoding.add_to(*command, true);
     command->callback([this] { files.check(); });
     return command;
 }
@@ -25,7 +26,8 @@ CLI::App* CodeCommand::add_to(CLI::App& app)
 int CodeCommand::run() const
 {
     return convert_each(files, {}, [&](const Job&, const ConversionFiles& file) {
-        const int code = velm62::code_to_html({file.input, file.page, margin_spaces, spaces_per_tab, encoding.value()});
+        const int code = velm62::code_to_html({file.input, file.page, margin_spaces, spaces_per_tab, encoding.value(),
+                                               page_encoding.of_converted_page()});
         return Outcome{made_page(Converter::code_to_html, code), code_to_html_result_caption(code),
                        code == VELM62_OUTPUT_NOT_OPENED};
     });

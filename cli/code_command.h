@@ -3,12 +3,14 @@
 
 #include "conversion_runner.h"
 #include "encoding_option.h"
+#include "page_encoding_option.h"
 
 namespace velmora::cli {
 
 struct CodeCommand {
     FileOptions files;
     EncodingOption encoding;
+    PageEncodingOption page_encoding;
     int margin_spaces = 4;
     int spaces_per_tab = 4;
 

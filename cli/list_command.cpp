@@ -49,6 +49,7 @@ CLI::App* ListCommand::add_to(CLI::App& app)
     command->add_flag("--wrapper", add_wrapper, "Write a minimal HTML page around the list");
     command->add_flag("--center", center, "Centre the list");
     encoding.add_to(*command);
+    page_encoding.add_to(*command, true);
     command->callback([this] { check(); });
     return command;
 }
@@ -96,9 +97,12 @@ int ListCommand::run() const
         request.source = numbered ? velm62::ItemSource::numbered : velm62::ItemSource::blank;
         request.number_of_items = number_of_items;
         request.start_number = start_number;
+        // A blank list is made from no file.
+        request.page_encoding = page_encoding.of_page_of_no_file();
         return run_jobs({Job{"", files.output}}, {}, {.force = files.force}, convert);
     }
     request.source = velm62::ItemSource::file;
+    request.page_encoding = page_encoding.of_converted_page();
     // Numbered items read the first item's number before the list.
     const bool reads_twice = ordered && request.separation == velm62::ItemSeparation::numerals;
     return convert_each(files, {}, convert, reads_twice);

@@ -3,6 +3,7 @@
 
 #include "conversion_runner.h"
 #include "encoding_option.h"
+#include "page_encoding_option.h"
 
 #include <string>
 
@@ -11,6 +12,7 @@ namespace velmora::cli {
 struct ListCommand {
     FileOptions files;
     EncodingOption encoding;
+    PageEncodingOption page_encoding;
     bool ordered = false;
     std::string style;        // a name of the list's kind; its default when empty
     int separation = 0;       // lines, blank, numerals, asterisks

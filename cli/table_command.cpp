@@ -34,7 +34,15 @@ CLI::App* TableCommand::add_to(CLI::App& app)
     command->add_option("--cellspacing", cell_spacing, "Cell spacing in pixels")
         ->check(number_or_none(0, 100))
         ->capture_default_str();
+    CLI::Option* csv_option =
+        command->add_flag("--csv", csv,
+                          "Read the data as CSV, as spreadsheets save it: a field in double quotes may hold the "
+                          "separator, \"\" for a quote and line breaks; every field's text is escaped, backslashes "
+                          "mean nothing, and every row gets as many cells as the longest");
+    command->add_flag("--header-row", header_row, "With --csv: the first record's cells are the table's headings")
+        ->needs(csv_option);
     encoding.add_to(*command);
+    page_encoding.add_to(*command, true);
     command->callback([this] { files.check(); });
     return command;
 }
@@ -56,6 +64,9 @@ int TableCommand::run() const
     request.cell_padding = read_number_or_none(cell_padding);
     request.cell_spacing = read_number_or_none(cell_spacing);
     request.encoding = encoding.value();
+    request.page_encoding = page_encoding.of_converted_page();
+    request.csv = csv;
+    request.header_row = header_row;
 
     return convert_each(files, {}, [&](const Job&, const ConversionFiles& file) {
         velm62::DataToTableRequest r = request;

@@ -3,6 +3,7 @@
 
 #include "conversion_runner.h"
 #include "encoding_option.h"
+#include "page_encoding_option.h"
 
 #include <string>
 
@@ -11,6 +12,9 @@ namespace velmora::cli {
 struct TableCommand {
     FileOptions files;
     EncodingOption encoding;
+    PageEncodingOption page_encoding;
+    bool csv = false;
+    bool header_row = false;
     int separator = ',';
     int padding_spaces = 2;
     bool add_wrapper = false;

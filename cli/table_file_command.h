@@ -3,11 +3,13 @@
 #pragma once
 
 #include "conversion_runner.h"
+#include "page_encoding_option.h"
 
 namespace velmora::cli {
 
 struct TableFileCommand {
     FileOptions files;
+    PageEncodingOption page_encoding;
 
     CLI::App* add_to(CLI::App& app);
     int run() const;

@@ -17,6 +17,7 @@ CLI::App* TemplateCommand::add_to(CLI::App& app)
         ->check(file_name());
     command->add_option("--title", title, "Page title");
     page.add_to(*command);
+    page_encoding.add_to(*command, false);
     command->add_flag("-f,--force", force,
                       "Replace the output file if it exists, keeping its permissions, owner and group (not a "
                       "read-only one, nor anything but a regular file)");
@@ -27,8 +28,10 @@ int TemplateCommand::run() const
 {
     const RunOptions options{.force = force};
     return run_jobs({Job{"", output}}, page.files_read(), options, [&](const Job&, const ConversionFiles& file) {
-        const int code = velm62::text_to_html({utf8_to_windows1252(title), "", file.page, page.header, page.footer,
-                                               page.text_colour, page.background_colour});
+        velm62::TextToHtmlRequest request{utf8_to_windows1252(title), "", file.page, page.header, page.footer,
+                                          page.text_colour, page.background_colour};
+        request.page_encoding = page_encoding.of_page_of_no_file();
+        const int code = velm62::text_to_html(request);
         return Outcome{made_page(Converter::html_template, code), template_result_caption(code),
                        code == VELM62_OUTPUT_NOT_OPENED};
     });

@@ -1,6 +1,7 @@
 // velmora template: writes an HTML page template.
 #pragma once
 
+#include "page_encoding_option.h"
 #include "page_options.h"
 
 #include <string>
@@ -11,6 +12,7 @@ struct TemplateCommand {
     std::string output;
     std::string title;
     PageOptions page;
+    PageEncodingOption page_encoding;
     bool force = false;
 
     CLI::App* add_to(CLI::App& app);

@@ -13,6 +13,7 @@ CLI::App* TextCommand::add_to(CLI::App& app)
     files.add_to(*command, "Text files to convert");
     page.add_to(*command);
     encoding.add_to(*command);
+    page_encoding.add_to(*command, true);
     command->callback([this] { files.check(); });
     return command;
 }
@@ -21,9 +22,9 @@ int TextCommand::run() const
 {
     return convert_each(files, page.files_read(), [&](const Job&, const ConversionFiles& file) {
         // A converted text's page is titled with its own file name.
-        const int code =
-            velm62::text_to_html({std::string(velm62::file_name_part(file.page)), file.input, file.page, page.header,
-                                  page.footer, page.text_colour, page.background_colour, encoding.value()});
+        const int code = velm62::text_to_html({std::string(velm62::file_name_part(file.page)), file.input, file.page,
+                                               page.header, page.footer, page.text_colour, page.background_colour,
+                                               encoding.value(), page_encoding.of_converted_page()});
         return Outcome{made_page(Converter::text_to_html, code), text_to_html_result_caption(code),
                        code == VELM62_OUTPUT_NOT_OPENED};
     });

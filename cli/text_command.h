@@ -3,6 +3,7 @@
 
 #include "conversion_runner.h"
 #include "encoding_option.h"
+#include "page_encoding_option.h"
 #include "page_options.h"
 
 namespace velmora::cli {
@@ -10,6 +11,7 @@ namespace velmora::cli {
 struct TextCommand {
     FileOptions files;
     EncodingOption encoding;
+    PageEncodingOption page_encoding;
     PageOptions page;
 
     CLI::App* add_to(CLI::App& app);

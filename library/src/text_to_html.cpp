@@ -1,5 +1,6 @@
 #include "text_to_html.h"
 
+#include "character_tables.h"
 #include "file_io.h"
 #include "linking.h"
 #include "mail_header.h"
@@ -16,17 +17,46 @@ namespace {
 constexpr std::size_t text_line_limit = 4095;
 constexpr std::size_t rule_length = 10;
 
+// Text with each numeric character reference "&#N;" of a character that
+// Windows-1252 lacks turned into the markers of a decoded character, which a
+// UTF-8 page writes as the character.
+std::string with_reference_markers(std::string_view text)
+{
+    std::string marked;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i + 2;
+        char32_t c = 0;
+        if (text.compare(i, 2, "&#") == 0) {
+            while (end < text.size() && end - i < 9 && text[end] >= '0' && text[end] <= '9')
+                c = c * 10 + static_cast<char32_t>(text[end++] - '0');
+        }
+        if (end > i + 2 && end < text.size() && text[end] == ';' && c >= 0x100 && windows1252_byte(c) < 0) {
+            marked += reference_start;
+            marked.append(text.substr(i + 2, end - i - 2));
+            marked += reference_end;
+            i = end + 1;
+        } else {
+            marked += text[i++];
+        }
+    }
+    return marked;
+}
+
 void write_standard_head(OutputFile& out, const TextToHtmlRequest& request, bool template_mode)
 {
     out.write("\n<html>\n<head>\n");
     out.write_charset_declaration();
     out.write("<title>");
     // A converted text's page is titled with a file's name, which a UTF-8
-    // page takes as it stands.
-    if (out.is_utf8() && !template_mode)
-        out.write_name(request.title);
-    else
+    // page takes as it stands; a template's title is Windows-1252 text, whose
+    // references to characters Windows-1252 lacks a UTF-8 page writes as the
+    // characters.
+    if (!out.is_utf8())
         out.write(request.title);
+    else if (template_mode)
+        out.write_copied(with_reference_markers(request.title), true);
+    else
+        out.write_name(request.title);
     out.write("</title>\n<meta name=\"DESCRIPTION\" content=\"\">\n<meta name=\"KEYWORDS\" content=\"\">"
               "\n</head>\n\n<body bgcolor=\"");
     out.write(request.background_colour.empty() ? "#E0FFFF" : request.background_colour);

@@ -51,6 +51,7 @@ struct Start {
     int input_descriptor = -1;               // standard input instead of the file, such as a pipe
     int output_descriptor = -1;              // standard output instead of the log
     std::string standard_output;             // a file standard output appends to, instead of the log
+    std::string locale = "C";                // LC_ALL: pages made from no file follow it
 };
 
 // Every file under a folder, hidden ones too, with its bytes ("/" for a folder).
@@ -100,6 +101,7 @@ protected:
         setrlimit(RLIMIT_CORE, &no_core_files);
         signal(SIGXFSZ, SIG_IGN);
         setenv("TMPDIR", temporary.c_str(), 1);
+        setenv("LC_ALL", how.locale.c_str(), 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -687,10 +689,12 @@ TEST_F(Cli, ReadsInputsInTheChosenEncoding)
         std::vector<std::string> option;
         int32_t flags;
     };
-    const std::vector<Choice> choices = {{{}, VELM62_INPUT_AUTOMATIC},
-                                         {{"--encoding", "auto"}, VELM62_INPUT_AUTOMATIC},
-                                         {{"--encoding", "utf-8"}, VELM62_INPUT_UTF8},
-                                         {{"--encoding", "windows-1252"}, 0}};
+    // Pages follow their files, as VELM62_PAGE_UTF8_FROM_UNICODE chooses.
+    const int32_t follow = VELM62_PAGE_UTF8_FROM_UNICODE;
+    const std::vector<Choice> choices = {{{}, VELM62_INPUT_AUTOMATIC | follow},
+                                         {{"--encoding", "auto"}, VELM62_INPUT_AUTOMATIC | follow},
+                                         {{"--encoding", "utf-8"}, VELM62_INPUT_UTF8 | follow},
+                                         {{"--encoding", "windows-1252"}, follow}};
     for (const Command& command : commands) {
         for (const Choice& choice : choices) {
             std::vector<std::string> args = {command.name, input, "-o", dir.file("cli/page.htm"), "--force"};
@@ -707,7 +711,87 @@ TEST_F(Cli, ReadsInputsInTheChosenEncoding)
         EXPECT_NE(wrong.err.find("auto, utf-8 or windows-1252"), std::string::npos) << wrong.err;
     }
     velmora({"text", input, "-o", dir.file("auto.htm")});
-    EXPECT_NE(read_file(dir.file("auto.htm")).find("Caf&eacute; cr&egrave;me &#151; &#345;"), std::string::npos);
+    EXPECT_NE(read_file(dir.file("auto.htm")).find("Caf&eacute; cr&egrave;me &#151; \xC5\x99"), std::string::npos);
+    velmora({"text", input, "-o", dir.file("1252.htm"), "--page-encoding", "windows-1252"});
+    EXPECT_NE(read_file(dir.file("1252.htm")).find("Caf&eacute; cr&egrave;me &#151; &#345;"), std::string::npos);
+}
+
+// Which encoding each command's page gets: a converter's follows its files,
+// a page made from no file (a template, a blank list, a table design) the
+// locale; --page-encoding chooses either way.
+TEST_F(Cli, PagesGetTheEncodingOfTheirFilesOrOfTheLocale)
+{
+    const std::string utf8 = dir.write("utf8.txt", "x \xC5\x99,1\n");
+    const std::string windows1252 = dir.write("w.txt", "x \x96,1\n");
+    const std::string design = dir.write("d.tbl", velmora::table_file_text(sample_table("")));
+    const std::string declared = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // written to page.htm
+        std::string locale;
+        std::string fragment;  // in the page
+        bool utf8;             // the page is UTF-8 and declared (or a fragment without a head)
+    };
+    for (const Case& c : std::vector<Case>{
+             {"text from UTF-8", {"text", utf8}, "C", "x \xC5\x99,1", true},
+             {"text forced Windows-1252", {"text", utf8, "--page-encoding", "windows-1252"}, "C", "x &#345;,1", false},
+             {"text from Windows-1252", {"text", windows1252}, "C.UTF-8", "x \x96,1", false},
+             {"text forced UTF-8", {"text", windows1252, "--page-encoding", "utf-8"}, "C", "x \xE2\x80\x93,1", true},
+             {"code from UTF-8", {"code", utf8}, "C", "x \xC5\x99,1", true},
+             {"list from UTF-8", {"list", utf8, "--wrapper"}, "C", "x \xC5\x99,1", true},
+             {"table from UTF-8", {"table", utf8, "--wrapper"}, "C", "x \xC5\x99", true},
+             {"table fragment from UTF-8", {"table", utf8}, "C", "x \xC5\x99", false},
+             {"template on C", {"template", "--title", "Caf\xC3\xA9"}, "C", "<title>Caf\xE9</title>", false},
+             {"template on UTF-8", {"template", "--title", "Caf\xC3\xA9"}, "C.UTF-8", "<title>Caf\xC3\xA9</title>",
+              true},
+             {"template forced Windows-1252",
+              {"template", "--title", "Caf\xC3\xA9", "--page-encoding", "windows-1252"},
+              "C.UTF-8",
+              "<title>Caf\xE9</title>",
+              false},
+             {"blank list on UTF-8", {"list", "--items", "2", "--wrapper"}, "C.UTF-8", "<li>", true},
+             {"blank list on C", {"list", "--items", "2", "--wrapper"}, "C", "<li>", false},
+             {"design on C", {"tbl", design}, "C", "Caf\xE9", false},
+             {"design on UTF-8", {"tbl", design}, "C.UTF-8", "Caf\xC3\xA9", true},
+         }) {
+        std::vector<std::string> args = c.args;
+        const std::string page = dir.file("page.htm");
+        if (args[0] == "template")
+            args.insert(args.begin() + 1, page);
+        else
+            args.insert(args.end(), {"-o", page});
+        args.push_back("--force");
+        Start how;
+        how.locale = c.locale;
+        const Outcome run = velmora(args, how);
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+        const std::string written = read_file(page);
+        EXPECT_NE(written.find(c.fragment), std::string::npos) << c.name << ": " << written;
+        const bool has_head = written.find("<head>") != std::string::npos;
+        EXPECT_EQ(written.find(declared) != std::string::npos, c.utf8 && has_head) << c.name;
+    }
+    const Outcome wrong = velmora({"text", utf8, "--page-encoding", "latin-1"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(velmora({"tbl", "--help"}).out.find("--page-encoding"), std::string::npos);
+}
+
+// A spreadsheet's CSV: quoted separators, quotes, line breaks and markup,
+// with its first row as the headings.
+TEST_F(Cli, TableReadsCsvWithAHeaderRow)
+{
+    const std::string data = dir.write("export.csv", "Name,Note\r\n\"Smith, John\",\"say \"\"hi\"\"\r\n<b>\"\r\n");
+    const Outcome run = velmora({"table", data, "--csv", "--header-row", "--padding", "0"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, data + " -> " + dir.file("export.htm") + ": HTML written for a table with 2 rows and 2 columns.\n");
+    EXPECT_NE(read_file(dir.file("export.htm"))
+                  .find("<thead>\r\n<tr><th>Name</th>\r\n<th>Note</th>\r\n</tr>\r\n</thead>\r\n<tbody>\r\n"
+                        "<tr><td>Smith, John</td>\r\n<td>say &quot;hi&quot;<br>\r\n&lt;b&gt;</td>\r\n</tr>\r\n"
+                        "</tbody>"),
+              std::string::npos)
+        << read_file(dir.file("export.htm"));
+    const Outcome without_csv = velmora({"table", data, "--header-row"});
+    EXPECT_EQ(without_csv.status, 2);
+    EXPECT_NE(without_csv.err.find("--csv"), std::string::npos) << without_csv.err;
 }
 
 // Waits until a hidden temporary folder in the folder holds the named file.

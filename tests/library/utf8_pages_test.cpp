@@ -229,6 +229,13 @@ TEST(Utf8PagesOfText, TemplateTitleAndNames)
     ASSERT_EQ(velm62::text_to_html(request), 0);
     EXPECT_NE(read_file(output).find("<title>Caf\xC3\xA9 \xE2\x82\xAC</title>"), std::string::npos);
 
+    // A character the title's Windows-1252 lacks, as a numeric reference,
+    // is the character again; other references stay.
+    request.title = "&#10003; &#233; &#1 &#99999999;";
+    ASSERT_EQ(velm62::text_to_html(request), 0);
+    EXPECT_NE(read_file(output).find("<title>\xE2\x9C\x93 &#233; &#1 &#99999999;</title>"), std::string::npos)
+        << read_file(output);
+
 #if !defined(_WIN32)
     // File names on Windows are in the ANSI code page, not UTF-8.
     const std::string code_page = dir.file("code.htm");
