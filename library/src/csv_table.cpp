@@ -236,10 +236,13 @@ public:
         cell_written_ = true;
     }
 
+    // A line break inside a field; the next line of a data cell starts with
+    // the padding as the first did.
     void line_break()
     {
         if (!cell_open_) open_cell(' ');
         out_.write_pieces("<br>\r\n");
+        if (!in_header_) out_.write_bytes(padding_);
         cell_written_ = true;
     }
 

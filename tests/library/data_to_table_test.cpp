@@ -194,6 +194,13 @@ TEST(DataToTable, FileErrors)
 
 // The data read as CSV: quoted fields, escaped text, a header row and rows
 // made as long as the longest record.
+DataToTableRequest padded()
+{
+    DataToTableRequest r = csv();
+    r.padding_spaces = 1;
+    return r;
+}
+
 DataToTableRequest padded_and_centred()
 {
     DataToTableRequest r = csv(true);
@@ -241,6 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                 2, 2},
         TableCase{"HeaderRowAlone", csv(true), "Name,Age\n",
                 "<thead>\n<tr><th>Name</th>\n<th>Age</th>\n</tr>\n</thead>\n<tbody>\n</tbody>\n", 1, 2},
+        TableCase{"PaddingAfterALineBreak", padded(), "\"one\ntwo\"\n",
+                  "<tr><td>&nbsp;one<br>\n&nbsp;two&nbsp;</td>\n</tr>\n", 1, 1},
         TableCase{"PaddingCentringAndColour", padded_and_centred(), "H,\"\"\nx,5\n",
                 "<thead>\n<tr><th><font color=\"#102030\">H</font></th>\n"
                 "<th><font color=\"#102030\">&nbsp;</font></th>\n</tr>\n</thead>\n<tbody>\n"
