@@ -19,7 +19,10 @@ CLI::App* CodeCommand::add_to(CLI::App& app)
         ->capture_default_str();
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);
-    command->callback([this] { files.check(); });
+    command->callback([this] {
+        files.read_standard_input_when_none_named();
+        files.check();
+    });
     return command;
 }
 
@@ -29,7 +32,7 @@ int CodeCommand::run() const
         const int code = velm62::code_to_html({file.input, file.page, margin_spaces, spaces_per_tab, encoding.value(),
                                                page_encoding.of_converted_page()});
         return Outcome{made_page(Converter::code_to_html, code), code_to_html_result_caption(code),
-                       code == VELM62_OUTPUT_NOT_OPENED};
+                       code == VELM62_OUTPUT_NOT_OPENED, code == VELM62_INPUT_NOT_OPENED};
     });
 }
 

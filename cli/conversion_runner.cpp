@@ -1,5 +1,6 @@
 #include "conversion_runner.h"
 
+#include "failure_reasons.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
 #include "shown_text.h"
@@ -14,6 +15,7 @@
 #include <iostream>
 #include <optional>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -43,22 +45,27 @@ Outcome run_job(const Job& job, const RunOptions& options, LeftoverFolders& left
             const std::string folder = temporary_files_folder();
             leftovers.remove_once_in(folder);
             copy.emplace(folder, "stdin");
-            if (!copy->made() || !copy_standard_input_to(copy->file()))
-                return {false, file_error_caption(VELM62_INPUT_NOT_OPENED)};
+            if (!copy->made()) return {false, with_reason(file_error_caption(VELM62_INPUT_NOT_OPENED), copy->error())};
+            if (!copy_standard_input_to(copy->file()))
+                return {false, with_reason(file_error_caption(VELM62_INPUT_NOT_OPENED), errno)};
             input = copy->file();
         }
     }
-    return write_page(job.output, options.force, leftovers,
-                      [&](const std::string& page) { return convert(job, {input, page, messages}); });
+    Outcome outcome = write_page(job.output, options.force, leftovers,
+                                 [&](const std::string& page) { return convert(job, {input, page, messages}); });
+    // The library says only that the input did not open; the system says why.
+    if (outcome.input_failed) outcome.sentence = with_reason(outcome.sentence, read_error(input));
+    return outcome;
 }
 
 } // namespace
 
 void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool inputs_required)
 {
-    CLI::Option* input_option =
-        command.add_option("INPUT", inputs, inputs_help + "; - reads standard input")->check(file_name());
-    if (inputs_required) input_option->required();
+    inputs_required_ = inputs_required;
+    command.add_option("INPUT", inputs, inputs_help + "; - reads standard input (also when none is named and "
+                                                      "standard input is not a terminal)")
+        ->check(file_name());
     CLI::Option* single =
         command.add_option("-o,--output", output, "Output file (for one input); - writes to standard output")
             ->check(file_name());
@@ -77,8 +84,14 @@ void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool
         ->capture_default_str();
 }
 
+void FileOptions::read_standard_input_when_none_named()
+{
+    if (inputs.empty() && ::isatty(STDIN_FILENO) == 0) inputs.push_back("-");
+}
+
 void FileOptions::check() const
 {
+    if (inputs_required_ && inputs.empty()) throw CLI::RequiredError("INPUT");
     if (!output.empty() && inputs.size() > 1)
         throw CLI::ValidationError("--output", "takes one input file; use --out-dir for several");
     if (!out_dir.empty() && std::find(inputs.begin(), inputs.end(), "-") != inputs.end())
@@ -121,16 +134,17 @@ int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_re
 
     const bool page_to_standard_output =
         std::any_of(jobs.begin(), jobs.end(), [](const Job& job) { return job.output == "-"; });
-    std::ostream& messages = page_to_standard_output ? std::cerr : std::cout;
+    std::ostream no_messages(nullptr);
+    std::ostream& messages = options.quiet ? no_messages : page_to_standard_output ? std::cerr : std::cout;
     const bool one_at_a_time = std::any_of(jobs.begin(), jobs.end(), uses_a_standard_stream);
     const std::size_t threads =
         one_at_a_time ? 1 : std::min<std::size_t>(static_cast<std::size_t>(options.jobs_at_once), jobs.size());
     LeftoverFolders leftovers;
     std::atomic<bool> all_written{true};
-    work_in_order(jobs.size(), threads, messages,
-                  [&](std::size_t index, std::ostream& lines) {
+    work_in_order(jobs.size(), threads, messages, std::cerr,
+                  [&](std::size_t index, std::ostream& lines, std::ostream& failures) {
                       const Outcome outcome = run_job(jobs[index], options, leftovers, lines, convert);
-                      print_outcome(lines, jobs[index], outcome.sentence);
+                      print_outcome(outcome.succeeded ? lines : failures, jobs[index], outcome.sentence);
                       if (!outcome.succeeded) all_written = false;
                   });
     return all_written ? 0 : 1;
@@ -141,7 +155,7 @@ int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_re
 {
     std::vector<Job> jobs;
     for (const std::string& input : files.inputs) jobs.push_back({input, files.output_for(input)});
-    return run_jobs(jobs, also_read, {files.force, files.jobs_at_once(), reads_input_twice}, convert);
+    return run_jobs(jobs, also_read, {files.force, files.jobs_at_once(), reads_input_twice, files.quiet}, convert);
 }
 
 } // namespace velmora::cli

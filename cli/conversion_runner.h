@@ -3,8 +3,10 @@
 // a file it reads or write one output twice, 1 for an unreadable header or
 // footer), then writes each page completely or not at all and prints each
 // file's outcome as one line, in the order of the files also when several
-// are converted at once. The lines go to standard output, or to standard
-// error when a page goes there.
+// are converted at once. The lines of pages written go to standard output,
+// or to standard error when a page goes there, and are left out when quiet;
+// the lines of failures, with the system's reason where it has one, go to
+// standard error.
 #pragma once
 
 #include "page_output.h"
@@ -40,12 +42,17 @@ struct FileOptions {
     std::string out_dir;  // else beside each input
     bool force = false;
     int jobs = 1;  // files converted at once; 0 for one per processor core
+    bool quiet = false;  // no lines for pages written
 
     // Adds INPUT..., -o/--output, --out-dir, --force and -j/--jobs to a command.
     void add_to(CLI::App& command, const std::string& inputs_help, bool inputs_required = true);
 
-    // Refuses --output with more than one input, and standard input with
-    // --out-dir.
+    // With no input named, standard input is the input unless it is a
+    // terminal, as in a pipe.
+    void read_standard_input_when_none_named();
+
+    // Refuses a run without inputs where they are required, --output with
+    // more than one input, and standard input with --out-dir.
     void check() const;
 
     // The output for an input: --output when given; standard output for
@@ -56,6 +63,9 @@ struct FileOptions {
     // --jobs, with 0 taken as the number of processor cores (at most
     // most_jobs_at_once).
     int jobs_at_once() const;
+
+private:
+    bool inputs_required_ = true;
 };
 
 // How a run goes, besides its jobs.
@@ -65,6 +75,7 @@ struct RunOptions {
     // The conversion goes back to the start of its input, which it cannot do
     // in a pipe.
     bool reads_input_twice = false;
+    bool quiet = false;  // no lines for pages written
 };
 
 // Runs the jobs, up to jobs_at_once of them at a time, and returns the exit

@@ -50,7 +50,10 @@ CLI::App* ListCommand::add_to(CLI::App& app)
     command->add_flag("--center", center, "Centre the list");
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);
-    command->callback([this] { check(); });
+    command->callback([this] {
+        if (number_of_items == 0) files.read_standard_input_when_none_named();
+        check();
+    });
     return command;
 }
 
@@ -90,7 +93,7 @@ int ListCommand::run() const
         r.output = file.page;
         const int result = velm62::data_to_list(r);
         return Outcome{made_page(Converter::data_to_list, result), list_result_caption(result, ordered),
-                       result == VELM62_OUTPUT_NOT_OPENED};
+                       result == VELM62_OUTPUT_NOT_OPENED, result == VELM62_INPUT_NOT_OPENED};
     };
 
     if (number_of_items > 0) {

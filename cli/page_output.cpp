@@ -1,11 +1,13 @@
 #include "page_output.h"
 
+#include "failure_reasons.h"
 #include "files/durable_files.h"
 #include "outcomes/result_captions.h"
 #include "standard_streams.h"
 #include "temporary_folder.h"
 #include "velm62.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -17,18 +19,25 @@ namespace velmora::cli {
 
 namespace {
 
-Outcome not_opened() { return {false, file_error_caption(VELM62_OUTPUT_NOT_OPENED), true}; }
-Outcome not_written() { return {false, "Could not write output file.", true}; }
+// The failures of the page, with the system's reason, an error number.
+Outcome not_opened(int error)
+{
+    return {false, with_reason(file_error_caption(VELM62_OUTPUT_NOT_OPENED), error), true};
+}
+Outcome not_written(int error) { return {false, with_reason("Could not write output file.", error), true}; }
 Outcome skipped() { return {false, "Output file exists; skipped (use --force to replace it)."}; }
 
 // Runs the conversion; a page that was created but failed could not be
-// written to the end.
+// written to the end. The library gives no reason for a failed page: the
+// error number its failing call left is the reason.
 Outcome convert_into(const std::string& page, const PageConversion& convert)
 {
+    errno = 0;
     const Outcome outcome = convert(page);
-    std::error_code error;
-    if (!outcome.succeeded && outcome.output_failed && fs::exists(page, error)) return not_written();
-    return outcome;
+    const int error = errno;
+    if (outcome.succeeded || !outcome.output_failed) return outcome;
+    std::error_code ignored;
+    return fs::exists(page, ignored) ? not_written(error) : not_opened(error);
 }
 
 // A page nobody may write is read-only, also to a user who could override
@@ -82,8 +91,8 @@ std::optional<Outcome> refusal_to_replace(const std::string& page, const std::st
     if (::lstat(output.c_str(), &existing) != 0) return std::nullopt;
     if (auto refusal = refusal_of_special_file(output)) return refusal;
     if (!S_ISREG(existing.st_mode)) return std::nullopt;  // a link, replaced itself
-    if (read_only(output, existing)) return not_opened();
-    if (!keep_owner_and_mode(page, existing)) return not_written();
+    if (read_only(output, existing)) return not_opened(EACCES);
+    if (!keep_owner_and_mode(page, existing)) return not_written(errno);
     return std::nullopt;
 }
 
@@ -93,9 +102,9 @@ Outcome write_to_standard_output(LeftoverFolders& leftovers, const PageConversio
     const std::string folder = temporary_files_folder();
     leftovers.remove_once_in(folder);
     const TemporaryFolder temporary(folder, "stdout");
-    if (!temporary.made()) return not_opened();
+    if (!temporary.made()) return not_opened(temporary.error());
     const Outcome outcome = convert_into(temporary.file(), convert);
-    if (outcome.succeeded && !copy_to_standard_output(temporary.file())) return not_written();
+    if (outcome.succeeded && !copy_to_standard_output(temporary.file())) return not_written(errno);
     return outcome;
 }
 
@@ -107,20 +116,20 @@ Outcome write_page(const std::string& output, bool force, LeftoverFolders& lefto
 
     const fs::path target(output);
     const std::string name = target.filename().string();
-    if (name.empty() || name == "." || name == "..") return not_opened();
+    if (name.empty() || name == "." || name == "..") return not_opened(EISDIR);
     if (auto refusal = refusal_of_special_file(output)) return *refusal;
     struct stat existing {};
     const bool exists = ::lstat(output.c_str(), &existing) == 0;
     if (exists && !force) return skipped();
-    if (exists && S_ISREG(existing.st_mode) && read_only(output, existing)) return not_opened();
+    if (exists && S_ISREG(existing.st_mode) && read_only(output, existing)) return not_opened(EACCES);
 
     const std::string folder = target.parent_path().string();
     leftovers.remove_once_in(folder);
     TemporaryFolder temporary(folder, name);
-    if (!temporary.made()) return not_opened();
+    if (!temporary.made()) return not_opened(temporary.error());
     const Outcome outcome = convert_into(temporary.file(), convert);
     if (!outcome.succeeded) return outcome;
-    if (!sync_file(temporary.file())) return not_written();
+    if (!sync_file(temporary.file())) return not_written(errno);
     if (force) {
         if (auto refusal = refusal_to_replace(temporary.file(), output)) return *refusal;
     }
@@ -130,7 +139,7 @@ Outcome write_page(const std::string& output, bool force, LeftoverFolders& lefto
     case TemporaryFolder::Move::target_exists:
         return skipped();
     case TemporaryFolder::Move::failed:
-        return not_opened();
+        return not_opened(temporary.error());
     }
     sync_folder(folder);
     return outcome;

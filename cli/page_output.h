@@ -12,11 +12,13 @@ namespace velmora::cli {
 
 // The outcome of one conversion: whether it succeeded and its sentence;
 // output_failed marks a failure of the page itself (the library's "output
-// not opened", which also stands for a failed write).
+// not opened", which also stands for a failed write), input_failed an input
+// that could not be opened.
 struct Outcome {
     bool succeeded;
     std::string sentence;
     bool output_failed = false;
+    bool input_failed = false;
 };
 
 // Converts into the named file, which already carries the page's name.
@@ -29,7 +31,8 @@ using PageConversion = std::function<Outcome(const std::string& page)>;
 // not a read-only one, and the page keeps the replaced file's permissions,
 // set-group-ID bit, group and owner (these two where the process may set
 // them); a symbolic link is replaced by the page, its target never written.
-// Without force a page that appears while the run goes on is kept.
+// Without force a page that appears while the run goes on is kept. A
+// failure of the page gives the system's reason after its sentence.
 Outcome write_page(const std::string& output, bool force, LeftoverFolders& leftovers, const PageConversion& convert);
 
 } // namespace velmora::cli

@@ -1,13 +1,11 @@
 #include "run_checks.h"
 
+#include "failure_reasons.h"
 #include "shown_text.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <map>
 #include <optional>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,13 +151,9 @@ std::string conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFil
 
 std::string unreadable(const NamedFile& file)
 {
-    const int opened = ::open(file.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    int reason = opened < 0 ? errno : 0;
-    struct stat status {};
-    if (opened >= 0 && ::fstat(opened, &status) == 0 && S_ISDIR(status.st_mode)) reason = EISDIR;
-    if (opened >= 0) ::close(opened);
-    if (reason == 0) return {};
-    return "Could not read the " + file.role + " " + shown_name(file.path) + ": " + std::strerror(reason) +
+    const int error = read_error(file.path);
+    if (error == 0) return {};
+    return "Could not read the " + file.role + " " + shown_name(file.path) + ": " + system_reason(error) +
            "; nothing was written.";
 }
 

@@ -44,8 +44,10 @@ std::string command_word_problem(const CLI::App& app, int argc, char** argv)
 int run_command(int argc, char** argv)
 {
     CLI::App app{"velmora: turns ordinary files into HTML"};
-    app.set_version_flag("--version", "velmora " VELMORA_VERSION);
+    app.set_version_flag("-V,--version", "velmora " VELMORA_VERSION);
     app.require_subcommand(1);
+    bool quiet = false;
+    app.add_flag("-q,--quiet", quiet, "Print nothing for pages written; failures are still printed");
 
     TextCommand text;
     TemplateCommand page_template;
@@ -59,6 +61,8 @@ int run_command(int argc, char** argv)
     CLI::App* list_command = list.add_to(app);
     CLI::App* table_command = table.add_to(app);
     CLI::App* table_file_command = table_file.add_to(app);
+    // -q may also follow the command word.
+    for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) command->fallthrough();
     // Set once the commands are added, so that they do not inherit it.
     app.footer("Every page is written completely or not at all, and never over a file the run reads. "
                "Exit status: 0 when every page was written, 1 when any was not, 2 for wrong usage "
@@ -73,6 +77,8 @@ int run_command(int argc, char** argv)
         }
         return app.exit(error) == 0 ? 0 : 2;
     }
+    text.files.quiet = code.files.quiet = list.files.quiet = table.files.quiet = table_file.files.quiet =
+        page_template.quiet = quiet;
     if (text_command->parsed()) return text.run();
     if (template_command->parsed()) return page_template.run();
     if (code_command->parsed()) return code.run();

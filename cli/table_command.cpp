@@ -43,7 +43,10 @@ CLI::App* TableCommand::add_to(CLI::App& app)
         ->needs(csv_option);
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);
-    command->callback([this] { files.check(); });
+    command->callback([this] {
+        files.read_standard_input_when_none_named();
+        files.check();
+    });
     return command;
 }
 
@@ -75,7 +78,7 @@ int TableCommand::run() const
         const velm62::DataToTableResult result = velm62::data_to_table(r);
         return Outcome{made_page(Converter::data_to_table, result.code),
                        table_result_caption(result.code, result.size.rows, result.size.columns),
-                       result.code == VELM62_OUTPUT_NOT_OPENED};
+                       result.code == VELM62_OUTPUT_NOT_OPENED, result.code == VELM62_INPUT_NOT_OPENED};
     });
 }
 

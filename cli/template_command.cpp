@@ -26,7 +26,7 @@ CLI::App* TemplateCommand::add_to(CLI::App& app)
 
 int TemplateCommand::run() const
 {
-    const RunOptions options{.force = force};
+    const RunOptions options{.force = force, .quiet = quiet};
     return run_jobs({Job{"", output}}, page.files_read(), options, [&](const Job&, const ConversionFiles& file) {
         velm62::TextToHtmlRequest request{utf8_to_windows1252(title), "", file.page, page.header, page.footer,
                                           page.text_colour, page.background_colour};

@@ -14,6 +14,7 @@ struct TemplateCommand {
     PageOptions page;
     PageEncodingOption page_encoding;
     bool force = false;
+    bool quiet = false;
 
     CLI::App* add_to(CLI::App& app);
     int run() const;

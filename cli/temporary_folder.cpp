@@ -137,9 +137,10 @@ int make_locked_folder(std::string& folder, std::string& lock, std::string& file
         std::copy(folder.begin(), folder.end(), file.begin());
         const int descriptor = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (descriptor < 0) {
-            const bool removed = errno == ENOENT;
+            const int error = errno;
             ::rmdir(folder.c_str());
-            if (removed) continue;
+            if (error == ENOENT) continue;
+            errno = error;
             return -1;
         }
         // Where the file system has no locks the folder stays unlocked; no
@@ -182,7 +183,10 @@ TemporaryFolder::TemporaryFolder(const std::string& parent, const std::string& f
     const SignalsHeld held;
     std::size_t index = 0;
     while (index < slots.size() && !take(slots[index], free_slot)) ++index;
-    if (index == slots.size()) return;
+    if (index == slots.size()) {
+        error_ = EMFILE;
+        return;
+    }
     Slot& slot = slots[index];
     if (ending) {
         // A signal is ending the program; its handler may be waiting for this slot.
@@ -191,6 +195,7 @@ TemporaryFolder::TemporaryFolder(const std::string& parent, const std::string& f
     }
     const int descriptor = make_locked_folder(folder, lock, file);
     if (descriptor < 0) {
+        error_ = errno;
         slot.state = free_slot;
         return;
     }
@@ -212,6 +217,7 @@ TemporaryFolder::Move TemporaryFolder::move_file_to(const std::string& target, b
     const SignalsHeld held;
     const Move move = replace ? (::rename(file_.c_str(), target.c_str()) == 0 ? Move::moved : Move::failed)
                               : move_without_replacing(file_.c_str(), target.c_str());
+    if (move == Move::failed) error_ = errno;
     if (move == Move::moved) remove();
     return move;
 }

@@ -36,6 +36,8 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     bool made() const { return !folder_.empty(); }
+    // Why the folder was not made, or the file not moved: an error number.
+    int error() const { return error_; }
     // The path of the file in the folder (the file is not created).
     const std::string& file() const { return file_; }
 
@@ -53,6 +55,7 @@ private:
     std::string file_;
     std::string lock_;
     int lock_descriptor_ = -1;
+    int error_ = 0;
     std::size_t slot_ = 0;  // where the signal handler finds the folder
 };
 

@@ -14,7 +14,10 @@ CLI::App* TextCommand::add_to(CLI::App& app)
     page.add_to(*command);
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);
-    command->callback([this] { files.check(); });
+    command->callback([this] {
+        files.read_standard_input_when_none_named();
+        files.check();
+    });
     return command;
 }
 
@@ -26,7 +29,7 @@ int TextCommand::run() const
                                                page.header, page.footer, page.text_colour, page.background_colour,
                                                encoding.value(), page_encoding.of_converted_page()});
         return Outcome{made_page(Converter::text_to_html, code), text_to_html_result_caption(code),
-                       code == VELM62_OUTPUT_NOT_OPENED};
+                       code == VELM62_OUTPUT_NOT_OPENED, code == VELM62_INPUT_NOT_OPENED};
     });
 }
 

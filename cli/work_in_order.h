@@ -9,12 +9,15 @@
 
 namespace velmora::cli {
 
-// What one piece of work prints goes to text.
-using PieceOfWork = std::function<void(std::size_t index, std::ostream& text)>;
+// What one piece of work prints goes to out and err, as the program's
+// standard output and standard error.
+using PieceOfWork = std::function<void(std::size_t index, std::ostream& out, std::ostream& err)>;
 
-// Does work(i, text) for every i below count, on up to `threads` threads at
-// once, and prints to out what each piece wrote, in the order of i. With one
-// thread the pieces are done in turn and write to out itself.
-void work_in_order(std::size_t count, std::size_t threads, std::ostream& out, const PieceOfWork& work);
+// Does work(i, ...) for every i below count, on up to `threads` threads at
+// once, and prints to out and err what each piece wrote to each, in the
+// order of i. With one thread the pieces are done in turn and write to out
+// and err themselves.
+void work_in_order(std::size_t count, std::size_t threads, std::ostream& out, std::ostream& err,
+                   const PieceOfWork& work);
 
 } // namespace velmora::cli

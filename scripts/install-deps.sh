@@ -15,6 +15,8 @@ packages=(
   # The manual pages, the Debian package, and the checks of both and of the
   # desktop entry and metadata
   help2man man-db dpkg-dev file lintian desktop-file-utils appstream
+  # The test of the shell completions runs bash's and fish's
+  bash-completion fish
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -47,6 +48,7 @@ struct Outcome {
 // How a run is started besides its arguments.
 struct Start {
     std::string standard_input = "/dev/null";
+    bool terminal_input = false;             // standard input is a terminal instead of the file
     rlim_t file_size_limit = RLIM_INFINITY;  // bytes; a write past it fails as on a full disk
     int input_descriptor = -1;               // standard input instead of the file, such as a pipe
     int output_descriptor = -1;              // standard output instead of the log
@@ -67,6 +69,25 @@ std::map<std::string, std::string> snapshot(const fs::path& folder)
     return files;
 }
 
+// Opens a pipe for writing once the run reads it; -1 when it never does.
+int writer_of(const std::string& pipe)
+{
+    for (int i = 0; i < 1000; ++i) {
+        const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) return writer;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+}
+
+// A new pseudo-terminal's terminal end, or -1.
+int open_terminal()
+{
+    const int controller = posix_openpt(O_RDWR | O_NOCTTY);
+    if (controller < 0 || grantpt(controller) != 0 || unlockpt(controller) != 0) return -1;
+    return open(ptsname(controller), O_RDWR | O_NOCTTY);
+}
+
 class Cli : public testing::Test {
 protected:
     // Starts velmora with its standard output and error going to files, and
@@ -85,8 +106,9 @@ protected:
 
         const pid_t child = fork();
         if (child != 0) return child;
-        const int in_file =
-            how.input_descriptor >= 0 ? how.input_descriptor : open(how.standard_input.c_str(), O_RDONLY);
+        const int in_file = how.terminal_input         ? open_terminal()
+                            : how.input_descriptor >= 0 ? how.input_descriptor
+                                                        : open(how.standard_input.c_str(), O_RDONLY);
         int out_file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (how.output_descriptor >= 0) out_file = how.output_descriptor;
         if (!how.standard_output.empty()) out_file = open(how.standard_output.c_str(), O_WRONLY | O_APPEND);
@@ -184,8 +206,9 @@ TEST_F(Cli, ManyInputsIntoAFolderWithOneFailure)
     fs::create_directory(dir.path() / "web");
     const Outcome run = velmora({"text", a, missing, "--out-dir", dir.file("web"), "--text-color", "#00ff00"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, a + " -> " + dir.file("web/a.htm") + ": Conversion successful.\n" + missing + " -> " +
-                           dir.file("web/missing.htm") + ": Could not open input file.\n");
+    EXPECT_EQ(run.out, a + " -> " + dir.file("web/a.htm") + ": Conversion successful.\n");
+    EXPECT_EQ(run.err, missing + " -> " + dir.file("web/missing.htm") +
+                           ": Could not open input file. (No such file or directory)\n");
     EXPECT_NE(read_file(dir.file("web/a.htm")).find("text=\"#00FF00\""), std::string::npos);
     EXPECT_FALSE(fs::exists(dir.file("web/missing.htm")));
 }
@@ -202,13 +225,84 @@ TEST_F(Cli, RefusesABadColourBeforeWritingAnything)
     }
 }
 
+// Each failure line says why, after its sentence, on standard error, for
+// every converter; the lines of pages written stay on standard output.
+TEST_F(Cli, FailuresGoToStandardErrorWithTheSystemsReason)
+{
+    const std::string folder = dir.file("folder.txt");
+    fs::create_directory(folder);
+    const std::string missing = dir.file("missing.txt");
+    const std::string good = dir.write("good.txt", "a,1\n");
+    struct Case {
+        std::string command;
+        std::string input;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"text", missing, "No such file or directory"}, Case{"code", folder, "Is a directory"},
+                          Case{"list", missing, "No such file or directory"}, Case{"table", folder, "Is a directory"}}) {
+        const std::string pages = dir.file(c.command);
+        fs::create_directory(pages);
+        const Outcome run = velmora({c.command, good, c.input, "--out-dir", pages});
+        EXPECT_EQ(run.status, 1) << c.command;
+        EXPECT_EQ(run.out.find(c.input), std::string::npos) << c.command << ": " << run.out;
+        EXPECT_NE(run.out.find(good), std::string::npos) << c.command << ": " << run.out;
+        EXPECT_TRUE(run.err.ends_with(": Could not open input file. (" + c.reason + ")\n")) << c.command << ": " << run.err;
+    }
+}
+
+// -q leaves out the lines of pages written, before or after the command
+// word; failures are still printed.
+TEST_F(Cli, QuietPrintsOnlyFailures)
+{
+    const std::string a = dir.write("a.txt", "A\n");
+    const std::string missing = dir.file("missing.txt");
+    Outcome run = velmora({"-q", "text", a, missing});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, missing + " -> " + dir.file("missing.htm") +
+                           ": Could not open input file. (No such file or directory)\n");
+    EXPECT_TRUE(fs::exists(dir.file("a.htm")));
+
+    run = velmora({"template", dir.file("t.htm"), "--quiet"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+    run = velmora({"tbl", "--quiet", dir.file("none.tbl")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("none.tbl"), std::string::npos) << run.err;
+}
+
+// With no input named, standard input that is not a terminal is read as
+// "-" is: the page goes to standard output, or to -o.
+TEST_F(Cli, ReadsStandardInputWhenNoInputIsNamed)
+{
+    const std::string items = dir.write("items.txt", "milk\nbread\n");
+    Start from_file;
+    from_file.standard_input = items;
+    Outcome run = velmora({"list"}, from_file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "\r\n<ul type=\"disc\">\r\n<li>milk\r\n<li>bread\r\n</ul>\r\n");
+
+    const std::string pipe = dir.file("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Start from_pipe;
+    from_pipe.standard_input = pipe;
+    const pid_t child = start({"code", "-o", dir.file("code.htm")}, from_pipe);
+    const int writer = writer_of(pipe);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, "a < b\n", 6), 6);
+    close(writer);
+    run = finish(child);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(read_file(dir.file("code.htm")).find("a &lt; b"), std::string::npos);
+}
+
 TEST_F(Cli, ReplacesAnExistingOutputOnlyWithForce)
 {
     const std::string input = dir.write("a.txt", "new\n");
     const std::string output = dir.write("a.htm", "old");
     Outcome run = velmora({"text", input});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, input + " -> " + output + ": Output file exists; skipped (use --force to replace it).\n");
+    EXPECT_EQ(run.err, input + " -> " + output + ": Output file exists; skipped (use --force to replace it).\n");
     EXPECT_EQ(read_file(output), "old");
 
     run = velmora({"text", input, "--force"});
@@ -301,7 +395,7 @@ TEST_F(Cli, FailedConversionLeavesNoPartialPageAndKeepsTheOldOne)
     const std::string html = dir.write("h.txt", "text\n<html>\n");
     Outcome run = velmora({"text", html});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, html + " -> " + dir.file("h.htm") +
+    EXPECT_EQ(run.err, html + " -> " + dir.file("h.htm") +
                            ": Input file contains \"<HTML>\" so appears to be HTML, not text. No output file "
                            "created.\n");
     EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"h.txt"}));
@@ -347,7 +441,8 @@ TEST_F(Cli, OutputInAMissingFolder)
     const std::string input = dir.write("a.txt", "A\n");
     const Outcome run = velmora({"text", input, "-o", dir.file("nowhere/a.htm")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, input + " -> " + dir.file("nowhere/a.htm") + ": Could not open output file.\n");
+    EXPECT_EQ(run.err,
+              input + " -> " + dir.file("nowhere/a.htm") + ": Could not open output file. (No such file or directory)\n");
 }
 
 TEST_F(Cli, WritesATemplateWithAUnicodeTitle)
@@ -372,7 +467,13 @@ TEST_F(Cli, Usage)
     run = velmora({"nonsense"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "Unknown command nonsense; " + commands);
-    EXPECT_EQ(velmora({"text"}).status, 2);
+    Start at_a_terminal;
+    at_a_terminal.terminal_input = true;
+    for (const char* command : {"text", "code", "list", "table", "tbl"}) {
+        run = velmora({command}, at_a_terminal);
+        EXPECT_EQ(run.status, 2) << command;
+        EXPECT_NE(run.err.find("INPUT"), std::string::npos) << command << ": " << run.err;
+    }
 
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"text", "a.txt", "-o", ""},
@@ -395,9 +496,11 @@ TEST_F(Cli, Usage)
     EXPECT_NE(help.out.find("text"), std::string::npos);
     EXPECT_NE(help.out.find("template"), std::string::npos);
 
-    const Outcome version = velmora({"--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_NE(version.out.find("velmora "), std::string::npos);
+    for (const char* flag : {"--version", "-V"}) {
+        const Outcome version = velmora({flag});
+        EXPECT_EQ(version.status, 0) << flag;
+        EXPECT_TRUE(version.out.starts_with("velmora ")) << flag << ": " << version.out;
+    }
 }
 
 TEST_F(Cli, CodeWithMarginAndTabs)
@@ -432,7 +535,7 @@ TEST_F(Cli, AListWithoutItemsIsNotWrittenAnEmptyTableIs)
     const std::string empty = dir.write("empty.txt", "\n\n");
     Outcome run = velmora({"list", empty});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, empty + " -> " + dir.file("empty.htm") + ": No list items found in input file.\n");
+    EXPECT_EQ(run.err, empty + " -> " + dir.file("empty.htm") + ": No list items found in input file.\n");
     EXPECT_FALSE(fs::exists(dir.file("empty.htm")));
     EXPECT_NE(velmora({"list", "--help"}).out.find("No list items found in input file."), std::string::npos);
 
@@ -545,7 +648,7 @@ TEST_F(Cli, TblReplacesAnExistingOutputOnlyWithForce)
     const std::string output = dir.write("t.htm", "old");
     Outcome run = velmora({"tbl", input});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, input + " -> " + output + ": Output file exists; skipped (use --force to replace it).\n");
+    EXPECT_EQ(run.err, input + " -> " + output + ": Output file exists; skipped (use --force to replace it).\n");
     EXPECT_EQ(read_file(output), "old");
 
     run = velmora({"tbl", input, "--force"});
@@ -581,7 +684,7 @@ TEST_F(Cli, TblReportsADamagedOrMissingTableFileInOneLineAndWritesNothing)
         const Outcome run = velmora({"tbl", input});
         EXPECT_EQ(run.status, 1) << c.name;
         const std::string output = fs::path(input).replace_extension(".htm").string();
-        EXPECT_EQ(run.out, input + " -> " + output + ": Error when attempting to load table: " + reason + "\n");
+        EXPECT_EQ(run.err, input + " -> " + output + ": Error when attempting to load table: " + reason + "\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), c.exists ? 1 : 0)
             << c.name << ": no output and no temporary file";
     }
@@ -589,7 +692,6 @@ TEST_F(Cli, TblReportsADamagedOrMissingTableFileInOneLineAndWritesNothing)
 
 TEST_F(Cli, TblUsage)
 {
-    EXPECT_EQ(velmora({"tbl"}).status, 2);
     const Outcome two_outputs = velmora({"tbl", "a.tbl", "b.tbl", "-o", "x.htm"});
     EXPECT_EQ(two_outputs.status, 2);
     EXPECT_NE(two_outputs.err.find("--out-dir"), std::string::npos) << two_outputs.err;
@@ -806,17 +908,6 @@ bool temporary_file_appears(const fs::path& folder, const std::string& name)
     return false;
 }
 
-// Opens a pipe for writing once the run reads it; -1 when it never does.
-int writer_of(const std::string& pipe)
-{
-    for (int i = 0; i < 1000; ++i) {
-        const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0) return writer;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return -1;
-}
-
 // The run is stopped while it reads from a pipe that stays open: while the
 // page is being written, while standard input is being copied, and while
 // several pages are written at once.
@@ -986,7 +1077,7 @@ TEST_F(Cli, AnOutputThatIsNotARegularFileIsNeverReplaced)
             if (force) args.push_back("--force");
             const Outcome run = velmora(args);
             EXPECT_EQ(run.status, 1) << c.output;
-            EXPECT_EQ(run.out, input + " -> " + dir.file(c.output) + ": Could not open output file. It is " + c.kind +
+            EXPECT_EQ(run.err, input + " -> " + dir.file(c.output) + ": Could not open output file. It is " + c.kind +
                                    ", not a regular file.\n");
             EXPECT_EQ(kinds_in(dir.path()), before) << c.output;
         }
@@ -994,7 +1085,7 @@ TEST_F(Cli, AnOutputThatIsNotARegularFileIsNeverReplaced)
 
     const Outcome run = velmora({"text", input, "-o", "/dev/null"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.err,
               input + " -> /dev/null: Could not open output file. It is a character device, not a regular file.\n");
     struct stat null {};
     ASSERT_EQ(stat("/dev/null", &null), 0);
@@ -1027,7 +1118,7 @@ TEST_F(Cli, AnOutputThatAppearsDuringTheRunIsCheckedAgainBeforeTheMove)
                   velmora::test::write_file(output, "PRECIOUS");
                   fs::permissions(output, fs::perms::owner_read);
               },
-              "Could not open output file."},
+              "Could not open output file. (Permission denied)"},
              {"a FIFO", true, [&] { mkfifo(output.c_str(), 0600); },
               "Could not open output file. It is a FIFO, not a regular file."},
          }) {
@@ -1044,7 +1135,7 @@ TEST_F(Cli, AnOutputThatAppearsDuringTheRunIsCheckedAgainBeforeTheMove)
         close(writer);
         const Outcome run = finish(child);
         EXPECT_EQ(run.status, 1) << c.what;
-        EXPECT_EQ(run.out, pipe + " -> " + output + ": " + c.sentence + "\n");
+        EXPECT_EQ(run.err, pipe + " -> " + output + ": " + c.sentence + "\n");
         EXPECT_EQ(fs::symlink_status(output).type(), appeared.at("o.htm")) << c.what;
         if (fs::is_regular_file(output)) {
             EXPECT_EQ(read_file(output), bytes) << c.what;
@@ -1294,7 +1385,7 @@ TEST_F(Cli, AReplacedPageKeepsItsPermissionsAndAReadOnlyPageIsKept)
     fs::permissions(read_only, fs::perms::owner_read | fs::perms::group_read);
     run = velmora({"text", input, "-o", read_only, "--force"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, input + " -> " + read_only + ": Could not open output file.\n");
+    EXPECT_EQ(run.err, input + " -> " + read_only + ": Could not open output file. (Permission denied)\n");
     EXPECT_EQ(read_file(read_only), "read-only page");
     EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.htm", "a.txt", "b.htm"}));
 }
@@ -1348,7 +1439,7 @@ TEST_F(Cli, APageThatCannotBeWrittenWhollyIsAFailureAndTheOldPageStays)
         full.push_back("--force");
         const Outcome run = velmora(full, small_disk);
         EXPECT_EQ(run.status, 1) << args[0];
-        EXPECT_TRUE(run.out.ends_with(output + ": Could not write output file.\n")) << run.out;
+        EXPECT_TRUE(run.err.ends_with(output + ": Could not write output file. (File too large)\n")) << run.err;
         EXPECT_EQ(read_file(output), "old page");
         EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"big.tbl", "big.txt", "out.htm"}));
     }
@@ -1356,7 +1447,7 @@ TEST_F(Cli, APageThatCannotBeWrittenWhollyIsAFailureAndTheOldPageStays)
     // A page for standard output passes the limit there.
     const Outcome run = velmora({"text", input, "-o", "-"}, small_disk);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, input + " -> -: Could not write output file.\n");
+    EXPECT_EQ(run.err, input + " -> -: Could not write output file. (File too large)\n");
     EXPECT_TRUE(fs::is_empty(scratch.path()));
 }
 
@@ -1373,7 +1464,7 @@ TEST_F(Cli, TheLongestValidNameIsWritten)
     const std::string too_long = dir.file(stem + "n.htm");
     run = velmora({"code", input, "-o", too_long});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, input + " -> " + too_long + ": Could not open output file.\n");
+    EXPECT_EQ(run.err, input + " -> " + too_long + ": Could not open output file. (File name too long)\n");
     EXPECT_EQ(files_in_dir(), (std::vector<std::string>{stem + ".htm", stem + ".txt"}));
 }
 

@@ -1,0 +1,20 @@
+// The system's reason for a failure, as an outcome line gives it after its
+// sentence: "Could not open input file. (No such file or directory)".
+#pragma once
+
+#include <string>
+
+namespace velmora::cli {
+
+// The system's words for an error number ("Permission denied").
+std::string system_reason(int error);
+
+// The sentence with the system's reason after it in brackets; the sentence
+// alone when error is 0 (no reason known).
+std::string with_reason(const std::string& sentence, int error);
+
+// Why the file cannot be opened for reading, as an error number: that of
+// open(), or EISDIR for a folder; 0 when it can.
+int read_error(const std::string& path);
+
+} // namespace velmora::cli
