@@ -1,6 +1,8 @@
-# Run by cpack once it has installed each component into its staging folder:
-# adds to each package's dependencies the packages of the shared libraries
-# that its programs and libraries link, as dpkg-shlibdeps names them.
+# Run by cpack once it has installed each component into its staging folder
+# (its binaries stripped already), for the programs and libraries of each
+# package: removes the compilers' notes that Debian's packages leave out
+# (.comment, .note), and adds to the package's dependencies the packages of
+# the shared libraries they link, as dpkg-shlibdeps names them.
 cmake_policy(VERSION 3.25)
 foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   set(root ${CPACK_TEMPORARY_DIRECTORY}/${component})
@@ -17,6 +19,11 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   if(NOT binaries)
     continue()
   endif()
+
+  foreach(binary IN LISTS binaries)
+    execute_process(COMMAND ${CPACK_VELMORA_STRIP} --remove-section=.comment --remove-section=.note ${binary}
+      COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
 
   # dpkg-shlibdeps reads the package's debian/control, which may be empty.
   file(WRITE ${root}/debian/control "")
