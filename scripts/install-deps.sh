@@ -12,9 +12,10 @@ packages=(
   # The Windows build of the library, the component and the command line,
   # and Wine to run its 64-bit tests
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix googletest wine64
-  # The manual pages, the Debian package, and the checks of both and of the
-  # desktop entry and metadata
-  help2man man-db dpkg-dev file lintian desktop-file-utils appstream
+  # The manual pages, the Debian packages, and the checks of both (lintian,
+  # hardening-check from devscripts) and of the desktop entry, the table
+  # files' type and the metadata
+  help2man man-db dpkg-dev file lintian devscripts desktop-file-utils shared-mime-info appstream
   # The test of the shell completions runs bash's and fish's
   bash-completion fish
 )

@@ -42,6 +42,8 @@ public:
     // false), sets the title and every start value, places the window, shows
     // it and restores the remembered file names.
     bool start();
+    // Shows the Table Creator with the design of a table file (velm877 FILE).
+    void open_table_file(const QString& path);
 
     // Program text n.
     QString GetProgramText(int n) const { return program_texts.text(n, blnStartupCompleted); }

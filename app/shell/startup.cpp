@@ -86,6 +86,12 @@ bool MainWindow::start()
     return true;
 }
 
+void MainWindow::open_table_file(const QString& path)
+{
+    SSTab1->setCurrentIndex(tab_of(Tool::table_creator));
+    table_creator_->load_file(path);
+}
+
 void MainWindow::fill_start_values()
 {
     fill(code_options_.cboMarginSpaces, {"0", "1", "2", "3", "4", "5", "6", "7", "8"}, 4);

@@ -74,6 +74,10 @@ public:
     // saved, No gives true, Cancel false.
     bool may_discard_design();
 
+    // Shows the design of a table file, as Load does after its dialog; a file
+    // that cannot be read is reported and leaves the design as it was.
+    void load_file(const QString& path);
+
 private:
     // The size lists, the place markers and the copy dialog's targets.
     void read_table_size();

@@ -56,6 +56,12 @@ void TableCreator::load_table()
         window_.focus_tab_strip();
         return;
     }
+    load_file(path);
+    window_.focus_tab_strip();
+}
+
+void TableCreator::load_file(const QString& path)
+{
     // The file is read whole before anything of it is shown, so a file that
     // fails leaves the design on the tab as it was.
     const auto loaded = LoadTableFile(file_name(path));
@@ -67,7 +73,6 @@ void TableCreator::load_table()
                            MessageIcon::none, MessageButtons::ok);
     }
     DrawTable();
-    window_.focus_tab_strip();
 }
 
 void TableCreator::new_table()

@@ -6,7 +6,8 @@ set -eu
 PATH=$(dirname "$1"):$PATH
 if [ "$2" != --help ]; then exec velmora "$2"; fi
 
-velmora --help
+# The help's first line, the program's summary, is the page's NAME line.
+velmora --help | sed -n '/^Usage: /,$p'
 printf '\n*Commands*\n\n'
 for command in $(velmora --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z]*\) .*/\1/p'); do
   # The usage line heads the command; its description, options and notes

@@ -4,7 +4,8 @@
 # sample and expects the page that the installed velmora writes for it.
 # Usage: c_caller.sh pkg-config|cmake-package CMAKE PREFIX LIBDIR SAMPLE WORK_FOLDER [FLAGS]
 # FLAGS are the flags the library was built with (a sanitizer's runtime must
-# come first in the program).
+# come first in the program). For files unpacked from the packages, PREFIX is
+# their /usr and PKG_CONFIG_SYSROOT_DIR the folder they were unpacked into.
 . "$(dirname "$0")/checks.sh"
 way=$1 cmake=$2 prefix=$3 libdir=$4 sample=$5 work=$6 flags=${7:-}
 source_folder=$(cd "$(dirname "$0")/c_caller" && pwd)

@@ -1,7 +1,10 @@
 #!/bin/sh
-# The desktop entry, icon and AppStream metadata as installed: valid for the
-# desktop's and AppStream's own checkers, naming the installed program and
-# icon, and the metadata giving this version.
+# The desktop entry, icon, table file type and AppStream metadata as
+# installed: valid for the desktop's, shared-mime-info's and AppStream's own
+# checkers, the entry naming the installed program and icon and opening
+# table files, *.tbl files of their own type, and the metadata giving this
+# version, the licence, and screenshots that are the installed user guides'
+# pictures.
 # Usage: desktop_files.sh PREFIX VERSION
 . "$(dirname "$0")/checks.sh"
 prefix=$1 version=$2
@@ -12,9 +15,27 @@ desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
 appstreamcli validate --no-net "$metadata" || fail "appstreamcli rejects $metadata"
 
 value() { sed -n "s/^$1=//p" "$entry"; }
-[ -x "$prefix/bin/$(value Exec)" ] || fail "the entry starts '$(value Exec)', which is not in $prefix/bin"
+[ "$(value Exec)" = "velm877 %f" ] || fail "the entry starts '$(value Exec)', not 'velm877 %f'"
+[ -x "$prefix/bin/velm877" ] || fail "the entry starts velm877, which is not in $prefix/bin"
+[ "$(value MimeType)" = "application/x-velmora-table;" ] || fail "the entry opens '$(value MimeType)'"
 icon=$prefix/share/icons/hicolor/scalable/apps/$(value Icon).svg
 file --brief "$icon" | grep -q 'SVG' || fail "the entry's icon $icon is not an SVG image"
 grep -q "<launchable type=\"desktop-id\">velm877.desktop</launchable>" "$metadata" ||
   fail "the metadata does not launch velm877.desktop"
 grep -q "<release version=\"$version\"" "$metadata" || fail "the metadata does not give the release $version"
+grep -q "<project_license>MIT</project_license>" "$metadata" || fail "the metadata does not give the licence MIT"
+images=$(sed -n 's|.*<image>.*/images/\([^/<]*\)</image>.*|\1|p' "$metadata")
+[ -n "$images" ] || fail "the metadata names no screenshot in images/"
+for image in $images; do
+  file --brief "$prefix/share/doc/velmora/images/$image" | grep -q '^PNG image' ||
+    fail "the metadata's screenshot $image is no installed PNG picture"
+done
+
+# The table files' type, as the desktop's type database reads it from a copy
+# of the installed definition.
+types=$(mktemp -d)
+trap 'rm -rf "$types"' EXIT
+mkdir -p "$types/mime/packages"
+cp "$prefix/share/mime/packages/velm877.xml" "$types/mime/packages/"
+XDG_DATA_HOME=$types update-mime-database "$types/mime" || fail "update-mime-database rejects velm877.xml"
+grep -qx '[0-9]*:application/x-velmora-table:\*\.tbl' "$types/mime/globs2" || fail "*.tbl is not of the type application/x-velmora-table"

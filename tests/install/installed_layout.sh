@@ -1,7 +1,8 @@
 #!/bin/sh
 # The installed files: the programs, the library for C callers with its links,
 # header, pkg-config file and CMake package, the manual pages and the user
-# guides; no installed file names the build tree or carries a run path.
+# guides, the library and the guides once each; no installed file names the
+# build tree or carries a run path.
 # Usage: installed_layout.sh PREFIX LIBDIR VERSION SOVERSION BUILD_TREE SOURCE_TREE
 . "$(dirname "$0")/checks.sh"
 prefix=$1 libdir=$2 version=$3 soversion=$4 build=$5 source=$6
@@ -28,16 +29,30 @@ expect_library() {
   [ "$soname" = "lib$2.so.$soversion" ] || fail "$1/lib$2.so.$version has the soname '$soname'"
 }
 expect_library "$libdir" velm62
-expect_library lib/velmora velm62
 expect_library lib/velmora pluvex6
 
+# velm877 loads velm62 from its folder, where it is a link to the one library
+# file, and opens the user guides there, a link to the one copy in share/doc.
+expect_link_to() {
+  [ -L "$1" ] || fail "$1 is not a link"
+  [ "$(realpath "$1")" = "$(realpath "$2")" ] || fail "$1 leads to $(realpath "$1"), not $2"
+}
+expect_link_to lib/velmora/libvelm62.so "$libdir/libvelm62.so.$version"
+expect_link_to lib/velmora/docs share/doc/velmora
+for name in 'libvelm62.so*' txt2h.htm txt2h.png; do
+  copies=$(find . -name "$name" -type f | wc -l)
+  [ "$copies" -eq 1 ] || fail "$copies files named $name are installed, not one"
+done
+
 grep -qx "Version: $version" "$libdir/pkgconfig/velm62.pc" || fail "velm62.pc does not give the version $version"
+grep -qx "License: MIT" "$libdir/pkgconfig/velm62.pc" || fail "velm62.pc does not give the licence MIT"
 grep -q "PACKAGE_VERSION \"$version\"" "$libdir/cmake/velm62/velm62ConfigVersion.cmake" ||
   fail "the CMake package does not give the version $version"
 
-# Both copies of the user guides are the project's.
-diff -r "$source/docs" lib/velmora/docs || fail "the user guides beside the program differ"
-diff -r "$source/docs/html" share/doc/velmora/html || fail "the user guides in share/doc differ"
+# The user guides with their pictures are the project's.
+for folder in html images; do
+  diff -r "$source/docs/$folder" "share/doc/velmora/$folder" || fail "share/doc/velmora/$folder differs from docs/$folder"
+done
 
 # The manual pages: their version, every command of velmora, and no
 # complaint from man.
@@ -48,6 +63,23 @@ commands=$(bin/velmora --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z]*\) .*/\
 for command in $commands; do
   zcat share/man/man1/velmora.1.gz | grep -q "^\.SS \"velmora $command " || fail "velmora.1 does not describe $command"
 done
+# Each page: one NAME line, an EXIT STATUS and an ENVIRONMENT section, and
+# the same date, written YYYY-MM-DD.
+dates=
+for page in share/man/man1/velmora.1.gz share/man/man1/velm877.1.gz; do
+  name_lines=$(zcat "$page" | sed -n '/^\.SH NAME/,/^\.SH/p' | grep -vc '^\.SH')
+  [ "$name_lines" -eq 1 ] || fail "$page has $name_lines lines under NAME"
+  for section in 'EXIT STATUS' ENVIRONMENT; do
+    zcat "$page" | grep -Eqx "\.SH \"?$section\"?" || fail "$page has no $section section"
+  done
+  dates="$dates $(zcat "$page" | sed -n 's/^\.TH [^ ]* "\{0,1\}1"\{0,1\} "\([^"]*\)".*/\1/p')"
+done
+set -- $dates
+[ "$1" = "$2" ] && expr "$1" : '[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]$' >/dev/null ||
+  fail "the manual pages are dated '$1' and '$2', not the same YYYY-MM-DD"
+# The help's summary line is velmora.1's NAME line, not also a paragraph.
+summary=$(bin/velmora --help | head -1)
+if zcat share/man/man1/velmora.1.gz | grep -qxF "$summary"; then fail "velmora.1 repeats '$summary'"; fi
 for page in share/man/man1/*.1.gz; do
   complaints=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$complaints" ] || fail "man on $page: $complaints"
