@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -77,6 +78,16 @@ bool ViewerWindow::event(QEvent* event)
     // keeps its text, edits included.
     if (event->type() == QEvent::WindowActivate && QApplication::focusWidget() != nullptr) load_file();
     return QWidget::event(event);
+}
+
+void ViewerWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close) ||
+        event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_W)) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ViewerWindow::show_copy_caption(bool selection)
