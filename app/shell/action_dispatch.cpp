@@ -68,6 +68,27 @@ bool MainWindow::output_folder_ready(const QString& path)
     return false;
 }
 
+bool MainWindow::output_is_a_source(Tool tool, bool reads_input)
+{
+    const QFileInfo output(tools_[tool].txbOutputFile->text());
+    QStringList sources;
+    if (reads_input) sources << tools_[tool].txbInputFile->text();
+    if (has_header_set(tool))
+        for (const QLineEdit* field : {headers_[header_set_of(tool)].txbCustomHeaderFile,
+                                       headers_[header_set_of(tool)].txbCustomFooterFile})
+            sources << expanded_path(field->text());
+    for (const QString& source : sources) {
+        const QFileInfo file(source);
+        if (source.isEmpty() || !file.exists() || !output.exists() ||
+            file.canonicalFilePath() != output.canonicalFilePath())
+            continue;
+        platform().message(this, "Output file " + output.filePath() + " is a file the page is made from.  Name another.",
+                           "Error", MessageIcon::exclamation, MessageButtons::ok);
+        return true;
+    }
+    return false;
+}
+
 void MainWindow::perform_operation(Tool tool)
 {
     ResetResult(tool);
@@ -80,6 +101,8 @@ void MainWindow::perform_operation(Tool tool)
     if (reads_input && tool != Tool::code_to_html && !input_is_convertible(tool)) return;
     if (reads_input && !input_folder_exists(t.txbInputFile->text())) return;
     if (!output_folder_ready(t.txbOutputFile->text())) return;
+    // Writing the page would destroy what it is made from.
+    if (output_is_a_source(tool, reads_input)) return;
     const QString output = t.txbOutputFile->text();
     if (QFileInfo::exists(output) &&
         platform().message(this, "Output file " + output + " exists.  Overwrite?", "Warning", MessageIcon::none,

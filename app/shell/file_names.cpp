@@ -13,11 +13,13 @@ namespace {
 QString name_part(const QString& path) { return path.mid(folder_part(path).size()); }
 
 // A file name with ".htm" in place of its extension; a leading dot starts
-// no extension (".profile").
+// no extension (".profile"). A page's own name gets ".htm" added, so that
+// the page made of its code never replaces it.
 QString page_name_of(const QString& name)
 {
     const qsizetype dot = name.lastIndexOf(u'.');
-    return (dot > 0 ? name.left(dot) : name) + ".htm";
+    const QString page = (dot > 0 ? name.left(dot) : name) + ".htm";
+    return page.compare(name, Qt::CaseInsensitive) == 0 ? name + ".htm" : page;
 }
 
 bool writable_folder(const QString& folder)

@@ -174,6 +174,9 @@ private:
     // Whether the folder of a file exists, or was made at the user's wish.
     bool input_folder_exists(const QString& path);
     bool output_folder_ready(const QString& path);
+    // Whether the output names the input, header or footer file of the run,
+    // with a message.
+    bool output_is_a_source(Tool tool, bool reads_input);
     void PurgeOutputFile(Tool tool);
     void CreateTemplate();
     void ConvertTextToHtml();

@@ -131,6 +131,43 @@ private slots:
         QVERIFY(output_field(w, Tool::code_to_html)->text().isEmpty());
     }
 
+    // A page's code follows to a name of its own; a page named as one of
+    // its own files (the input, a header, a footer) is refused, and that
+    // file kept.
+    void the_page_never_replaces_what_it_is_made_from_data()
+    {
+        QTest::addColumn<Tool>("tool");
+        QTest::addColumn<QString>("source");  // Code to HTML's input, else a header or footer
+        QTest::newRow("Code to HTML, a page's code") << Tool::code_to_html << "page.htm";
+        QTest::newRow("Text to HTML, its header") << Tool::text_to_html << "head.htm";
+        QTest::newRow("HTML Template, its footer") << Tool::html_template << "foot.htm";
+    }
+
+    void the_page_never_replaces_what_it_is_made_from()
+    {
+        QFETCH(Tool, tool);
+        QFETCH(QString, source);
+        MainWindow& w = start();
+        show_tab(w, tool);
+        write(source, "<p>mine</p>\n");
+        if (tool == Tool::html_template) {
+            control<QLineEdit>(w, "txbCustomFooterFile", HeaderSet::html_template)->setText(file(source));
+        } else if (tool == Tool::text_to_html) {
+            input_field(w, tool)->setText(write("notes.txt", "x\n"));
+            control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::text_to_html)->setText(file(source));
+        } else {
+            input_field(w, tool)->setText(file(source));
+            QCOMPARE(output_field(w, tool)->text(), file(source + ".htm"));
+        }
+        output_field(w, tool)->setText(file(source));
+        QTest::mouseClick(run_button(w, tool), Qt::LeftButton);
+        QCOMPARE(scripted.messages.size(), std::size_t(1));
+        QCOMPARE(scripted.messages[0].text,
+                 "Output file " + file(source) + " is a file the page is made from.  Name another.");
+        QCOMPARE(read(file(source)), QByteArray("<p>mine</p>\n"));
+        QVERIFY(!w.output_created(tool));
+    }
+
     // Typed names as a person types them: "~" for the home folder, a name
     // without a folder, a page name without an extension.
     void typed_names_are_completed_when_used()
