@@ -48,7 +48,7 @@ ViewerWindow::ViewerWindow(const ProgramTextStore& texts, QWidget* parent)
     txbText1->setLineWrapMode(QPlainTextEdit::NoWrap);
     cmdCopyToClipboard = new QPushButton;
     cmdCopyToClipboard->setObjectName("cmdCopyToClipboard");
-    cmdClose = new QPushButton("Close");
+    cmdClose = new QPushButton("C&lose");
     cmdClose->setObjectName("cmdClose");
 
     auto* buttons = new QHBoxLayout;
@@ -92,7 +92,7 @@ void ViewerWindow::keyPressEvent(QKeyEvent* event)
 
 void ViewerWindow::show_copy_caption(bool selection)
 {
-    cmdCopyToClipboard->setText(selection ? "Copy selected text to clipboard" : "Copy to clipboard");
+    cmdCopyToClipboard->setText(selection ? "&Copy selected text to clipboard" : "&Copy to clipboard");
     cmdCopyToClipboard->setFixedWidth(pixels(selection ? 4425 : 3270));
 }
 

@@ -417,12 +417,17 @@ private slots:
         QTest::addColumn<Tool>("tool");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
+        QTest::addColumn<QByteArray>("contents");  // UTF-8 contents make a UTF-8 page
         QTest::addColumn<QByteArray>("title");
         QTest::newRow("Text to HTML") << Tool::text_to_html << "notes.txt" << QString::fromUtf8("caf\xC3\xA9 \xC5\x99.htm")
-                                      << QByteArray("<title>caf\xE9 &#345;.htm</title>");
+                                      << QByteArray("plain text\n") << QByteArray("<title>caf\xE9 &#345;.htm</title>");
         QTest::newRow("Code to HTML, both names")
             << Tool::code_to_html << QString::fromUtf8("\xC3\xA9t\xC3\xA9.c") << QString::fromUtf8("\xC3\xA9t\xC3\xA9.htm")
-            << QByteArray("<title>\xE9t\xE9.c converted to \xE9t\xE9.htm</title>");
+            << QByteArray("plain text\n") << QByteArray("<title>\xE9t\xE9.c converted to \xE9t\xE9.htm</title>");
+        QTest::newRow("Text to HTML, a UTF-8 page") << Tool::text_to_html << "notes.txt"
+                                                    << QString::fromUtf8("caf\xC3\xA9.htm")
+                                                    << QByteArray("cr\xC3\xA8me\n")
+                                                    << QByteArray("<title>caf\xC3\xA9.htm</title>");
     }
 
     void names_in_a_page_follow_its_encoding()
@@ -430,6 +435,7 @@ private slots:
         QFETCH(Tool, tool);
         QFETCH(QString, input);
         QFETCH(QString, output);
+        QFETCH(QByteArray, contents);
         QFETCH(QByteArray, title);
         // The links that carry the names go in a temporary folder of the
         // test's own, which is to be empty afterwards.
@@ -439,13 +445,13 @@ private slots:
         const auto restore = qScopeGuard([&] { qputenv("TMPDIR", before); });
         MainWindow& w = start();
         show_tab(w, tool);
-        input_field(w, tool)->setText(write(input, "plain text\n"));
+        input_field(w, tool)->setText(write(input, contents));
         output_field(w, tool)->setText(file(output));
         QTest::mouseClick(run_button(w, tool), Qt::LeftButton);
         QVERIFY(w.output_created(tool));
         const QByteArray page = read(file(output));
         QVERIFY2(page.contains(title), page.constData());
-        QVERIFY(!page.contains("charset=utf-8"));
+        QCOMPARE(page.contains("charset=utf-8"), contents != "plain text\n");
         QVERIFY(QDir(file("tmp")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden));
     }
 

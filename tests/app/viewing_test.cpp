@@ -280,10 +280,10 @@ private slots:
         QTest::mouseClick(viewer().txbText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         viewer().txbText1->setTextCursor(cursor);
         QTest::mouseRelease(viewer().txbText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("Copy selected text to clipboard"));
+        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("&Copy selected text to clipboard"));
         viewer().cmdCopyToClipboard->click();
         QCOMPARE(scripted.clipboard, QString("line"));
-        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("Copy to clipboard"));
+        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("&Copy to clipboard"));
 
         viewer().txbText1->moveCursor(QTextCursor::Start);
         viewer().cmdCopyToClipboard->click();
@@ -355,7 +355,7 @@ private slots:
             step.act();
             QVERIFY2(text->textCursor().hasSelection() == step.selection, step.what);
             QCOMPARE(viewer().cmdCopyToClipboard->text(),
-                     QString(step.selection ? "Copy selected text to clipboard" : "Copy to clipboard"));
+                     QString(step.selection ? "&Copy selected text to clipboard" : "&Copy to clipboard"));
             QCOMPARE(viewer().cmdCopyToClipboard->width(), (step.selection ? 4425 : 3270) / 15);
         }
     }
