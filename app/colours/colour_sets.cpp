@@ -33,6 +33,10 @@ bool shows_colour_texts(ColourSet set) { return set != ColourSet::table_creator;
 
 QString hex_text(int colour) { return QString::fromStdString(ColorToHexText(colour)); }
 
+// The colours a page gets from the converter when it is given none.
+constexpr const char* page_text_default = "#000000";
+constexpr const char* page_background_default = "#E0FFFF";
+
 } // namespace
 
 ColourSets::ColourSets(QWidget* window) : window_(window)
@@ -47,18 +51,18 @@ QWidget* ColourSets::make_controls(ColourSet set)
     auto* box = new QGroupBox(is_page_set(set) ? "Page colors" : "Table colors");
     auto* layout = new QHBoxLayout(box);
     c.chkUseSpecifiedColors =
-        named(new QCheckBox(set == ColourSet::table_creator ? "Use specified table colors"
+        named(new QCheckBox(set == ColourSet::table_creator ? "&Use specified table colors"
                                                             : "&Use specified colors for text and background"),
               "chkUseSpecifiedColors", set);
-    c.cmdSpecifyColors = named(new QPushButton(is_page_set(set) ? "Specify page colors" : "Specify table colors"),
+    c.cmdSpecifyColors = named(new QPushButton(is_page_set(set) ? "Specify pa&ge colors" : "Specif&y table colors"),
                                "cmdSpecifyColors", set);
     layout->addWidget(c.chkUseSpecifiedColors);
     layout->addWidget(c.cmdSpecifyColors);
     if (shows_colour_texts(set)) {
         c.lblTextColor = named(new QLabel("Text color:"), "lblTextColor", set);
-        c.lblTextHex = named(new QLabel("#000000"), "lblTextHex", set);
+        c.lblTextHex = named(new QLabel, "lblTextHex", set);
         c.lblBackgroundColor = named(new QLabel("Background color:"), "lblBackgroundColor", set);
-        c.lblBackgroundHex = named(new QLabel("#FFFFFF"), "lblBackgroundHex", set);
+        c.lblBackgroundHex = named(new QLabel, "lblBackgroundHex", set);
         layout->addSpacing(12);
         // Room for the widest colour text.
         for (QLabel* hex : {c.lblTextHex, c.lblBackgroundHex}) {
@@ -127,6 +131,7 @@ void ColourSets::use_colours_clicked(ColourSet set)
 {
     const Controls& c = controls_[set];
     const bool on = c.chkUseSpecifiedColors->isChecked() && c.chkUseSpecifiedColors->isEnabled();
+    show_colour_texts(set);
     c.cmdSpecifyColors->setEnabled(on);
     if (shows_colour_texts(set))
         for (QLabel* label : {c.lblTextColor, c.lblTextHex, c.lblBackgroundColor, c.lblBackgroundHex})
@@ -171,8 +176,21 @@ void ColourSets::DrawColorSample()
 void ColourSets::show_colour_texts(ColourSet set)
 {
     if (!shows_colour_texts(set)) return;
-    controls_[set].lblTextHex->setText(hex_text(lngTextColors[set]));
-    controls_[set].lblBackgroundHex->setText(hex_text(lngBackgroundColors[set]));
+    const Controls& c = controls_[set];
+    const auto show = [&c](const QString& text, const QString& background, const QString& why) {
+        c.lblTextHex->setText(text);
+        c.lblBackgroundHex->setText(background);
+        for (QLabel* hex : {c.lblTextHex, c.lblBackgroundHex}) hex->setToolTip(why);
+    };
+    if (c.chkUseSpecifiedColors->isChecked() && c.chkUseSpecifiedColors->isEnabled())
+        show(hex_text(lngTextColors[set]), hex_text(lngBackgroundColors[set]), {});
+    else if (!is_page_set(set))
+        show("page's", "page's", "Without colors of its own the table takes those of the page it is in.");
+    else if (!c.chkUseSpecifiedColors->isEnabled())
+        show("header's", "header's", "A page with a custom header takes the colors the header gives it.");
+    else
+        show(page_text_default, page_background_default,
+             "The colors the page gets without colors of its own.");
 }
 
 void ColourSets::report_change()

@@ -2,7 +2,7 @@
 // first time a conversion needs it.
 #pragma once
 
-#include "platform/text_trim.h"
+#include "shell/file_names.h"
 #include "velm62.h"
 
 #include <QFile>
@@ -74,9 +74,8 @@ private:
     QLibrary library_;
 };
 
-// A file field's name as it crosses to the library: trimmed, in the
-// platform's file-name encoding.
-inline QByteArray file_name_argument(const QLineEdit* field) { return QFile::encodeName(trim_spaces(field->text())); }
+// The file a file field names, as the library is given it.
+inline QString path_in(const QLineEdit* field) { return expanded_path(field->text()); }
 
 // The result caption of a tool whose conversion library cannot be loaded.
 inline const char* library_missing_caption() { return "Could not load the conversion library."; }

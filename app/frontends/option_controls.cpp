@@ -15,10 +15,9 @@ void MainWindow::connect_option_controls()
 {
     // Code to HTML: "1 space", "2 spaces".
     const CodeOptionControls& code = code_options_;
-    for (const auto& [list, after] :
-         {std::pair{code.cboMarginSpaces, code.lblMarginSpaces2}, {code.cboTabSpaces, code.lblTabSpaces2}}) {
-        connect(list, &QComboBox::activated, this, [this, list = list, after = after] {
-            after->setText(list->currentText() == "1" ? "space" : "spaces");
+    for (QComboBox* list : {code.cboMarginSpaces, code.cboTabSpaces}) {
+        connect(list, &QComboBox::activated, this, [this] {
+            show_space_units();
             reset_current_result();
         });
     }
@@ -70,34 +69,42 @@ void MainWindow::connect_option_controls()
     connect(table.chkFirstRowHeader, &QCheckBox::clicked, this, [this] { reset_current_result(); });
 }
 
-void MainWindow::read_list_items_chosen()
+void MainWindow::show_space_units()
+{
+    const CodeOptionControls& code = code_options_;
+    for (const auto& [list, after] :
+         {std::pair{code.cboMarginSpaces, code.lblMarginSpaces2}, {code.cboTabSpaces, code.lblTabSpaces2}})
+        after->setText(list->currentText() == "1" ? "space" : "spaces");
+}
+
+void MainWindow::apply_item_source()
 {
     const ListOptionControls& list = list_options_;
     const ToolControls& t = tools_[Tool::data_to_list];
+    const bool from_file = list.optReadListData->isChecked();
     for (QWidget* w :
          std::initializer_list<QWidget*>{t.cmdSpecifyInputFile, t.txbInputFile, list.lblItemSeparator, list.cboItemSeparator})
-        w->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{list.lblNumberOfItems, list.txbNumberOfItems, list.lblStartNumber,
-                                                     list.txbStartNumber})
-        w->setEnabled(false);
+        w->setEnabled(from_file);
+    list.lblNumberOfItems->setEnabled(!from_file);
+    list.txbNumberOfItems->setEnabled(!from_file);
+    // A blank list numbers its items from the start number when ordered.
+    list.lblStartNumber->setEnabled(!from_file && list.optOrderedList->isChecked());
+    list.txbStartNumber->setEnabled(!from_file && list.optOrderedList->isChecked());
+}
+
+void MainWindow::read_list_items_chosen()
+{
+    apply_item_source();
     ResetResult(Tool::data_to_list);
     RefreshCommandStates();
 }
 
 void MainWindow::blank_list_chosen()
 {
-    const ListOptionControls& list = list_options_;
-    const ToolControls& t = tools_[Tool::data_to_list];
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{t.cmdSpecifyInputFile, t.txbInputFile, list.lblItemSeparator, list.cboItemSeparator})
-        w->setEnabled(false);
-    list.lblNumberOfItems->setEnabled(true);
-    list.txbNumberOfItems->setEnabled(true);
-    list.lblStartNumber->setEnabled(list.optOrderedList->isChecked());
-    list.txbStartNumber->setEnabled(list.optOrderedList->isChecked());
+    apply_item_source();
     ResetResult(Tool::data_to_list);
     RefreshCommandStates();
-    list.txbNumberOfItems->setFocus();
+    list_options_.txbNumberOfItems->setFocus();
 }
 
 void MainWindow::UpdateListControls()

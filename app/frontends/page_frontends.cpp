@@ -2,11 +2,14 @@
 // txt2h and show its outcome in the tool's result label.
 #include "shell/main_window.h"
 
+#include "frontends/file_problems.h"
+#include "frontends/library_file_names.h"
 #include "outcomes/result_captions.h"
 #include "platform/text_trim.h"
 #include "text/page_charset.h"
 #include "text/windows1252.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,9 +24,9 @@ QByteArray page_text(const QString& text)
 
 } // namespace
 
-void MainWindow::show_outcome(Tool tool, const std::string& caption, bool created)
+void MainWindow::show_outcome(Tool tool, const QString& caption, bool created)
 {
-    tools_[tool].Label2->setText(QString::fromStdString(caption));
+    tools_[tool].Label2->setText(caption);
     tools_[tool].blnOutputCreated = created;
 }
 
@@ -39,13 +42,15 @@ void MainWindow::CreateTemplate()
         return;
     }
     const HeaderFooterControls& h = headers_[HeaderSet::html_template];
+    const RunFiles files{{}, path_in(tools_[Tool::html_template].txbOutputFile), path_in(h.txbCustomHeaderFile),
+                         path_in(h.txbCustomFooterFile)};
     const auto [text_colour, background_colour] = colour_sets_.colour_texts(ColourSet::html_template);
     const int code = txt2h(page_text(trim_spaces(txbTitle->text())).constData(), "",
-                           file_name_argument(tools_[Tool::html_template].txbOutputFile).constData(),
-                           file_name_argument(h.txbCustomHeaderFile).constData(),
-                           file_name_argument(h.txbCustomFooterFile).constData(), text_colour.constData(),
+                           QFile::encodeName(files.output).constData(), QFile::encodeName(files.header).constData(),
+                           QFile::encodeName(files.footer).constData(), text_colour.constData(),
                            background_colour.constData(), 0);
-    show_outcome(Tool::html_template, template_result_caption(code), made_page(Converter::html_template, code));
+    show_outcome(Tool::html_template, explained_caption(template_result_caption(code), code, files),
+                 made_page(Converter::html_template, code));
 }
 
 void MainWindow::ConvertTextToHtml()
@@ -57,13 +62,16 @@ void MainWindow::ConvertTextToHtml()
     }
     const ToolControls& t = tools_[Tool::text_to_html];
     const HeaderFooterControls& h = headers_[HeaderSet::text_to_html];
+    const RunFiles files{path_in(t.txbInputFile), path_in(t.txbOutputFile), path_in(h.txbCustomHeaderFile),
+                         path_in(h.txbCustomFooterFile)};
     const auto [text_colour, background_colour] = colour_sets_.colour_texts(ColourSet::text_to_html);
-    const int code = txt2h("", file_name_argument(t.txbInputFile).constData(),
-                           file_name_argument(t.txbOutputFile).constData(),
-                           file_name_argument(h.txbCustomHeaderFile).constData(),
-                           file_name_argument(h.txbCustomFooterFile).constData(), text_colour.constData(),
-                           background_colour.constData(), 0);
-    show_outcome(Tool::text_to_html, text_to_html_result_caption(code), made_page(Converter::text_to_html, code));
+    // The page's title is the output file's name.
+    LibraryFileNames names;
+    const int code = txt2h("", QFile::encodeName(files.input).constData(), names(files.output).constData(),
+                           QFile::encodeName(files.header).constData(), QFile::encodeName(files.footer).constData(),
+                           text_colour.constData(), background_colour.constData(), 0);
+    show_outcome(Tool::text_to_html, explained_caption(text_to_html_result_caption(code), code, files),
+                 made_page(Converter::text_to_html, code));
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 // tab's options, calls the conversion library and shows the outcome.
 #include "shell/main_window.h"
 
+#include "frontends/file_problems.h"
+#include "frontends/library_file_names.h"
 #include "outcomes/result_captions.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
@@ -10,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -37,9 +40,13 @@ void MainWindow::ConvertCodeToHtml()
         return;
     }
     const ToolControls& t = tools_[Tool::code_to_html];
-    const int code = c2h(file_name_argument(t.txbInputFile).constData(), file_name_argument(t.txbOutputFile).constData(),
+    const RunFiles files{.input = path_in(t.txbInputFile), .output = path_in(t.txbOutputFile)};
+    // The page's title names both files.
+    LibraryFileNames names;
+    const int code = c2h(names(files.input).constData(), names(files.output).constData(),
                          shown_number(code_options_.cboMarginSpaces), shown_number(code_options_.cboTabSpaces));
-    show_outcome(Tool::code_to_html, code_to_html_result_caption(code), made_page(Converter::code_to_html, code));
+    show_outcome(Tool::code_to_html, explained_caption(code_to_html_result_caption(code), code, files),
+                 made_page(Converter::code_to_html, code));
     FocusTabStrip();
 }
 
@@ -55,7 +62,7 @@ void MainWindow::CreateListHtml()
     int items = -1;
     int start = -1;
     int separation = -1;
-    QByteArray input;
+    RunFiles files{.output = path_in(t.txbOutputFile)};
     const auto refuse = [this](const char* text) {
         platform().message(this, text, "Error", MessageIcon::exclamation, MessageButtons::ok);
     };
@@ -89,7 +96,7 @@ void MainWindow::CreateListHtml()
         start = static_cast<int>(rounded_half_to_even(first));
     } else {
         separation = list.cboItemSeparator->currentIndex();
-        input = file_name_argument(t.txbInputFile);
+        files.input = path_in(t.txbInputFile);
     }
 
     // A blank list is made from no file: UTF-8 on a UTF-8 locale.
@@ -100,10 +107,13 @@ void MainWindow::CreateListHtml()
         show_outcome(Tool::data_to_list, library_missing_caption(), false);
         return;
     }
-    const int result = datalist(input.constData(), file_name_argument(t.txbOutputFile).constData(), flag(ordered), style,
-                                source, items, start, separation, flag(list.chkAddHTMLWrapper2->isChecked()),
-                                flag(list.chkCenterList->isChecked()));
-    show_outcome(Tool::data_to_list, list_result_caption(result, ordered), made_page(Converter::data_to_list, result));
+    // A wrapped list's title names its input file.
+    LibraryFileNames names;
+    const int result = datalist(names(files.input).constData(), QFile::encodeName(files.output).constData(),
+                                flag(ordered), style, source, items, start, separation,
+                                flag(list.chkAddHTMLWrapper2->isChecked()), flag(list.chkCenterList->isChecked()));
+    show_outcome(Tool::data_to_list, explained_caption(list_result_caption(result, ordered), result, files),
+                 made_page(Converter::data_to_list, result));
 }
 
 void MainWindow::ConvertDataToTable()
@@ -118,20 +128,23 @@ void MainWindow::ConvertDataToTable()
         return;
     }
     const ToolControls& t = tools_[Tool::data_to_table];
+    const RunFiles files{.input = path_in(t.txbInputFile), .output = path_in(t.txbOutputFile)};
     const auto [text_colour, background_colour] = colour_sets_.colour_texts(ColourSet::data_to_table);
     const TableLayout layout = table_layouts_.layout(LayoutSet::data_to_table);
+    // A wrapped table's title names its input file.
+    LibraryFileNames names;
     const int result =
-        reg_tbl(file_name_argument(t.txbInputFile).constData(), file_name_argument(t.txbOutputFile).constData(),
+        reg_tbl(names(files.input).constData(), QFile::encodeName(files.output).constData(),
                 o.cboSeparatorChar->currentData().toInt(), shown_number(o.cboPaddingSpaces),
                 flag(o.chkAddHTMLWrapper3->isChecked()), flag(o.chkCenterText3->isChecked()),
                 flag(o.chkCenterTable3->isChecked()), text_colour.constData(), background_colour.constData(),
                 layout.width, layout.width_in_pixels, layout.border, layout.cell_padding, layout.cell_spacing);
     if (!made_page(Converter::data_to_table, result)) {
-        show_outcome(Tool::data_to_table, file_error_caption(result), false);
+        show_outcome(Tool::data_to_table, explained_caption(file_error_caption(result), result, files), false);
         return;
     }
     const PackedTableSize size = unpack_table_size(result);
-    show_outcome(Tool::data_to_table, table_result_caption(0, size.rows, size.columns), true);
+    show_outcome(Tool::data_to_table, QString::fromStdString(table_result_caption(0, size.rows, size.columns)), true);
 }
 
 } // namespace velmora

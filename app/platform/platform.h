@@ -25,10 +25,13 @@ struct FileDialogRequest {
 
     FileDialogKind kind;
     QString title;
-    QString filter;  // "description (pattern)"
+    // "description (pattern)"; several are separated by ";;", the first
+    // chosen at the start.
+    QString filter;
     bool file_must_exist;
     bool confirm_overwrite = false;  // a save dialog asks before replacing a file
     QString proposed_name;
+    QString default_suffix;  // added to a typed name without an extension
     QString folder;  // where the dialog starts
 };
 
@@ -55,6 +58,10 @@ public:
 
     // Puts plain text on the clipboard in place of what was there.
     virtual void set_clipboard_text(const QString& text) = 0;
+
+    // The name of the desktop's program for plain text ("Text Editor");
+    // empty when the desktop names none.
+    virtual QString text_editor_name() = 0;
 };
 
 // The platform the program runs on; replaceable for tests.

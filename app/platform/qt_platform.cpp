@@ -3,11 +3,13 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QUrl>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace velmora {
 
@@ -23,6 +25,25 @@ QMessageBox::Icon qt_icon(MessageIcon icon)
     case MessageIcon::none: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The value of key in group of a desktop file (a desktop entry, a
+// mimeapps.list); empty when it has none.
+QString desktop_file_value(const QString& path, QStringView group, QStringView key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    bool in_group = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            in_group = line.mid(1, line.size() - 2) == group;
+        } else if (in_group && line.startsWith(key) && line.mid(key.size()).trimmed().startsWith(u'=')) {
+            const QString value = line.mid(line.indexOf(u'=') + 1).trimmed();
+            if (!value.isEmpty()) return value;
+        }
+    }
+    return {};
 }
 
 QtPlatform default_platform;
@@ -62,6 +83,7 @@ QString QtPlatform::choose_file(QWidget* parent, const FileDialogRequest& reques
     // when it writes it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!request.default_suffix.isEmpty()) dialog.setDefaultSuffix(request.default_suffix);
     if (!request.proposed_name.isEmpty()) dialog.selectFile(request.proposed_name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
@@ -86,6 +108,31 @@ void QtPlatform::set_clipboard_text(const QString& text)
 {
     QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setText(text);
+}
+
+QString QtPlatform::text_editor_name()
+{
+#ifdef Q_OS_WIN
+    return "Notepad";
+#else
+    // The desktop's default program for text/plain, looked up as xdg-open
+    // looks it up: the mimeapps.list files of the configuration folders,
+    // then those and the defaults.list files of the application folders.
+    QStringList lists;
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        lists << folder + "/mimeapps.list";
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
+        lists << folder + "/mimeapps.list" << folder + "/defaults.list";
+    for (const QString& list : lists) {
+        const QString entries = desktop_file_value(list, u"Default Applications", u"text/plain");
+        for (const QString& entry : entries.split(u';', Qt::SkipEmptyParts)) {
+            const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry.trimmed());
+            const QString name = path.isEmpty() ? QString() : desktop_file_value(path, u"Desktop Entry", u"Name");
+            if (!name.isEmpty()) return name;
+        }
+    }
+    return {};
+#endif
 }
 
 } // namespace velmora

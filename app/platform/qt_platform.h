@@ -14,6 +14,7 @@ public:
     QString program_folder() override;
     bool open_with_desktop(const QString& address_or_path) override;
     void set_clipboard_text(const QString& text) override;
+    QString text_editor_name() override;
 };
 
 } // namespace velmora

@@ -3,7 +3,7 @@
 #include "shell/main_window.h"
 
 #include "platform/platform.h"
-#include "platform/text_trim.h"
+#include "shell/file_names.h"
 #include "tablecreator/table_creator.h"
 #include "text/path_rules.h"
 #include "text/windows1252.h"
@@ -15,18 +15,79 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
+#include <system_error>
+
 namespace velmora {
 
 namespace {
 
-// Whether the folder part of a path (up to its last separator) exists.
 bool folder_of_path_exists(const QString& path)
 {
-    const QString folder = QString::fromStdString(std::string(folder_of(path.toUtf8().toStdString())));
+    const QString folder = folder_part(path);
     return !folder.isEmpty() && QFileInfo(folder).isDir();
 }
 
+void set_text(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text) field->setText(text);
+}
+
 } // namespace
+
+void MainWindow::complete_file_names(Tool tool, bool reads_input)
+{
+    const ToolControls& t = tools_[tool];
+    // The input first: the output may follow it.
+    if (reads_input) set_text(t.txbInputFile, expanded_path(t.txbInputFile->text()));
+    set_text(t.txbOutputFile, completed_output_name(t.txbOutputFile->text()));
+}
+
+bool MainWindow::input_folder_exists(const QString& path)
+{
+    if (folder_of_path_exists(path)) return true;
+    platform().message(this, "Input folder " + folder_part(path) + " does not exist.", "Error",
+                       MessageIcon::exclamation, MessageButtons::ok);
+    return false;
+}
+
+bool MainWindow::output_folder_ready(const QString& path)
+{
+    if (folder_of_path_exists(path)) return true;
+    const QString folder = folder_part(path);
+    if (platform().message(this, "Output folder " + folder + " does not exist.  Create it?", "Output folder",
+                           MessageIcon::question, MessageButtons::yes_no) != MessageAnswer::yes)
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (!error && QFileInfo(folder).isDir()) return true;
+    platform().message(this,
+                       "Could not create folder " + folder + ": " +
+                           QString::fromLocal8Bit(error ? error.message() : std::string("Not a folder")) + ".",
+                       "Error", MessageIcon::exclamation, MessageButtons::ok);
+    return false;
+}
+
+bool MainWindow::output_is_a_source(Tool tool, bool reads_input)
+{
+    const QFileInfo output(tools_[tool].txbOutputFile->text());
+    QStringList sources;
+    if (reads_input) sources << tools_[tool].txbInputFile->text();
+    if (has_header_set(tool))
+        for (const QLineEdit* field : {headers_[header_set_of(tool)].txbCustomHeaderFile,
+                                       headers_[header_set_of(tool)].txbCustomFooterFile})
+            sources << expanded_path(field->text());
+    for (const QString& source : sources) {
+        const QFileInfo file(source);
+        if (source.isEmpty() || !file.exists() || !output.exists() ||
+            file.canonicalFilePath() != output.canonicalFilePath())
+            continue;
+        platform().message(this, "Output file " + output.filePath() + " is a file the page is made from.  Name another.",
+                           "Error", MessageIcon::exclamation, MessageButtons::ok);
+        return true;
+    }
+    return false;
+}
 
 void MainWindow::perform_operation(Tool tool)
 {
@@ -35,23 +96,16 @@ void MainWindow::perform_operation(Tool tool)
     const bool reads_input = reads_input_file(tool) &&
                              (tool != Tool::data_to_list || list_options_.optReadListData->isChecked());
 
-    // Program code may have any extension.
-    if (reads_input && tool != Tool::code_to_html && !t.txbInputFile->text().isEmpty()) {
-        t.txbInputFile->setText(trim_spaces(t.txbInputFile->text()));
-        if (!CheckFileExtension("Input", tool, "txt", "")) return;
-    }
-    if (reads_input && !folder_of_path_exists(t.txbInputFile->text())) {
-        platform().message(this, "Input folder does not exist.", "Error", MessageIcon::exclamation,
-                           MessageButtons::ok);
-        return;
-    }
-    if (!folder_of_path_exists(t.txbOutputFile->text())) {
-        platform().message(this, "Output folder does not exist.", "Error", MessageIcon::exclamation,
-                           MessageButtons::ok);
-        return;
-    }
-    if (QFileInfo::exists(t.txbOutputFile->text()) &&
-        platform().message(this, "Output file exists.  Overwrite?", "Warning", MessageIcon::none,
+    complete_file_names(tool, reads_input);
+    // Program code may be HTML: its page shows the code.
+    if (reads_input && tool != Tool::code_to_html && !input_is_convertible(tool)) return;
+    if (reads_input && !input_folder_exists(t.txbInputFile->text())) return;
+    if (!output_folder_ready(t.txbOutputFile->text())) return;
+    // Writing the page would destroy what it is made from.
+    if (output_is_a_source(tool, reads_input)) return;
+    const QString output = t.txbOutputFile->text();
+    if (QFileInfo::exists(output) &&
+        platform().message(this, "Output file " + output + " exists.  Overwrite?", "Warning", MessageIcon::none,
                            MessageButtons::yes_no_cancel) != MessageAnswer::yes) {
         FocusTabStrip();
         return;
@@ -69,7 +123,7 @@ void MainWindow::perform_operation(Tool tool)
 
     if (t.blnOutputCreated) {
         if (tool == Tool::table_creator) t.cmdViewOutputFile->setEnabled(true);
-        view_output_file(tool);
+        view_output_file(tool, true);
     } else if (tool == Tool::text_to_html && t.Label2->text().startsWith("Input file contains")) {
         PurgeOutputFile(tool);
     }

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "shell/control_names.h"
+#include "shell/file_field.h"
 #include "shell/link_label.h"
 #include "tablecreator/table_creator.h"
 
@@ -29,9 +30,9 @@ QPushButton* button(const QString& caption, const QString& name, Key key, const 
 }
 
 template <class Key>
-QLineEdit* file_field(const QString& name, Key key)
+FileField* file_field(const QString& name, Key key)
 {
-    auto* field = named(new QLineEdit, name, key);
+    auto* field = named(new FileField, name, key);
     field->setMinimumWidth(360);
     field->setClearButtonEnabled(true);
     return field;
@@ -81,14 +82,24 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), colour_sets_(this
     for (const HeaderFooterControls& set : headers_)
         for (QPushButton* b : {set.cmdViewHeaderFile, set.cmdViewFooterFile}) b->setEnabled(false);
 
-    colour_sets_.changed = [this] { reset_current_result(); };
+    colour_sets_.changed = [this] {
+        reset_current_result();
+        schedule_save();
+    };
     colour_sets_.colours_chosen = [this](ColourSet set) {
         if (set == ColourSet::table_creator) table_creator_->DrawTable();
     };
-    table_layouts_.changed = [this] { reset_current_result(); };
+    table_layouts_.changed = [this] {
+        reset_current_result();
+        schedule_save();
+    };
     table_layouts_.cancelled = [this] { FocusTabStrip(); };
     connect_tool_tabs();
     connect_option_controls();
+    enter_presses_buttons_.watch(SSTab1);
+    save_timer_.setSingleShot(true);
+    save_timer_.setInterval(300);
+    connect(&save_timer_, &QTimer::timeout, this, [this] { save_settings(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -101,15 +112,15 @@ QWidget* MainWindow::build_file_fields(Tool tool)
     grid->setColumnStretch(1, 1);
     if (reads_input_file(tool)) {
         t.txbInputFile = file_field("txbInputFile", tool);
-        t.cmdSpecifyInputFile = button("Specify input file", "cmdSpecifyInputFile", tool);
-        t.cmdViewInputFile = button("View input file", "cmdViewInputFile", tool);
+        t.cmdSpecifyInputFile = button("&Specify input file", "cmdSpecifyInputFile", tool);
+        t.cmdViewInputFile = button("&View input file", "cmdViewInputFile", tool);
         add_row(grid, "&Input file:", t.txbInputFile, {t.cmdSpecifyInputFile, t.cmdViewInputFile});
     }
     t.txbOutputFile = file_field("txbOutputFile", tool);
     t.cmdSpecifyOutputFile =
-        button("Specify output file", "cmdSpecifyOutputFile", tool,
+        button("S&pecify output file", "cmdSpecifyOutputFile", tool,
                tool == Tool::html_template ? "Specify the file in which to save the HTML template." : QString());
-    t.cmdViewOutputFile = button("View output file", "cmdViewOutputFile", tool);
+    t.cmdViewOutputFile = button("Vie&w output file", "cmdViewOutputFile", tool);
     add_row(grid, "&Output file:", t.txbOutputFile, {t.cmdSpecifyOutputFile, t.cmdViewOutputFile});
     return box;
 }
@@ -122,15 +133,17 @@ QWidget* MainWindow::build_header_footer_fields(HeaderSet set)
     grid->setColumnStretch(1, 1);
     h.txbCustomHeaderFile = file_field("txbCustomHeaderFile", set);
     h.cmdSpecifyCustomHeaderFile =
-        button("Specify custom header file", "cmdSpecifyCustomHeaderFile", set,
+        button("Specify custo&m header file", "cmdSpecifyCustomHeaderFile", set,
                "A custom header file contains HTML code to be placed at the start of the HTML document.");
-    h.cmdViewHeaderFile = button("View header file", "cmdViewHeaderFile", set);
+    h.cmdViewHeaderFile = button("View hea&der file", "cmdViewHeaderFile", set);
     add_row(grid, "&Header file:", h.txbCustomHeaderFile, {h.cmdSpecifyCustomHeaderFile, h.cmdViewHeaderFile});
     h.txbCustomFooterFile = file_field("txbCustomFooterFile", set);
     h.cmdSpecifyCustomFooterFile =
-        button("Specify custom footer file", "cmdSpecifyCustomFooterFile", set,
+        button("Specif&y custom footer file", "cmdSpecifyCustomFooterFile", set,
                "A custom footer file contains HTML code to be placed at the end of the HTML document.");
-    h.cmdViewFooterFile = button("View footer file", "cmdViewFooterFile", set);
+    // The template's tab has no "View input file" to take V.
+    h.cmdViewFooterFile = button(set == HeaderSet::html_template ? "&View footer file" : "Vi&ew footer file",
+                                 "cmdViewFooterFile", set);
     add_row(grid, "&Footer file:", h.txbCustomFooterFile, {h.cmdSpecifyCustomFooterFile, h.cmdViewFooterFile});
     return box;
 }
@@ -141,12 +154,12 @@ QWidget* MainWindow::build_action_row(Tool tool)
     const int tab = tab_of(tool);
     const auto caption = [tool] {
         switch (tool) {
-        case Tool::text_to_html: return "Convert input text file to output HTML file";
-        case Tool::code_to_html: return "Convert code file to HTML file";
-        case Tool::data_to_list: return "Create HTML for list";
-        case Tool::data_to_table: return "Convert data to table";
+        case Tool::text_to_html: return "Co&nvert input text file to output HTML file";
+        case Tool::code_to_html: return "Co&nvert code file to HTML file";
+        case Tool::data_to_list: return "Create &HTML for list";
+        case Tool::data_to_table: return "Co&nvert data to table";
         case Tool::table_creator: return "Create table";
-        case Tool::html_template: return "Create HTML template";
+        case Tool::html_template: return "Cr&eate HTML template";
         }
         return "";
     };
@@ -154,18 +167,18 @@ QWidget* MainWindow::build_action_row(Tool tool)
     auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
-    t.cmdPerformOperation = button(caption(), "cmdPerformOperation", tool,
-                                   tool == Tool::table_creator ? "Create the HTML code for this table." : QString());
+    t.action_tip = tool == Tool::table_creator ? "Create the HTML code for this table." : "";
+    t.cmdPerformOperation = button(caption(), "cmdPerformOperation", tool, t.action_tip);
     t.cmdPerformOperation->setDefault(true);
     buttons->addWidget(t.cmdPerformOperation);
     if (has_header_set(tool)) {
         const HeaderSet set = header_set_of(tool);
         // Named by the index of its tab.
-        headers_[set].Clear = button("Clear all text boxes", "Clear", tab);
+        headers_[set].Clear = button("Clear all text &boxes", "Clear", tab);
         buttons->addWidget(headers_[set].Clear);
     }
     buttons->addStretch(1);
-    t.cmdQuit = button("Quit", "cmdQuit", tab);
+    t.cmdQuit = button("&Quit", "cmdQuit", tab);
     buttons->addWidget(t.cmdQuit);
     layout->addLayout(buttons);
 
@@ -200,7 +213,7 @@ QWidget* MainWindow::build_template_tab()
 {
     auto* title = new QGroupBox("Page");
     auto* grid = new QGridLayout(title);
-    lblTitle = named(new QLabel("Titl&e:"), "lblTitle");
+    lblTitle = named(new QLabel("T&itle:"), "lblTitle");
     txbTitle = named(new QLineEdit, "txbTitle");
     lblTitle->setBuddy(txbTitle);
     grid->addWidget(lblTitle, 0, 0);
@@ -226,7 +239,7 @@ QWidget* MainWindow::build_code_tab()
     o.lblMarginSpaces2 = named(new QLabel("spaces"), "lblMarginSpaces2");
     o.lblTabSpaces2 = named(new QLabel("spaces"), "lblTabSpaces2");
     auto* margin = named(new QLabel("Add left &margin of"), "lblMarginSpaces1");
-    auto* tabs = named(new QLabel("Con&vert tab characters to"), "lblTabSpaces1");
+    auto* tabs = named(new QLabel("Conv&ert tab characters to"), "lblTabSpaces1");
     margin->setBuddy(o.cboMarginSpaces);
     tabs->setBuddy(o.cboTabSpaces);
     grid->addWidget(margin, 0, 0);
@@ -244,8 +257,8 @@ QWidget* MainWindow::build_list_tab()
     ListOptionControls& o = list_options_;
     auto* kind = new QGroupBox("List");
     auto* kind_grid = new QGridLayout(kind);
-    o.optOrderedList = named(new QRadioButton("Ordered list"), "optOrderedList");
-    o.optUnorderedList = named(new QRadioButton("Unordered list"), "optUnorderedList");
+    o.optOrderedList = named(new QRadioButton("Or&dered list"), "optOrderedList");
+    o.optUnorderedList = named(new QRadioButton("&Unordered list"), "optUnorderedList");
     o.cboOrderedList = named(new QComboBox, "cboOrderedList");
     o.cboUnorderedList = named(new QComboBox, "cboUnorderedList");
     kind_grid->addWidget(o.optOrderedList, 0, 0);
@@ -256,14 +269,15 @@ QWidget* MainWindow::build_list_tab()
 
     auto* items = new QGroupBox("Items");
     auto* items_grid = new QGridLayout(items);
-    o.optReadListData = named(new QRadioButton("Read (and count) list items from input file"), "optReadListData");
+    o.optReadListData = named(new QRadioButton("R&ead (and count) list items from input file"), "optReadListData");
     o.optBlankListWithItemNumbers =
-        named(new QRadioButton("Blank list with item numbers"), "optBlankListWithItemNumbers");
-    o.optBlankList = named(new QRadioButton("Blank list (do not read items from input file)"), "optBlankList");
+        named(new QRadioButton("&Blank list with item numbers"), "optBlankListWithItemNumbers");
+    o.optBlankList = named(new QRadioButton("Blan&k list (do not read items from input file)"), "optBlankList");
     o.lblItemSeparator = named(new QLabel("Item separator is"), "lblItemSeparator");
     o.cboItemSeparator = named(new QComboBox, "cboItemSeparator");
-    o.lblNumberOfItems = named(new QLabel("Number of items in list:"), "lblNumberOfItems");
+    o.lblNumberOfItems = named(new QLabel("Number o&f items in list:"), "lblNumberOfItems");
     o.txbNumberOfItems = named(new QLineEdit, "txbNumberOfItems");
+    o.lblNumberOfItems->setBuddy(o.txbNumberOfItems);
     o.lblStartNumber = named(new QLabel("Start number:"), "lblStartNumber");
     o.txbStartNumber = named(new QLineEdit, "txbStartNumber");
     items_grid->addWidget(o.optReadListData, 0, 0);
@@ -279,8 +293,8 @@ QWidget* MainWindow::build_list_tab()
 
     auto* page = new QGroupBox("Page");
     auto* page_layout = new QHBoxLayout(page);
-    o.chkAddHTMLWrapper2 = named(new QCheckBox("Add HTML wrapper"), "chkAddHTMLWrapper2");
-    o.chkCenterList = named(new QCheckBox("Center list"), "chkCenterList");
+    o.chkAddHTMLWrapper2 = named(new QCheckBox("Add HT&ML wrapper"), "chkAddHTMLWrapper2");
+    o.chkCenterList = named(new QCheckBox("Ce&nter list"), "chkCenterList");
     page_layout->addWidget(o.chkAddHTMLWrapper2);
     page_layout->addWidget(o.chkCenterList);
     page_layout->addStretch(1);
@@ -292,21 +306,20 @@ QWidget* MainWindow::build_table_tab()
     TableOptionControls& o = table_options_;
     auto* options = new QGroupBox("Table");
     auto* grid = new QGridLayout(options);
-    auto* separator = named(new QLabel("&Separator character:"), "lblSeparatorChar");
+    auto* separator = named(new QLabel("Separator c&haracter:"), "lblSeparatorChar");
     separator->setToolTip("The character used to separate table values in the input file.");
     o.cboSeparatorChar = named(new QComboBox, "cboSeparatorChar");
     separator->setBuddy(o.cboSeparatorChar);
-    auto* padding =
-        named(new QLabel("Number of left/right &padding spaces:"), "lblNumberRightLeftPaddingSpaces");
+    // The tab has more controls than letters to spare: this label has none.
+    auto* padding = named(new QLabel("Number of left/right padding spaces:"), "lblNumberRightLeftPaddingSpaces");
     o.cboPaddingSpaces = named(new QComboBox, "cboPaddingSpaces");
-    padding->setBuddy(o.cboPaddingSpaces);
-    o.chkAddHTMLWrapper3 = named(new QCheckBox("Add HTML wrapper"), "chkAddHTMLWrapper3");
-    o.chkCenterText3 = named(new QCheckBox("Center text (other than numbers) in cells"), "chkCenterText3");
-    o.chkCenterTable3 = named(new QCheckBox("Center table"), "chkCenterTable3");
-    o.chkCsv = named(new QCheckBox("CSV (&quoted fields)"), "chkCsv");
+    o.chkAddHTMLWrapper3 = named(new QCheckBox("Add HT&ML wrapper"), "chkAddHTMLWrapper3");
+    o.chkCenterText3 = named(new QCheckBox("C&enter text (other than numbers) in cells"), "chkCenterText3");
+    o.chkCenterTable3 = named(new QCheckBox("Center ta&ble"), "chkCenterTable3");
+    o.chkCsv = named(new QCheckBox("CSV (quoted fiel&ds)"), "chkCsv");
     o.chkCsv->setToolTip("Read the file as a spreadsheet saves it: a field in double quotes may hold the separator, "
                          "\"\" for a quote and line breaks; the text of every field is shown as it stands.");
-    o.chkFirstRowHeader = named(new QCheckBox("First row is a &header"), "chkFirstRowHeader");
+    o.chkFirstRowHeader = named(new QCheckBox("&First row is a header"), "chkFirstRowHeader");
     grid->addWidget(separator, 0, 0);
     grid->addWidget(o.cboSeparatorChar, 0, 1);
     grid->addWidget(o.chkCsv, 0, 2);
@@ -360,7 +373,7 @@ void MainWindow::set_output_file(const QString& path) { tools_[Tool::table_creat
 
 void MainWindow::show_result(const std::string& caption, bool created)
 {
-    show_outcome(Tool::table_creator, caption, created);
+    show_outcome(Tool::table_creator, QString::fromStdString(caption), created);
 }
 
 SpecifyColorsDialog& MainWindow::colour_chooser() { return colour_sets_.chooser(); }

@@ -8,16 +8,24 @@
 #include "frontends/conversion_library.h"
 #include "frontends/option_controls.h"
 #include "platform/platform.h"
+#include "shell/button_keys.h"
 #include "shell/program_text_store.h"
 #include "shell/settings_file.h"
 #include "shell/tool_controls.h"
 #include "shell/tools.h"
+#include "shell/window_settings.h"
 #include "tablecreator/table_creator_window.h"
 #include "tablecreator/table_layout_sets.h"
+#include "viewing/view_answer.h"
 
 #include <QMainWindow>
+#include <QMap>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +33,7 @@ class QTabWidget;
 
 namespace velmora {
 
+class FileField;
 class TableCreator;
 class ViewerWindow;
 class ViewPrompt;
@@ -49,10 +58,11 @@ public:
     QString GetProgramText(int n) const { return program_texts.text(n, blnStartupCompleted); }
 
     // What a tool's buttons run: the action button, and the View buttons
-    // with their checks of the file fields.
+    // with their checks of the file fields. After a run the output is shown
+    // as the view prompt's kept answer says, without asking.
     void perform_operation(Tool tool);
     void view_input_file(Tool tool);
-    void view_output_file(Tool tool);
+    void view_output_file(Tool tool, bool after_run = false);
     void view_header_or_footer_file(HeaderSet set, bool header);
     // Enables the buttons of the tab shown as its fields allow.
     void RefreshCommandStates();
@@ -65,8 +75,15 @@ public:
     TableLayoutSets& table_layouts() { return table_layouts_; }
     TableCreator& table_creator() { return *table_creator_; }
 
+    // The settings files velm.usr and velm877.conf; both are written a
+    // moment after a change of what they keep.
+    const QString& settings_file() const { return settings_path; }
+    QString window_settings_file() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What the Table Creator needs of the window.
@@ -104,6 +121,16 @@ private:
     void Quit(Tool tool);
     std::array<QLineEdit*, 10> remembered_fields() const;
 
+    // What velm877.conf keeps, and writing both settings files a moment
+    // after a change (remembered_state.cpp).
+    WindowSettings remembered_state() const;
+    void restore_state(const WindowSettings& settings);
+    void restore_options(const QMap<QString, QString>& controls);
+    std::vector<QWidget*> remembered_controls() const;
+    void watch_for_changes();
+    void schedule_save();
+    void save_settings();
+
     // The tool tabs and their file fields (tool_tabs.cpp).
     Tool GetIndex() const;
     HeaderSet GetHeaderFooterFile() const;
@@ -113,23 +140,45 @@ private:
     bool IsFullPath(const QString& text) const;
     bool HasHtmlExtension() const;
     bool CheckFileExtension(const QString& kind, Tool tool, const QString& ext1, const QString& ext2);
+    // Refuses an input that is an HTML page already, with a message.
+    bool input_is_convertible(Tool tool);
+    // What keeps the tool's action button disabled; empty when nothing does.
+    QString missing_for_run(Tool tool) const;
     void connect_tool_tabs();
+    void connect_file_field(FileField* field, std::function<void(const QString&)> take);
+    QString choose_file(FileDialogRequest request, const QString& path_in_field, const QString& chooser);
     void choose_input_file(Tool tool);
     void choose_output_file(Tool tool);
     void choose_header_file(HeaderSet set);
     void choose_footer_file(HeaderSet set);
+    // A file chosen or dropped for a field.
+    void take_input_file(Tool tool, const QString& path);
+    void take_output_file(Tool tool, const QString& path);
+    void input_changed(Tool tool);
     void header_changed(HeaderSet set);
     void clear_fields(HeaderSet set);
     void tab_changed();
 
     // The options of the Code, List and Table tabs (option_controls.cpp).
     void connect_option_controls();
+    // "space" or "spaces" after the Code to HTML tab's two lists.
+    void show_space_units();
+    // Enables the Data to List controls of the item source chosen.
+    void apply_item_source();
     void read_list_items_chosen();
     void blank_list_chosen();
     void UpdateListControls();
 
     // The action dispatch and the front-ends (action_dispatch.cpp,
     // page_frontends.cpp, tool_frontends.cpp).
+    // Puts the full names of the files the run uses into its fields.
+    void complete_file_names(Tool tool, bool reads_input);
+    // Whether the folder of a file exists, or was made at the user's wish.
+    bool input_folder_exists(const QString& path);
+    bool output_folder_ready(const QString& path);
+    // Whether the output names the input, header or footer file of the run,
+    // with a message.
+    bool output_is_a_source(Tool tool, bool reads_input);
     void PurgeOutputFile(Tool tool);
     void CreateTemplate();
     void ConvertTextToHtml();
@@ -137,15 +186,19 @@ private:
     void CreateListHtml();
     void ConvertDataToTable();
     // The result line and output-created flag of a tool's run.
-    void show_outcome(Tool tool, const std::string& caption, bool created);
+    void show_outcome(Tool tool, const QString& caption, bool created);
 
     // Viewing files (view_commands.cpp).
     int CheckInputFileSize(Tool tool);
     int CheckOutputFileSize(Tool tool);
     int check_file_size(const QLineEdit* field, qint64& size);
+    // How to view an output file: the kept answer after a run when it can
+    // be followed, else the view prompt's; none when it was closed.
+    std::optional<ViewAnswer> how_to_view(const QString& name, bool after_run);
     bool OpenWithShell(const QString& path, bool report);
-    // Shows the file named as typed in the viewer, or says it is missing.
-    void show_in_viewer(const QString& name, const QString& missing_message, const QString& caption);
+    // Shows the file in the viewer, or says that the kind's file ("input",
+    // "header") is missing, naming it.
+    void show_in_viewer(const QString& name, const QString& kind, const QString& caption);
 
     // The user guide links (documentation_links.cpp).
     void show_documentation_links();
@@ -161,9 +214,14 @@ private:
     // Set while Quit ends the program, so that closing the window does not
     // run Quit once more.
     bool quitting_ = false;
-    // The last file chosen in a file dialog; the next one starts in its
-    // folder.
-    QString last_chosen_file_;
+    // The folder each file chooser was left in, by the chooser's name, and
+    // under "last" the folder of the last file chosen in any.
+    QMap<QString, QString> chooser_folders_;
+    // The view prompt's answer kept for the runs to come.
+    std::optional<ViewAnswer> kept_view_answer_;
+    // Writes the settings files a moment after the last change.
+    QTimer save_timer_;
+    EnterPressesButtons enter_presses_buttons_;
     qint64 lngInputFileSize = 0;
     qint64 lngOutputFileSize = 0;
 

@@ -2,6 +2,8 @@
 #include "shell/main_window.h"
 
 #include "platform/platform.h"
+#include "shell/file_field.h"
+#include "shell/file_names.h"
 #include "tablecreator/table_creator.h"
 
 #include <QApplication>
@@ -76,13 +78,18 @@ bool MainWindow::start()
     fill_start_values();
     filler_text = QString::fromUtf8("\xC3\xB1" "a").repeated(8 * 64);
 
-    place_window();
-    SSTab1->setCurrentIndex(tab_of(Tool::text_to_html));
+    // The options, colours, header, footer and title fields, choosers and
+    // view answer as they were left; the window's place and tab too.
+    const WindowSettings remembered = read_window_settings(window_settings_file());
+    restore_state(remembered);
+    if (!restoreGeometry(remembered.geometry)) place_window();
+    SSTab1->setCurrentIndex(remembered.tab >= 0 ? remembered.tab : tab_of(Tool::text_to_html));
     SSTab1->setEnabled(true);
     show();
     RestoreFileNames();
     RefreshCommandStates();
     blnStartupCompleted = true;
+    watch_for_changes();
     return true;
 }
 
@@ -142,6 +149,11 @@ void MainWindow::RestoreFileNames()
     for (QLineEdit* field : fields) field->clear();
     const RememberedFileNames names = read_file_names(settings_path);
     for (std::size_t k = 0; k < fields.size(); ++k) fields[k]->setText(names[k]);
+    // An output that has its input's name went on following it.
+    for (ToolControls& t : tools_)
+        if (t.txbInputFile != nullptr)
+            t.output_follows_input = t.txbOutputFile->text().isEmpty() ||
+                                     follows_input_name(t.txbInputFile->text(), t.txbOutputFile->text());
     RefreshCommandStates();
 }
 
@@ -163,7 +175,7 @@ void MainWindow::Quit(Tool tool)
                                                                   MessageButtons::yes_no) != MessageAnswer::yes) {
         return;
     }
-    SaveFileNames();
+    save_settings();
     quitting_ = true;
     close();
     QApplication::quit();
@@ -176,7 +188,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-        SaveFileNames();
+        save_settings();
         quitting_ = true;
         QApplication::quit();
     }

@@ -3,8 +3,11 @@
 // Quit and Clear buttons and the user guide link by the index of its tab.
 #pragma once
 
+#include "shell/file_field.h"
+
+#include <QString>
+
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace velmora {
@@ -13,27 +16,31 @@ class LinkLabel;
 
 struct ToolControls {
     // Only the tools that convert an input file have these three.
-    QLineEdit* txbInputFile = nullptr;
+    FileField* txbInputFile = nullptr;
     QPushButton* cmdSpecifyInputFile = nullptr;
     QPushButton* cmdViewInputFile = nullptr;
-    QLineEdit* txbOutputFile = nullptr;
+    FileField* txbOutputFile = nullptr;
     QPushButton* cmdSpecifyOutputFile = nullptr;
     QPushButton* cmdViewOutputFile = nullptr;
     QPushButton* cmdPerformOperation = nullptr;
+    QString action_tip;  // the action button's tool tip while it is enabled
     QPushButton* cmdQuit = nullptr;
     // The one-sentence outcome of the last run, and whether it created the
     // output file.
     QLabel* Label2 = nullptr;
     bool blnOutputCreated = false;
+    // Whether the output field follows the input (takes the name of each
+    // new input) rather than a name the user gave it.
+    bool output_follows_input = true;
     QLabel* lblUserGuide = nullptr;  // not on the Table Creator's tab
     LinkLabel* lblDocumentation = nullptr;
 };
 
 struct HeaderFooterControls {
-    QLineEdit* txbCustomHeaderFile = nullptr;
+    FileField* txbCustomHeaderFile = nullptr;
     QPushButton* cmdSpecifyCustomHeaderFile = nullptr;
     QPushButton* cmdViewHeaderFile = nullptr;
-    QLineEdit* txbCustomFooterFile = nullptr;
+    FileField* txbCustomFooterFile = nullptr;
     QPushButton* cmdSpecifyCustomFooterFile = nullptr;
     QPushButton* cmdViewFooterFile = nullptr;
     QPushButton* Clear = nullptr;  // "Clear all text boxes" of the page tool

@@ -4,6 +4,8 @@
 
 #include "platform/platform.h"
 #include "platform/text_trim.h"
+#include "shell/file_field.h"
+#include "shell/file_names.h"
 #include "tablecreator/table_creator.h"
 #include "text/number_text.h"
 #include "text/path_rules.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -70,7 +73,12 @@ void MainWindow::FocusTabStrip()
 
 bool MainWindow::IsFullPath(const QString& text) const { return is_full_path(utf8(text)); }
 
-bool MainWindow::HasHtmlExtension() const { return has_html_extension(utf8(tools_[GetIndex()].txbOutputFile->text())); }
+// The output name as it will be used: a name without an extension gets
+// ".htm".
+bool MainWindow::HasHtmlExtension() const
+{
+    return has_html_extension(utf8(completed_output_name(tools_[GetIndex()].txbOutputFile->text())));
+}
 
 bool MainWindow::CheckFileExtension(const QString& kind, Tool tool, const QString& ext1, const QString& ext2)
 {
@@ -82,28 +90,47 @@ bool MainWindow::CheckFileExtension(const QString& kind, Tool tool, const QStrin
     return false;
 }
 
+bool MainWindow::input_is_convertible(Tool tool)
+{
+    const QString name = trim_spaces(tools_[tool].txbInputFile->text());
+    if (!is_page_name(name)) return true;
+    platform().message(this,
+                       "Input file " + name +
+                           " is an HTML page already (extension \"htm\" or \"html\"). Choose the file to make "
+                           "a page of.",
+                       "Invalid file extension", MessageIcon::exclamation, MessageButtons::ok);
+    return false;
+}
+
+QString MainWindow::missing_for_run(Tool tool) const
+{
+    const ToolControls& t = tools_[tool];
+    const ListOptionControls& list = list_options_;
+    const bool reads_input =
+        reads_input_file(tool) && (tool != Tool::data_to_list || list.optReadListData->isChecked());
+    if (reads_input && !IsFullPath(expanded_path(t.txbInputFile->text()))) return "Name the input file first.";
+    if (tool == Tool::data_to_list && list.optBlankListWithItemNumbers->isChecked() &&
+        number_read_from(utf8(list.txbNumberOfItems->text())) <= 0)
+        return "Give the number of items in the list first.";
+    if (!IsFullPath(expanded_path(t.txbOutputFile->text()))) return "Name the output file first.";
+    if (!has_html_extension(utf8(completed_output_name(t.txbOutputFile->text()))))
+        return "The output file's name must end in .htm or .html.";
+    return {};
+}
+
 void MainWindow::RefreshCommandStates()
 {
     const Tool tool = GetIndex();
     const ToolControls& t = tools_[tool];
     const bool has_input = reads_input_file(tool);
-    const bool input_full = has_input && IsFullPath(t.txbInputFile->text());
-    const bool output_full = IsFullPath(t.txbOutputFile->text());
-    const ListOptionControls& list = list_options_;
+    // "~" and relative names are full once expanded.
+    const bool input_full = has_input && IsFullPath(expanded_path(t.txbInputFile->text()));
+    const bool output_full = IsFullPath(expanded_path(t.txbOutputFile->text()));
 
-    bool ok = false;
-    if (tool == Tool::data_to_list && list.optBlankList->isChecked()) {
-        ok = HasHtmlExtension();
-    } else if (tool == Tool::data_to_list && list.optBlankListWithItemNumbers->isChecked()) {
-        ok = HasHtmlExtension() && number_read_from(utf8(list.txbNumberOfItems->text())) > 0;
-    } else if (tool == Tool::data_to_list) {
-        ok = input_full && HasHtmlExtension();
-    } else if (has_input) {
-        ok = input_full && output_full && HasHtmlExtension();
-    } else {
-        ok = output_full && HasHtmlExtension();
-    }
-    t.cmdPerformOperation->setEnabled(ok);
+    // A disabled action button says what it waits for.
+    const QString missing = missing_for_run(tool);
+    t.cmdPerformOperation->setEnabled(missing.isEmpty());
+    t.cmdPerformOperation->setToolTip(missing.isEmpty() ? t.action_tip : missing);
 
     // A blank list reads no input, so its input cannot be viewed either.
     if (has_input)
@@ -113,8 +140,8 @@ void MainWindow::RefreshCommandStates()
 
     if (has_header_set(tool)) {
         const HeaderFooterControls& h = headers_[GetHeaderFooterFile()];
-        h.cmdViewHeaderFile->setEnabled(IsFullPath(h.txbCustomHeaderFile->text()));
-        h.cmdViewFooterFile->setEnabled(IsFullPath(h.txbCustomFooterFile->text()));
+        h.cmdViewHeaderFile->setEnabled(IsFullPath(expanded_path(h.txbCustomHeaderFile->text())));
+        h.cmdViewFooterFile->setEnabled(IsFullPath(expanded_path(h.txbCustomFooterFile->text())));
     }
     if (tool == Tool::html_template) {
         const bool no_header = trim_spaces(headers_[HeaderSet::html_template].txbCustomHeaderFile->text()).isEmpty();
@@ -141,16 +168,16 @@ void MainWindow::connect_tool_tabs()
             RefreshCommandStates();
             focus_if_usable(tools_[tool].txbOutputFile);
         });
+        // A name the user gives the output stays until the field is emptied.
+        connect(t.txbOutputFile, &QLineEdit::textEdited, this,
+                [this, tool](const QString& text) { tools_[tool].output_follows_input = text.isEmpty(); });
+        connect_file_field(t.txbOutputFile, [this, tool](const QString& path) { take_output_file(tool, path); });
         if (!reads_input_file(tool)) continue;
         connect(t.cmdSpecifyInputFile, &QPushButton::clicked, this, [this, tool] { choose_input_file(tool); });
         connect(t.cmdViewInputFile, &QPushButton::clicked, this, [this, tool] { view_input_file(tool); });
         on_enter(t.txbInputFile, [t] { t.cmdSpecifyOutputFile->setFocus(); });
-        connect(t.txbInputFile, &QLineEdit::textChanged, this, [this, tool] {
-            if (!blnStartupCompleted) return;
-            ResetResult(tool);
-            RefreshCommandStates();
-            focus_if_usable(tools_[tool].txbInputFile);
-        });
+        connect(t.txbInputFile, &QLineEdit::textChanged, this, [this, tool] { input_changed(tool); });
+        connect_file_field(t.txbInputFile, [this, tool](const QString& path) { take_input_file(tool, path); });
     }
     for (const HeaderSet set : all_header_sets) {
         const HeaderFooterControls& h = headers_[set];
@@ -166,6 +193,8 @@ void MainWindow::connect_tool_tabs()
             focus_if_usable(h.txbCustomFooterFile);
         });
         connect(h.Clear, &QPushButton::clicked, this, [this, set] { clear_fields(set); });
+        for (FileField* field : {h.txbCustomHeaderFile, h.txbCustomFooterFile})
+            connect_file_field(field, [field](const QString& path) { field->setText(path); });
         for (QLineEdit* field : {h.txbCustomHeaderFile, h.txbCustomFooterFile})
             connect(field, &QLineEdit::editingFinished, this, [field] { set_text(field, trim_spaces(field->text())); });
     }
@@ -180,6 +209,32 @@ void MainWindow::connect_tool_tabs()
         reset_current_result();
         if (blnStartupCompleted) focus_if_usable(txbTitle);
     });
+}
+
+void MainWindow::connect_file_field(FileField* field, std::function<void(const QString&)> take)
+{
+    field->dropped = [this, take = std::move(take)](const QString& path) {
+        take(path);
+        RefreshCommandStates();
+    };
+}
+
+void MainWindow::input_changed(Tool tool)
+{
+    if (!blnStartupCompleted) return;
+    ToolControls& t = tools_[tool];
+    ResetResult(tool);
+    if (t.output_follows_input) {
+        const QString page = followed_output_name(t.txbInputFile->text(), t.txbOutputFile->text());
+        if (!page.isEmpty()) {
+            // Without the output field's own reaction, which would take the
+            // focus from the input field being typed in.
+            const QSignalBlocker quiet(t.txbOutputFile);
+            t.txbOutputFile->setText(page);
+        }
+    }
+    RefreshCommandStates();
+    focus_if_usable(t.txbInputFile);
 }
 
 void MainWindow::tab_changed()
@@ -197,46 +252,68 @@ void MainWindow::tab_changed()
         FocusTabStrip();
     }
     RefreshCommandStates();
+    schedule_save();
 }
 
 QString MainWindow::choose_file(FileDialogRequest request, const QString& path_in_field)
 {
+    return choose_file(std::move(request), path_in_field, "table");
+}
+
+QString MainWindow::choose_file(FileDialogRequest request, const QString& path_in_field, const QString& chooser)
+{
     const auto existing_folder = [](const QString& path) {
-        const QString folder = QString::fromStdString(std::string(folder_of(utf8(trim_spaces(path)))));
+        const QString folder = folder_part(path);
         return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
     };
-    request.folder = existing_folder(path_in_field);
-    if (request.folder.isEmpty()) request.folder = existing_folder(last_chosen_file_);
+    // The folder of the field's file, else the one this chooser was left
+    // in, else the one any chooser was left in last.
+    for (const QString& path : {expanded_path(path_in_field), chooser_folders_.value(chooser),
+                                chooser_folders_.value("last")}) {
+        request.folder = existing_folder(path);
+        if (!request.folder.isEmpty()) break;
+    }
     if (request.folder.isEmpty()) request.folder = QDir::homePath();
     const QString path = platform().choose_file(this, request);
-    if (!path.isEmpty()) last_chosen_file_ = path;
+    if (!path.isEmpty()) {
+        const QString folder = folder_part(path);
+        chooser_folders_[chooser] = folder;
+        chooser_folders_["last"] = folder;
+        schedule_save();
+    }
     return path;
+}
+
+void MainWindow::take_input_file(Tool tool, const QString& path)
+{
+    tools_[tool].txbInputFile->setText(path);
+    ResetResult(tool);
+}
+
+void MainWindow::take_output_file(Tool tool, const QString& path)
+{
+    ToolControls& t = tools_[tool];
+    t.txbOutputFile->setText(completed_output_name(path));
+    t.output_follows_input = false;
+    ResetResult(tool);
 }
 
 void MainWindow::choose_input_file(Tool tool)
 {
-    const ToolControls& t = tools_[tool];
-    const QString path =
-        choose_file({FileDialogKind::open, "Specify input file", "All files (*)", true}, t.txbInputFile->text());
-    if (!path.isEmpty()) {
-        t.txbInputFile->setText(path);
-        ResetResult(tool);
-        if (const auto html = html_name_for_text_file(utf8(path)))
-            t.txbOutputFile->setText(QString::fromStdString(*html));
-    }
+    const QString path = choose_file({FileDialogKind::open, "Specify input file", input_file_filters(tool), true},
+                                     tools_[tool].txbInputFile->text(), "input_" + QString::number(index_of(tool)));
+    if (!path.isEmpty()) take_input_file(tool, path);
     RefreshCommandStates();
     FocusTabStrip();
 }
 
 void MainWindow::choose_output_file(Tool tool)
 {
-    const ToolControls& t = tools_[tool];
+    FileDialogRequest request{FileDialogKind::save, "Specify output file", page_file_filters};
+    request.default_suffix = "htm";
     const QString path =
-        choose_file({FileDialogKind::save, "Specify output file", ".htm files (*.htm)"}, t.txbOutputFile->text());
-    if (!path.isEmpty()) {
-        t.txbOutputFile->setText(path);
-        ResetResult(tool);
-    }
+        choose_file(request, tools_[tool].txbOutputFile->text(), "output_" + QString::number(index_of(tool)));
+    if (!path.isEmpty()) take_output_file(tool, path);
     RefreshCommandStates();
     FocusTabStrip();
 }
@@ -244,7 +321,8 @@ void MainWindow::choose_output_file(Tool tool)
 void MainWindow::choose_header_file(HeaderSet set)
 {
     QLineEdit* field = headers_[set].txbCustomHeaderFile;
-    const QString path = choose_file({FileDialogKind::open, "Specify custom header file", "All files (*)"}, field->text());
+    const QString path =
+        choose_file({FileDialogKind::open, "Specify custom header file", html_part_filters}, field->text(), "header");
     if (!path.isEmpty()) field->setText(path);
     RefreshCommandStates();
     reset_current_result();
@@ -253,7 +331,8 @@ void MainWindow::choose_header_file(HeaderSet set)
 void MainWindow::choose_footer_file(HeaderSet set)
 {
     QLineEdit* field = headers_[set].txbCustomFooterFile;
-    const QString path = choose_file({FileDialogKind::open, "Specify custom footer file", "All files (*)"}, field->text());
+    const QString path =
+        choose_file({FileDialogKind::open, "Specify custom footer file", html_part_filters}, field->text(), "footer");
     if (!path.isEmpty()) {
         field->setText(path);
         reset_current_result();
@@ -282,6 +361,7 @@ void MainWindow::clear_fields(HeaderSet set)
     else
         t.txbInputFile->clear();
     t.txbOutputFile->clear();
+    tools_[tool].output_follows_input = true;
     headers_[set].txbCustomHeaderFile->clear();
     headers_[set].txbCustomFooterFile->clear();
     t.cmdPerformOperation->setEnabled(false);

@@ -54,7 +54,7 @@ TableCreator::TableCreator(TableCreatorWindow& window) : window_(window)
         label->setBuddy(buddy);
         return label;
     };
-    size->addWidget(caption("&Rows:", "lblNumberOfRows", cboNumberOfRows));
+    size->addWidget(caption("Row&s:", "lblNumberOfRows", cboNumberOfRows));
     size->addWidget(cboNumberOfRows);
     size->addSpacing(12);
     size->addWidget(caption("Colu&mns:", "lblNumberOfColumns", cboNumberOfColumns));

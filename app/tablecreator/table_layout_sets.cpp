@@ -17,7 +17,7 @@ TableLayoutSets::TableLayoutSets(QWidget* window) : window_(window)
 QPushButton* TableLayoutSets::make_button(LayoutSet set)
 {
     auto* button = set == LayoutSet::data_to_table
-                       ? new QPushButton("Specify width, border, cell padding and spacing")
+                       ? new QPushButton("Specify width, border, cell paddin&g and spacing")
                        : new QPushButton("Specify width etc.");
     if (set == LayoutSet::table_creator) button->setToolTip("Specify table width, border, cell padding and spacing.");
     cmdSpecifyBorder[set] = named(button, "cmdSpecifyBorder", set);

@@ -2,11 +2,13 @@
 // file as text, the fallback to the desktop's program, and the viewer.
 #include "shell/main_window.h"
 
+#include "frontends/file_problems.h"
 #include "platform/platform.h"
-#include "platform/text_trim.h"
+#include "shell/file_names.h"
 #include "viewing/view_prompt.h"
 #include "viewing/viewer_window.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -24,7 +26,7 @@ enum SizeCheck { cannot_measure = -1, too_large = 0, fits = 1 };
 
 int MainWindow::check_file_size(const QLineEdit* field, qint64& size)
 {
-    QFile file(trim_spaces(field->text()));
+    QFile file(expanded_path(field->text()));
     if (!file.open(QIODevice::ReadOnly) || !QFileInfo(file).isFile()) {
         // The file and the platform's own description of why it cannot be
         // measured.
@@ -53,10 +55,13 @@ bool MainWindow::OpenWithShell(const QString& path, bool report)
     return false;
 }
 
-void MainWindow::show_in_viewer(const QString& name, const QString& missing_message, const QString& caption)
+void MainWindow::show_in_viewer(const QString& name, const QString& kind, const QString& caption)
 {
     if (!QFileInfo::exists(name)) {
-        platform().message(this, missing_message, "Error", MessageIcon::exclamation, MessageButtons::ok);
+        // The file and the system's reason, when a name was given.
+        const QString text = name.isEmpty() ? "Cannot display " + kind + " file!"
+                                            : "Cannot display " + kind + " file " + name + "!\r\n" + why_unreadable(name);
+        platform().message(this, text, "Error", MessageIcon::exclamation, MessageButtons::ok);
         FocusTabStrip();
         return;
     }
@@ -71,33 +76,66 @@ void MainWindow::show_in_viewer(const QString& name, const QString& missing_mess
 
 void MainWindow::view_input_file(Tool tool)
 {
-    // Program code may have any extension.
-    if (tool != Tool::code_to_html && !CheckFileExtension("Input", tool, "txt", "")) return;
-    const QString name = trim_spaces(tools_[tool].txbInputFile->text());
+    // Program code may be HTML.
+    if (tool != Tool::code_to_html && !input_is_convertible(tool)) return;
+    const QString name = expanded_path(tools_[tool].txbInputFile->text());
     if (tool != Tool::data_to_list || list_options_.optReadListData->isChecked()) {
         const int size_check = CheckInputFileSize(tool);
         if (size_check == cannot_measure) return;
         if (size_check == too_large) {
             if (OpenWithShell(name, false)) return;
+            // The desktop's own text editor, when it names one.
+            const QString editor = platform().text_editor_name();
             platform().message(this,
                                "The size of " + name + " is " + QString::number(lngInputFileSize / 1024) +
-                                   " KB.\r\nThis file is too large to display here.\r\nPlease use a program such as "
-                                   "WordPad to view this file.",
+                                   " KB.\r\nThis file is too large to display here.\r\nPlease use " +
+                                   (editor.isEmpty() ? QString("a text editor") : "a program such as " + editor) +
+                                   " to view this file.",
                                "File too large", MessageIcon::exclamation, MessageButtons::ok);
             return;
         }
     }
-    show_in_viewer(tools_[tool].txbInputFile->text(), "Cannot display input file!", "Viewing input file ");
+    show_in_viewer(name, "input", "Viewing input file ");
 }
 
-void MainWindow::view_output_file(Tool tool)
+std::optional<ViewAnswer> MainWindow::how_to_view(const QString& name, bool after_run)
+{
+    const QFileInfo file(name);
+    // A file that cannot be measured is reported by the size check.
+    const bool fits = !file.exists() || file.size() <= view_size_limit * 1024;
+    if (after_run && kept_view_answer_ && (fits || *kept_view_answer_ != ViewAnswer::as_html_code))
+        return kept_view_answer_;
+    if (frmHowToView == nullptr) {
+        frmHowToView = new ViewPrompt(program_texts, this);
+        frmHowToView->forget_answer = [this] {
+            kept_view_answer_.reset();
+            schedule_save();
+        };
+    }
+    frmHowToView->prepare(fits,
+                          "The file is " + QString::number(file.size() / 1024) + " KB, more than the " +
+                              QString::number(view_size_limit) + " KB shown here.",
+                          kept_view_answer_.has_value());
+    frmHowToView->exec();
+    if (!frmHowToView->answered) return std::nullopt;
+    const ViewAnswer answer = !frmHowToView->blnAccept      ? ViewAnswer::not_now
+                              : frmHowToView->blnInBrowser ? ViewAnswer::in_browser
+                                                           : ViewAnswer::as_html_code;
+    if (frmHowToView->chkDontAskAgain->isChecked())
+        kept_view_answer_ = answer;
+    else
+        kept_view_answer_.reset();
+    schedule_save();
+    return answer;
+}
+
+void MainWindow::view_output_file(Tool tool, bool after_run)
 {
     if (!CheckFileExtension("Output", tool, "htm", "html")) return;
-    if (frmHowToView == nullptr) frmHowToView = new ViewPrompt(program_texts, this);
-    frmHowToView->exec();
-    if (!frmHowToView->blnAccept) return;
-    const QString name = trim_spaces(tools_[tool].txbOutputFile->text());
-    if (frmHowToView->blnInBrowser) {
+    const QString name = expanded_path(tools_[tool].txbOutputFile->text());
+    const std::optional<ViewAnswer> answer = how_to_view(name, after_run);
+    if (!answer || *answer == ViewAnswer::not_now) return;
+    if (*answer == ViewAnswer::in_browser) {
         OpenWithShell(name, true);
         return;
     }
@@ -110,15 +148,15 @@ void MainWindow::view_output_file(Tool tool)
                            GetProgramText(6), MessageIcon::exclamation, MessageButtons::ok);
         return;
     }
-    show_in_viewer(tools_[tool].txbOutputFile->text(), "Cannot display output file!", "Viewing output file ");
+    show_in_viewer(name, "output", "Viewing output file ");
 }
 
 void MainWindow::view_header_or_footer_file(HeaderSet set, bool header)
 {
     const QLineEdit* field = header ? headers_[set].txbCustomHeaderFile : headers_[set].txbCustomFooterFile;
+    const QString name = expanded_path(field->text());
     // Header and footer files are shown under the input file's caption.
-    show_in_viewer(trim_spaces(field->text()), header ? "Cannot display header file!" : "Cannot display footer file!",
-                   "Viewing input file ");
+    show_in_viewer(name, header ? "header" : "footer", "Viewing input file ");
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "shell/program_text_store.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,44 +19,76 @@ ViewPrompt::ViewPrompt(const ProgramTextStore& texts, QWidget* parent) : QDialog
     lblViewOptions->setWordWrap(true);
     auto* how = new QLabel("How do you wish to view the output file?");
     how->setObjectName("lblHowToView");
-    cmdAsHTMLCode = new QPushButton("As HTML code");
+    cmdAsHTMLCode = new QPushButton("As &HTML code");
     cmdAsHTMLCode->setObjectName("cmdAsHTMLCode");
-    cmdInBrowser = new QPushButton("In web browser");
+    cmdInBrowser = new QPushButton("In &web browser");
     cmdInBrowser->setObjectName("cmdInBrowser");
-    cmdNotNow = new QPushButton("Don't view now");
+    cmdNotNow = new QPushButton("&Don't view now");
     cmdNotNow->setObjectName("cmdNotNow");
+    chkDontAskAgain = new QCheckBox("Don't ask again (&use this answer)");
+    chkDontAskAgain->setObjectName("chkDontAskAgain");
+    chkDontAskAgain->setToolTip("Use the answer you choose now after each run. The View output file button "
+                                "still asks, and can change the answer.");
+    cmdAskAgain = new QPushButton("&Ask again after each run");
+    cmdAskAgain->setObjectName("cmdAskAgain");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblViewOptions);
     layout->addWidget(how);
     for (QPushButton* button : {cmdAsHTMLCode, cmdInBrowser, cmdNotNow}) layout->addWidget(button);
+    layout->addSpacing(6);
+    layout->addWidget(chkDontAskAgain);
+    layout->addWidget(cmdAskAgain);
     setFixedWidth(420);
 
-    connect(cmdAsHTMLCode, &QPushButton::clicked, this, [this] {
-        blnAccept = true;
-        blnInBrowser = false;
-        accept();
+    connect(cmdAsHTMLCode, &QPushButton::clicked, this, [this] { choose(true, false); });
+    connect(cmdInBrowser, &QPushButton::clicked, this, [this] { choose(true, true); });
+    connect(cmdNotNow, &QPushButton::clicked, this, [this] { choose(false, blnInBrowser); });
+    connect(cmdAskAgain, &QPushButton::clicked, this, [this] {
+        chkDontAskAgain->setChecked(false);
+        cmdAskAgain->hide();
+        if (forget_answer) forget_answer();
     });
-    connect(cmdInBrowser, &QPushButton::clicked, this, [this] {
-        blnAccept = true;
-        blnInBrowser = true;
-        accept();
+    // Closing the prompt by its frame: no viewing, and the kept answer stays.
+    connect(this, &QDialog::rejected, this, [this] {
+        if (!answered) blnAccept = false;
     });
-    connect(cmdNotNow, &QPushButton::clicked, this, [this] { reject(); });
-    // "Don't view now", and closing the prompt by its frame: no viewing.
-    connect(this, &QDialog::rejected, this, [this] { blnAccept = false; });
+}
+
+void ViewPrompt::prepare(bool fits_viewer, const QString& too_large, bool answer_kept)
+{
+    fits_viewer_ = fits_viewer;
+    cmdAsHTMLCode->setEnabled(fits_viewer);
+    cmdAsHTMLCode->setToolTip(fits_viewer ? QString() : too_large);
+    chkDontAskAgain->setChecked(answer_kept);
+    cmdAskAgain->setVisible(answer_kept);
+}
+
+void ViewPrompt::choose(bool accept, bool in_browser)
+{
+    answered = true;
+    blnAccept = accept;
+    blnInBrowser = in_browser;
+    if (accept)
+        QDialog::accept();
+    else
+        reject();
 }
 
 void ViewPrompt::showEvent(QShowEvent* event)
 {
+    answered = false;
     cmdInBrowser->setEnabled(true);
     lblViewOptions->setText(texts_.text(19, true));
-    cmdAsHTMLCode->setDefault(true);
+    // Enter chooses the code view, or the browser when the file is too large
+    // for the viewer.
+    QPushButton* first = fits_viewer_ ? cmdAsHTMLCode : cmdInBrowser;
+    first->setDefault(true);
     // The explanation's length decides the prompt's height.
     layout()->activate();
     resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
     QDialog::showEvent(event);
-    cmdAsHTMLCode->setFocus();
+    first->setFocus();
 }
 
 } // namespace velmora

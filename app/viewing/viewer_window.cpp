@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -47,7 +48,7 @@ ViewerWindow::ViewerWindow(const ProgramTextStore& texts, QWidget* parent)
     txbText1->setLineWrapMode(QPlainTextEdit::NoWrap);
     cmdCopyToClipboard = new QPushButton;
     cmdCopyToClipboard->setObjectName("cmdCopyToClipboard");
-    cmdClose = new QPushButton("Close");
+    cmdClose = new QPushButton("C&lose");
     cmdClose->setObjectName("cmdClose");
 
     auto* buttons = new QHBoxLayout;
@@ -79,9 +80,19 @@ bool ViewerWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void ViewerWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close) ||
+        event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_W)) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void ViewerWindow::show_copy_caption(bool selection)
 {
-    cmdCopyToClipboard->setText(selection ? "Copy selected text to clipboard" : "Copy to clipboard");
+    cmdCopyToClipboard->setText(selection ? "&Copy selected text to clipboard" : "&Copy to clipboard");
     cmdCopyToClipboard->setFixedWidth(pixels(selection ? 4425 : 3270));
 }
 

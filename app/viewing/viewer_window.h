@@ -28,6 +28,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Escape and Ctrl+W close the window, as the Close button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void show_copy_caption(bool selection);

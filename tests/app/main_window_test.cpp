@@ -44,6 +44,7 @@ using velmora::test::use_colours_box;
 using velmora::Tool;
 
 Q_DECLARE_METATYPE(velmora::MessageAnswer)
+Q_DECLARE_METATYPE(velmora::Tool)
 
 namespace {
 
@@ -143,7 +144,8 @@ private slots:
         input_field(w, Tool::text_to_html)->setText("  /a/in.txt  ");
         output_field(w, Tool::html_template)->setText("/web/page.htm ");
         QTest::mouseClick(control<QPushButton>(w, "cmdQuit", tab_of(Tool::text_to_html)), Qt::LeftButton);
-        QCOMPARE(read(settings()), QByteArray("\"/a/in.txt\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+        // The output followed the input.
+        QCOMPARE(read(settings()), QByteArray("\"/a/in.txt\"\r\n\"/a/in.htm\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
                                                   "\"\"\r\n\"\"\r\n\"/web/page.htm\"\r\n"));
         QVERIFY2(scripted.messages.empty(), "only the Table Creator's Quit asks");
     }
@@ -161,19 +163,22 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
-    void choosing_a_text_input_proposes_the_output_name()
+    void choosing_an_input_proposes_the_output_name()
     {
         MainWindow& w = start();
         QPushButton* choose = control<QPushButton>(w, "cmdSpecifyInputFile", Tool::text_to_html);
         scripted.chosen_files.push_back("/home/ann/notes.TXT");
         QTest::mouseClick(choose, Qt::LeftButton);
         QCOMPARE(scripted.dialogs.at(0).title, QString("Specify input file"));
+        QCOMPARE(scripted.dialogs.at(0).filter,
+                 QString("Text files (*.txt *.text *.md *.eml *.mbox);;All files (*)"));
         QCOMPARE(input_field(w, Tool::text_to_html)->text(), QString("/home/ann/notes.TXT"));
         QCOMPARE(output_field(w, Tool::text_to_html)->text(), QString("/home/ann/notes.htm"));
 
+        // Any input names the page, not only a text file.
         scripted.chosen_files.push_back("/home/ann/data.dat");
         QTest::mouseClick(choose, Qt::LeftButton);
-        QCOMPARE(output_field(w, Tool::text_to_html)->text(), QString("/home/ann/notes.htm"));
+        QCOMPARE(output_field(w, Tool::text_to_html)->text(), QString("/home/ann/data.htm"));
     }
 
     void enter_in_the_input_field_moves_to_the_output_chooser()
@@ -296,23 +301,43 @@ private slots:
         output_field(w, Tool::text_to_html)->setText(file("notes.htm"));
         scripted.answers.push_back(answer);
         QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
-        QCOMPARE(scripted.messages.back().text, QString("Output file exists.  Overwrite?"));
+        QCOMPARE(scripted.messages.back().text, "Output file " + file("notes.htm") + " exists.  Overwrite?");
         QCOMPARE(scripted.messages.back().title, QString("Warning"));
         QCOMPARE(read(file("notes.htm")), QByteArray("old page"));
         QVERIFY(result_line(w, Tool::text_to_html)->text().isEmpty());
     }
 
-    void a_missing_output_folder_is_refused()
+    void a_missing_output_folder_is_offered_for_creation_data()
     {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QString>("folder");  // within the test's folder
+        QTest::addColumn<QString>("failure");  // the second message; empty when the page is written
+        QTest::newRow("No") << MessageAnswer::no << "missing/deeper" << "";
+        QTest::newRow("Yes, two levels made") << MessageAnswer::yes << "missing/deeper" << "";
+        QTest::newRow("Yes, under a file") << MessageAnswer::yes << "notes.txt/deeper" << "Could not create folder";
+    }
+
+    void a_missing_output_folder_is_offered_for_creation()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QString, folder);
+        QFETCH(QString, failure);
         MainWindow& w = start();
         write("notes.txt", "x\n");
         input_field(w, Tool::text_to_html)->setText(file("notes.txt"));
-        output_field(w, Tool::text_to_html)->setText(file("missing/notes.htm"));
+        const QString page = file(folder + "/notes.htm");
+        output_field(w, Tool::text_to_html)->setText(page);
+        scripted.answers.push_back(answer);
         QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
-        QCOMPARE(scripted.messages.size(), std::size_t(1));
-        QCOMPARE(scripted.messages[0].text, QString("Output folder does not exist."));
-        QCOMPARE(scripted.messages[0].title, QString("Error"));
-        QCOMPARE(scripted.messages[0].icon, MessageIcon::exclamation);
+        QCOMPARE(scripted.messages.at(0).text, "Output folder " + file(folder) + "/ does not exist.  Create it?");
+        QCOMPARE(scripted.messages.at(0).icon, MessageIcon::question);
+        if (!failure.isEmpty()) {
+            QVERIFY(scripted.messages.at(1).text.startsWith(failure + " " + file(folder) + "/: "));
+            QCOMPARE(scripted.messages.at(1).title, QString("Error"));
+        }
+        const bool made = answer == MessageAnswer::yes && failure.isEmpty();
+        QCOMPARE(QFile::exists(page), made);
+        QCOMPARE(result_line(w, Tool::text_to_html)->text(), made ? QString("Conversion successful.") : QString());
     }
 
     void an_input_that_is_html_leaves_no_output()
@@ -331,17 +356,103 @@ private slots:
         QVERIFY(!w.output_created(Tool::text_to_html));
     }
 
-    void a_wrong_input_extension_is_refused()
+    // Any input is converted but a page: the input's own name gives the
+    // page's.
+    void inputs_of_any_name_but_a_page_convert_data()
     {
+        QTest::addColumn<Tool>("tool");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("page");  // empty when the input is refused
+        QTest::newRow("Data to Table, a spreadsheet's .csv") << Tool::data_to_table << "prices.csv"
+                                                               << QByteArray("Tea,3.20\n") << "prices.htm";
+        QTest::newRow("Text to HTML, a README") << Tool::text_to_html << "README" << QByteArray("Read me.\n")
+                                                << "README.htm";
+        QTest::newRow("Text to HTML, Markdown") << Tool::text_to_html << "notes.md" << QByteArray("# Notes\n")
+                                                << "notes.htm";
+        QTest::newRow("Data to List, a hidden file") << Tool::data_to_list << ".items" << QByteArray("a\nb\n")
+                                                     << ".items.htm";
+        QTest::newRow("Code to HTML, a page's code") << Tool::code_to_html << "page.html"
+                                                     << QByteArray("<p>x</p>\n") << "page.htm";
+        QTest::newRow("Text to HTML, a page refused") << Tool::text_to_html << "page.HTM" << QByteArray("<p>x</p>\n")
+                                                      << "";
+        QTest::newRow("Data to Table, a page refused") << Tool::data_to_table << "table.html"
+                                                       << QByteArray("<table>\n") << "";
+    }
+
+    void inputs_of_any_name_but_a_page_convert()
+    {
+        QFETCH(Tool, tool);
+        QFETCH(QString, input);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, page);
         MainWindow& w = start();
-        write("notes.dat", "x\n");
-        input_field(w, Tool::text_to_html)->setText(file("notes.dat") + " ");
-        output_field(w, Tool::text_to_html)->setText(file("notes.htm"));
-        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
-        QCOMPARE(input_field(w, Tool::text_to_html)->text(), file("notes.dat"));
-        QCOMPARE(scripted.messages.at(0).text, QString("Input file must have file extension \"txt\"."));
-        QCOMPARE(scripted.messages.at(0).title, QString("Invalid file extension"));
-        QVERIFY(!QFile::exists(file("notes.htm")));
+        show_tab(w, tool);
+        write(input, contents);
+        // A trailing space is trimmed from the field before the checks.
+        input_field(w, tool)->setText(file(input) + " ");
+        QVERIFY(run_button(w, tool)->isEnabled());
+        QTest::mouseClick(run_button(w, tool), Qt::LeftButton);
+        QCOMPARE(input_field(w, tool)->text(), file(input));
+        if (page.isEmpty()) {
+            QCOMPARE(scripted.messages.size(), std::size_t(1));
+            QCOMPARE(scripted.messages[0].text, "Input file " + file(input) +
+                                                    " is an HTML page already (extension \"htm\" or \"html\"). "
+                                                    "Choose the file to make a page of.");
+            QCOMPARE(scripted.messages[0].title, QString("Invalid file extension"));
+            QVERIFY(!w.output_created(tool));
+            return;
+        }
+        QCOMPARE(output_field(w, tool)->text(), file(page));
+        QVERIFY(scripted.messages.empty());
+        QVERIFY(w.output_created(tool));
+        QVERIFY(QFile::exists(file(page)));
+    }
+
+    // A page's title is written in the page's own encoding: a Windows-1252
+    // page made from a file whose name holds "é" has "é" in Windows-1252,
+    // and a character Windows-1252 lacks as a numeric reference.
+    void names_in_a_page_follow_its_encoding_data()
+    {
+        QTest::addColumn<Tool>("tool");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QByteArray>("contents");  // UTF-8 contents make a UTF-8 page
+        QTest::addColumn<QByteArray>("title");
+        QTest::newRow("Text to HTML") << Tool::text_to_html << "notes.txt" << QString::fromUtf8("caf\xC3\xA9 \xC5\x99.htm")
+                                      << QByteArray("plain text\n") << QByteArray("<title>caf\xE9 &#345;.htm</title>");
+        QTest::newRow("Code to HTML, both names")
+            << Tool::code_to_html << QString::fromUtf8("\xC3\xA9t\xC3\xA9.c") << QString::fromUtf8("\xC3\xA9t\xC3\xA9.htm")
+            << QByteArray("plain text\n") << QByteArray("<title>\xE9t\xE9.c converted to \xE9t\xE9.htm</title>");
+        QTest::newRow("Text to HTML, a UTF-8 page") << Tool::text_to_html << "notes.txt"
+                                                    << QString::fromUtf8("caf\xC3\xA9.htm")
+                                                    << QByteArray("cr\xC3\xA8me\n")
+                                                    << QByteArray("<title>caf\xC3\xA9.htm</title>");
+    }
+
+    void names_in_a_page_follow_its_encoding()
+    {
+        QFETCH(Tool, tool);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QByteArray, contents);
+        QFETCH(QByteArray, title);
+        // The links that carry the names go in a temporary folder of the
+        // test's own, which is to be empty afterwards.
+        QDir(files.path()).mkdir("tmp");
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(file("tmp")));
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", before); });
+        MainWindow& w = start();
+        show_tab(w, tool);
+        input_field(w, tool)->setText(write(input, contents));
+        output_field(w, tool)->setText(file(output));
+        QTest::mouseClick(run_button(w, tool), Qt::LeftButton);
+        QVERIFY(w.output_created(tool));
+        const QByteArray page = read(file(output));
+        QVERIFY2(page.contains(title), page.constData());
+        QCOMPARE(page.contains("charset=utf-8"), contents != "plain text\n");
+        QVERIFY(QDir(file("tmp")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden));
     }
 
     void a_template_with_a_missing_header_file()
@@ -353,13 +464,53 @@ private slots:
         header(w, HeaderSet::html_template)->setText(file("missing-head.htm"));
         QVERIFY(run_button(w, Tool::html_template)->isEnabled());
         QTest::mouseClick(run_button(w, Tool::html_template), Qt::LeftButton);
-        QCOMPARE(result_line(w, Tool::html_template)->text(), QString("Could not open header file (standard header used)."));
+        // The file is named, with the system's reason.
+        QCOMPARE(result_line(w, Tool::html_template)->text(),
+                 "Could not open header file (standard header used). \"" + file("missing-head.htm") +
+                     "\": No such file or directory.");
         QVERIFY(!w.output_created(Tool::html_template));
 
         header(w, HeaderSet::html_template)->clear();
         QTest::mouseClick(run_button(w, Tool::html_template), Qt::LeftButton);
         QCOMPARE(result_line(w, Tool::html_template)->text(), QString("HTML template file successfully created."));
         QVERIFY(read(file("page.htm")).contains("<title>My page</title>"));
+    }
+
+    // A run that fails on a file names it, with the system's reason.
+    void a_failed_run_names_the_file_and_why_data()
+    {
+        QTest::addColumn<Tool>("tool");
+        QTest::addColumn<QString>("input");   // made unless it is "gone.txt"
+        QTest::addColumn<QString>("output");  // made as a folder when it is "folder.htm"
+        QTest::addColumn<QString>("caption");  // %1: the file's full name
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Text to HTML, the input gone") << Tool::text_to_html << "gone.txt" << "a.htm"
+                                                      << "Could not open input file. \"%1\": No such file or directory."
+                                                      << "gone.txt";
+        QTest::newRow("Data to Table, the output a folder") << Tool::data_to_table << "data.txt" << "folder.htm"
+                                                            << "Could not open output file. \"%1\": It is a folder."
+                                                            << "folder.htm";
+        QTest::newRow("Code to HTML, the output a folder") << Tool::code_to_html << "code.txt" << "folder.htm"
+                                                           << "Could not open output file. \"%1\": It is a folder."
+                                                           << "folder.htm";
+    }
+
+    void a_failed_run_names_the_file_and_why()
+    {
+        QFETCH(Tool, tool);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, caption);
+        QFETCH(QString, named);
+        MainWindow& w = start();
+        show_tab(w, tool);
+        if (input != "gone.txt") write(input, "x\n");
+        if (output == "folder.htm") QDir(files.path()).mkdir(output);
+        input_field(w, tool)->setText(file(input));
+        output_field(w, tool)->setText(file(output));
+        QTest::mouseClick(run_button(w, tool), Qt::LeftButton);
+        QCOMPARE(result_line(w, tool)->text(), caption.arg(file(named)));
+        QVERIFY(!w.output_created(tool));
     }
 
     void the_clear_button_empties_its_fields()

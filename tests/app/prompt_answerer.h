@@ -5,8 +5,11 @@
 #include "viewing/view_prompt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 namespace velmora::test {
 
@@ -21,6 +24,14 @@ public:
             auto* prompt = dynamic_cast<ViewPrompt*>(QApplication::activeModalWidget());
             if (prompt == nullptr || !prompt->isVisible()) return;
             ++times_asked;
+            if (before_answer) before_answer(*prompt);
+            prompt->chkDontAskAgain->setChecked(keep_answer);
+            // A disabled answer cannot be chosen: the prompt is closed
+            // rather than left open for ever.
+            if (answer == Answer::as_html_code && !prompt->cmdAsHTMLCode->isEnabled()) {
+                prompt->close();
+                return;
+            }
             switch (answer) {
             case Answer::as_html_code: prompt->cmdAsHTMLCode->click(); break;
             case Answer::in_browser: prompt->cmdInBrowser->click(); break;
@@ -32,6 +43,10 @@ public:
     }
 
     Answer answer = Answer::not_now;
+    // Whether the answer is to be used after each run without asking.
+    bool keep_answer = false;
+    // Runs on the open prompt before it is answered.
+    std::function<void(ViewPrompt&)> before_answer;
     int times_asked = 0;
 
 private:

@@ -50,6 +50,8 @@ public:
 
     void set_clipboard_text(const QString& text) override { clipboard = text; }
 
+    QString text_editor_name() override { return editor; }
+
     std::vector<ShownMessage> messages;
     std::deque<MessageAnswer> answers;
     std::vector<FileDialogRequest> dialogs;
@@ -59,6 +61,7 @@ public:
     std::vector<QString> opened;
     bool desktop_opens = true;
     QString clipboard = "before";
+    QString editor;
 };
 
 } // namespace velmora::test

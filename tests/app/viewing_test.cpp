@@ -7,6 +7,7 @@
 #include "viewing/viewer_window.h"
 #include "window_fixture.h"
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -75,30 +76,45 @@ private slots:
         QVERIFY2(scripted.messages.empty(), "the desktop's program took it");
     }
 
+    // The message names the desktop's text editor, when it names one.
+    void a_large_file_without_a_program_is_reported_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("an editor named") << "Mousepad" << "Please use a program such as Mousepad to view this file.";
+        QTest::newRow("none named") << "" << "Please use a text editor to view this file.";
+    }
+
     void a_large_file_without_a_program_is_reported()
     {
+        QFETCH(QString, editor);
+        QFETCH(QString, advice);
         MainWindow& w = start();
         scripted.desktop_opens = false;
+        scripted.editor = editor;
         input_field(w, Tool::text_to_html)->setText(write("big.txt", QByteArray(100000, 'a')));
         w.view_input_file(Tool::text_to_html);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
-        QCOMPARE(scripted.messages[0].text, "The size of " + file("big.txt") +
-                                                " is 97 KB.\r\nThis file is too large to display here.\r\n"
-                                                "Please use a program such as WordPad to view this file.");
+        QCOMPARE(scripted.messages[0].text,
+                 "The size of " + file("big.txt") + " is 97 KB.\r\nThis file is too large to display here.\r\n" + advice);
         QCOMPARE(scripted.messages[0].title, QString("File too large"));
     }
 
-    void code_input_may_have_any_extension()
+    void only_a_page_is_refused_as_an_input_to_view()
     {
         MainWindow& w = start();
-        input_field(w, Tool::code_to_html)->setText(write("prog.c", "int x;\n"));
+        input_field(w, Tool::code_to_html)->setText(write("page.html", "<p>x</p>\n"));
         w.view_input_file(Tool::code_to_html);
         QVERIFY(scripted.messages.empty());
         QVERIFY(viewer().isVisible());
 
-        input_field(w, Tool::text_to_html)->setText(file("prog.c"));
+        input_field(w, Tool::text_to_html)->setText(write("README", "Read me.\n"));
         w.view_input_file(Tool::text_to_html);
-        QCOMPARE(scripted.messages.at(0).text, QString("Input file must have file extension \"txt\"."));
+        QVERIFY(scripted.messages.empty());
+
+        input_field(w, Tool::text_to_html)->setText(file("page.html"));
+        w.view_input_file(Tool::text_to_html);
+        QVERIFY(scripted.messages.at(0).text.startsWith("Input file " + file("page.html") + " is an HTML page"));
     }
 
     void the_prompt_follows_a_successful_run_and_its_answers()
@@ -128,6 +144,98 @@ private slots:
         QCOMPARE(viewer().windowTitle(), "Viewing output file " + file("notes.htm"));
     }
 
+    // "Don't ask again": the answer is used after each run until the
+    // prompt's own button forgets it; the View button still asks.
+    void an_answer_kept_is_used_after_each_run()
+    {
+        MainWindow& w = start();
+        input_field(w, Tool::text_to_html)->setText(write("notes.txt", "Hello\n"));
+        prompt.answer = PromptAnswerer::Answer::in_browser;
+        prompt.keep_answer = true;
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
+        QCOMPARE(prompt.times_asked, 1);
+        QCOMPARE(scripted.opened, std::vector<QString>{file("notes.htm")});
+
+        // The next run asks nothing but the overwrite question.
+        scripted.answers.push_back(velmora::MessageAnswer::yes);
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
+        QCOMPARE(prompt.times_asked, 1);
+        QCOMPARE(scripted.opened.size(), std::size_t(2));
+
+        // The View button asks, showing the kept answer and the way to forget it.
+        bool kept_shown = false;
+        prompt.before_answer = [&kept_shown](velmora::ViewPrompt& p) {
+            kept_shown = p.chkDontAskAgain->isChecked() && p.cmdAskAgain->isVisible();
+            p.cmdAskAgain->click();
+        };
+        prompt.keep_answer = false;
+        prompt.answer = PromptAnswerer::Answer::not_now;
+        QTest::mouseClick(control<QPushButton>(w, "cmdViewOutputFile", Tool::text_to_html), Qt::LeftButton);
+        QVERIFY(kept_shown);
+        QCOMPARE(prompt.times_asked, 2);
+
+        prompt.before_answer = nullptr;
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
+        QCOMPARE(prompt.times_asked, 3);
+        QCOMPARE(scripted.opened.size(), std::size_t(2));
+    }
+
+    // A page over the viewer's limit cannot be chosen "As HTML code"; Enter
+    // then opens the browser, also when that answer was kept.
+    void a_large_page_is_offered_to_the_browser_only()
+    {
+        MainWindow& w = start();
+        output_field(w, Tool::text_to_html)->setText(write("big.htm", QByteArray(50000, 'a')));
+        bool code_allowed = true;
+        QString why;
+        bool browser_first = false;
+        prompt.before_answer = [&](velmora::ViewPrompt& p) {
+            code_allowed = p.cmdAsHTMLCode->isEnabled();
+            why = p.cmdAsHTMLCode->toolTip();
+            browser_first = p.cmdInBrowser->isDefault();
+        };
+        prompt.answer = PromptAnswerer::Answer::in_browser;
+        w.view_output_file(Tool::text_to_html);
+        QVERIFY(!code_allowed);
+        QCOMPARE(why, QString("The file is 48 KB, more than the 40 KB shown here."));
+        QVERIFY(browser_first);
+        QCOMPARE(scripted.opened, std::vector<QString>{file("big.htm")});
+        QVERIFY(scripted.messages.empty());
+
+        output_field(w, Tool::text_to_html)->setText(write("small.htm", "<p>x</p>"));
+        prompt.before_answer = [&code_allowed](velmora::ViewPrompt& p) { code_allowed = p.cmdAsHTMLCode->isEnabled(); };
+        prompt.answer = PromptAnswerer::Answer::as_html_code;
+        prompt.keep_answer = true;
+        w.view_output_file(Tool::text_to_html);
+        QVERIFY(code_allowed);
+        QCOMPARE(prompt.times_asked, 2);
+        // The kept answer cannot show a large page: after a run it asks.
+        output_field(w, Tool::text_to_html)->setText(file("big.htm"));
+        prompt.answer = PromptAnswerer::Answer::not_now;
+        prompt.keep_answer = false;
+        w.view_output_file(Tool::text_to_html, true);
+        QCOMPARE(prompt.times_asked, 3);
+        QVERIFY(!code_allowed);
+    }
+
+    void escape_and_ctrl_w_close_the_viewer_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("Escape") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
+    }
+
+    void escape_and_ctrl_w_close_the_viewer()
+    {
+        QFETCH(QKeyCombination, key);
+        MainWindow& w = start();
+        input_field(w, Tool::text_to_html)->setText(write("notes.txt", "first\n"));
+        w.view_input_file(Tool::text_to_html);
+        QVERIFY(viewer().isVisible());
+        QTest::keyClick(viewer().txbText1, key.key(), key.keyboardModifiers());
+        QVERIFY(!viewer().isVisible());
+    }
+
     void a_failing_browser_and_a_missing_output()
     {
         MainWindow& w = start();
@@ -146,18 +254,6 @@ private slots:
         QCOMPARE(scripted.messages[0].title, QString("Error"));
         QCOMPARE(scripted.messages[0].icon, MessageIcon::exclamation);
         QVERIFY(viewer_window() == nullptr);
-    }
-
-    void a_large_output_is_not_shown_as_code()
-    {
-        MainWindow& w = start();
-        output_field(w, Tool::text_to_html)->setText(write("big.htm", QByteArray(50000, 'a')));
-        prompt.answer = PromptAnswerer::Answer::as_html_code;
-        w.view_output_file(Tool::text_to_html);
-        QCOMPARE(scripted.messages.at(0).text, w.GetProgramText(1) + " " + file("big.htm") + " is 48 KB.\r\n" +
-                                                   w.GetProgramText(8) + "\r\n" + w.GetProgramText(9) + " " +
-                                                   w.GetProgramText(10));
-        QCOMPARE(scripted.messages.at(0).title, w.GetProgramText(6));
     }
 
     void an_empty_file_is_reported_and_the_viewer_hidden()
@@ -184,10 +280,10 @@ private slots:
         QTest::mouseClick(viewer().txbText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         viewer().txbText1->setTextCursor(cursor);
         QTest::mouseRelease(viewer().txbText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("Copy selected text to clipboard"));
+        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("&Copy selected text to clipboard"));
         viewer().cmdCopyToClipboard->click();
         QCOMPARE(scripted.clipboard, QString("line"));
-        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("Copy to clipboard"));
+        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("&Copy to clipboard"));
 
         viewer().txbText1->moveCursor(QTextCursor::Start);
         viewer().cmdCopyToClipboard->click();
@@ -259,7 +355,7 @@ private slots:
             step.act();
             QVERIFY2(text->textCursor().hasSelection() == step.selection, step.what);
             QCOMPARE(viewer().cmdCopyToClipboard->text(),
-                     QString(step.selection ? "Copy selected text to clipboard" : "Copy to clipboard"));
+                     QString(step.selection ? "&Copy selected text to clipboard" : "&Copy to clipboard"));
             QCOMPARE(viewer().cmdCopyToClipboard->width(), (step.selection ? 4425 : 3270) / 15);
         }
     }
@@ -279,7 +375,9 @@ private slots:
         MainWindow& w = start();
         control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::html_template)->setText(file("none.htm"));
         w.view_header_or_footer_file(HeaderSet::html_template, true);
-        QCOMPARE(scripted.messages.at(0).text, QString("Cannot display header file!"));
+        // The file is named, with the system's reason; an empty field names none.
+        QCOMPARE(scripted.messages.at(0).text,
+                 "Cannot display header file " + file("none.htm") + "!\r\nNo such file or directory");
         w.view_header_or_footer_file(HeaderSet::html_template, false);
         QCOMPARE(scripted.messages.at(1).text, QString("Cannot display footer file!"));
     }

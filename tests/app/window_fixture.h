@@ -26,6 +26,8 @@ protected:
         scripted.program_dir = VELM877_FOLDER;
         set_platform(&scripted);
         prompt.answer = PromptAnswerer::Answer::not_now;
+        prompt.keep_answer = false;
+        prompt.before_answer = nullptr;
         prompt.times_asked = 0;
     }
 
