@@ -3,7 +3,6 @@
 #include "shell/main_window.h"
 
 #include "frontends/file_problems.h"
-#include "frontends/library_file_names.h"
 #include "outcomes/result_captions.h"
 #include "platform/text_trim.h"
 #include "text/page_charset.h"
@@ -66,8 +65,7 @@ void MainWindow::ConvertTextToHtml()
                          path_in(h.txbCustomFooterFile)};
     const auto [text_colour, background_colour] = colour_sets_.colour_texts(ColourSet::text_to_html);
     // The page's title is the output file's name.
-    LibraryFileNames names;
-    const int code = txt2h("", QFile::encodeName(files.input).constData(), names(files.output).constData(),
+    const int code = txt2h("", QFile::encodeName(files.input).constData(), QFile::encodeName(files.output).constData(),
                            QFile::encodeName(files.header).constData(), QFile::encodeName(files.footer).constData(),
                            text_colour.constData(), background_colour.constData(), 0);
     show_outcome(Tool::text_to_html, explained_caption(text_to_html_result_caption(code), code, files),

@@ -3,7 +3,6 @@
 #include "shell/main_window.h"
 
 #include "frontends/file_problems.h"
-#include "frontends/library_file_names.h"
 #include "outcomes/result_captions.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
@@ -42,8 +41,7 @@ void MainWindow::ConvertCodeToHtml()
     const ToolControls& t = tools_[Tool::code_to_html];
     const RunFiles files{.input = path_in(t.txbInputFile), .output = path_in(t.txbOutputFile)};
     // The page's title names both files.
-    LibraryFileNames names;
-    const int code = c2h(names(files.input).constData(), names(files.output).constData(),
+    const int code = c2h(QFile::encodeName(files.input).constData(), QFile::encodeName(files.output).constData(),
                          shown_number(code_options_.cboMarginSpaces), shown_number(code_options_.cboTabSpaces));
     show_outcome(Tool::code_to_html, explained_caption(code_to_html_result_caption(code), code, files),
                  made_page(Converter::code_to_html, code));
@@ -108,8 +106,7 @@ void MainWindow::CreateListHtml()
         return;
     }
     // A wrapped list's title names its input file.
-    LibraryFileNames names;
-    const int result = datalist(names(files.input).constData(), QFile::encodeName(files.output).constData(),
+    const int result = datalist(QFile::encodeName(files.input).constData(), QFile::encodeName(files.output).constData(),
                                 flag(ordered), style, source, items, start, separation,
                                 flag(list.chkAddHTMLWrapper2->isChecked()), flag(list.chkCenterList->isChecked()));
     show_outcome(Tool::data_to_list, explained_caption(list_result_caption(result, ordered), result, files),
@@ -132,9 +129,8 @@ void MainWindow::ConvertDataToTable()
     const auto [text_colour, background_colour] = colour_sets_.colour_texts(ColourSet::data_to_table);
     const TableLayout layout = table_layouts_.layout(LayoutSet::data_to_table);
     // A wrapped table's title names its input file.
-    LibraryFileNames names;
     const int result =
-        reg_tbl(names(files.input).constData(), QFile::encodeName(files.output).constData(),
+        reg_tbl(QFile::encodeName(files.input).constData(), QFile::encodeName(files.output).constData(),
                 o.cboSeparatorChar->currentData().toInt(), shown_number(o.cboPaddingSpaces),
                 flag(o.chkAddHTMLWrapper3->isChecked()), flag(o.chkCenterText3->isChecked()),
                 flag(o.chkCenterTable3->isChecked()), text_colour.constData(), background_colour.constData(),

@@ -270,10 +270,25 @@ void OutputFile::write_charset_declaration()
 
 void OutputFile::write_name(std::string_view name)
 {
-    if (utf8_ && is_valid_utf8(name))
+    if (is_ascii(name) || !is_valid_utf8(name)) {
+        // An ASCII or Windows-1252 name (as Windows passes them).
+        write_copied(name, false);
+        return;
+    }
+    if (utf8_) {
         write_plain(name);
-    else
-        write_bytes(name);
+        return;
+    }
+    // A UTF-8 name (as Linux file systems hold them) in a Windows-1252 page:
+    // its characters as Windows-1252 bytes, or as references.
+    std::string bytes;
+    for (std::size_t at = 0; at < name.size();) {
+        const DecodedCharacter c = decode_character(name.data() + at, name.size() - at, Decoding::utf8);
+        if (c.length == 0) break;
+        append_decoded(bytes, c.c);
+        at += c.length;
+    }
+    write_with_references(bytes, [this](std::string_view piece) { write_plain(piece); });
 }
 
 void OutputFile::write_as_utf8(std::string_view bytes, bool with_references)

@@ -169,8 +169,8 @@ public:
         else
             write_plain(bytes);
     }
-    // Writes a file name: as it stands, but in a UTF-8 page a name that is
-    // not valid UTF-8 is taken as Windows-1252 text.
+    // Writes a file name in the page's encoding: a name that is valid UTF-8
+    // is taken as UTF-8, any other as Windows-1252 text.
     void write_name(std::string_view name);
     // Writes pieces of text, one after the other, exactly as they stand.
     template <class... Pieces>

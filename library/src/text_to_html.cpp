@@ -47,16 +47,15 @@ void write_standard_head(OutputFile& out, const TextToHtmlRequest& request, bool
     out.write("\n<html>\n<head>\n");
     out.write_charset_declaration();
     out.write("<title>");
-    // A converted text's page is titled with a file's name, which a UTF-8
-    // page takes as it stands; a template's title is Windows-1252 text, whose
-    // references to characters Windows-1252 lacks a UTF-8 page writes as the
-    // characters.
-    if (!out.is_utf8())
-        out.write(request.title);
-    else if (template_mode)
+    // A converted text's page is titled with a file's name; a template's
+    // title is Windows-1252 text, whose references to characters
+    // Windows-1252 lacks a UTF-8 page writes as the characters.
+    if (!template_mode)
+        out.write_name(request.title);
+    else if (out.is_utf8())
         out.write_copied(with_reference_markers(request.title), true);
     else
-        out.write_name(request.title);
+        out.write(request.title);
     out.write("</title>\n<meta name=\"DESCRIPTION\" content=\"\">\n<meta name=\"KEYWORDS\" content=\"\">"
               "\n</head>\n\n<body bgcolor=\"");
     out.write(request.background_colour.empty() ? "#E0FFFF" : request.background_colour);

@@ -246,4 +246,56 @@ TEST(Utf8PagesOfText, TemplateTitleAndNames)
 #endif
 }
 
+#if !defined(_WIN32)
+// A UTF-8 file name (as Linux file systems hold them) goes into a
+// Windows-1252 page in Windows-1252, with references for the characters it
+// lacks, so the page holds one encoding; a Windows-1252 name stands as it is.
+TEST(Windows1252Pages, TakeUtf8FileNamesInTheirOwnEncoding)
+{
+    TempDir dir;
+    const std::string utf8_name = dir.write("caf\xC3\xA9 \xE2\x9C\x93.txt", "a,1\n");
+    const std::string windows_name = dir.write("caf\xE9.txt", "a,1\n");
+    const std::string page = dir.file("out.htm");
+    const std::string unicode_page = dir.file("\xC3\xA9.htm");
+    struct Case {
+        const char* name;
+        std::function<void()> convert;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"code", [&] { velm62::code_to_html({utf8_name, page, 0, 4, InputEncoding::windows1252, PageEncoding::windows1252}); },
+         "<title>caf\xE9 &#10003;.txt converted to out.htm</title>"},
+        {"code, Windows-1252 name", [&] { velm62::code_to_html({windows_name, page, 0, 4, InputEncoding::windows1252, PageEncoding::windows1252});
+         },
+         "<title>caf\xE9.txt converted to out.htm</title>"},
+        {"list", [&] {
+             velm62::DataToListRequest request;
+             request.input = utf8_name;
+             request.output = page;
+             request.source = velm62::ItemSource::file;
+             request.add_wrapper = true;
+             velm62::data_to_list(request);
+         },
+         "items in caf\xE9 &#10003;.txt."},
+        {"table", [&] {
+             velm62::DataToTableRequest request;
+             request.input = utf8_name;
+             request.output = page;
+             request.add_wrapper = true;
+             velm62::data_to_table(request);
+         },
+         "data in caf\xE9 &#10003;.txt."},
+        {"text", [&] {
+             velm62::text_to_html({"\xC3\xA9.htm", windows_name, unicode_page, "", "", "", ""});
+         },
+         "<title>\xE9.htm</title>"},
+    };
+    for (const Case& c : cases) {
+        c.convert();
+        const std::string written = read_file(std::string(c.name) == "text" ? unicode_page : page);
+        EXPECT_NE(written.find(c.title), std::string::npos) << c.name << ": " << written;
+    }
+}
+#endif
+
 } // namespace
