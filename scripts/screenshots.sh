@@ -77,7 +77,7 @@ shoot() {
 
 mkdir -p "$images"
 shoot txt2h
-press alt+t alt+e
+press alt+t alt+i
 type_text "My new page"
 shoot templ
 press alt+c
