@@ -1,6 +1,7 @@
 #include "conversion_runner.h"
 
 #include "failure_reasons.h"
+#include "native_names.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
 #include "shown_text.h"
@@ -15,7 +16,6 @@
 #include <iostream>
 #include <optional>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -86,7 +86,7 @@ void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool
 
 void FileOptions::read_standard_input_when_none_named()
 {
-    if (inputs.empty() && ::isatty(STDIN_FILENO) == 0) inputs.push_back("-");
+    if (inputs.empty() && !standard_input_is_terminal()) inputs.push_back("-");
 }
 
 void FileOptions::check() const
@@ -102,9 +102,9 @@ std::string FileOptions::output_for(const std::string& input) const
 {
     if (!output.empty()) return output;
     if (input == "-") return "-";
-    fs::path path = fs::path(input).replace_extension(".htm");
-    if (!out_dir.empty()) path = fs::path(out_dir) / path.filename();
-    return path.string();
+    fs::path path = native_path(input).replace_extension(".htm");
+    if (!out_dir.empty()) path = native_path(out_dir) / path.filename();
+    return name_of(path);
 }
 
 int FileOptions::jobs_at_once() const

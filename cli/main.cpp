@@ -8,9 +8,11 @@
 
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
     // Past a file size limit a write then fails and is reported like a full
-    // disk, rather than ending the program.
+    // disk, rather than ending the program. Windows has no such limit.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     velmora::cli::remove_temporaries_on_signals();
     return velmora::cli::run_velmora(argc, argv);
 }
