@@ -71,10 +71,16 @@ void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool
             ->check(file_name());
     CLI::Option* folder = command.add_option("--out-dir", out_dir, "Folder for the output files")->check(file_name());
     single->excludes(folder);
+#if defined(_WIN32)
+    // Windows pages take the folder's access rights, as every new file does.
+    constexpr const char* kept = "";
+#else
+    constexpr const char* kept = ", keeping their permissions, owner and group";
+#endif
     command.add_flag("-f,--force", force,
-                     "Replace output files that exist, keeping their permissions, owner and group (not "
-                     "read-only ones, nor anything but regular files; a symbolic link is replaced by the page, its "
-                     "target is not written)");
+                     std::string("Replace output files that exist") + kept +
+                         " (not read-only ones, nor anything but regular files; a symbolic link is replaced by "
+                         "the page, its target is not written)");
     command
         .add_option("-j,--jobs", jobs,
                     "Convert up to N files at once (0: one per processor core); the outcomes are still "

@@ -6,6 +6,14 @@
 
 #include <csignal>
 
+#if defined(_WIN32)
+// Windows's command interpreters leave wildcards to the program: the C
+// runtime expands "*.txt" as a POSIX shell would (not when it is quoted).
+extern "C" {
+int _dowildcard = -1;
+}
+#endif
+
 int main(int argc, char** argv)
 {
 #ifdef SIGXFSZ

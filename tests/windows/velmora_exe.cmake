@@ -67,8 +67,10 @@ function(expect_same_page_but_title expected actual)
   endif()
 endfunction()
 
-# The samples, several inputs in one run.
-velmora(0 text "${windows_folder}\\notes.txt" "${windows_folder}\\utf8-notes.txt")
+# The samples, several inputs in one run: velmora.exe expands the wildcard
+# that Windows's command interpreters leave to it.
+velmora(0 text "${windows_folder}\\*notes.txt")
+expect_text("utf8-notes.htm: Conversion successful." out)
 velmora(0 code "${windows_folder}\\hello.c")
 foreach(page notes.htm utf8-notes.htm hello.htm)
   expect_same_file("${EXPECTED}/${page}" "${folder}/${page}")
