@@ -1,6 +1,7 @@
 #include "leftover_folders.h"
 
 #include "native_names.h"
+#include "temporary_folder.h"
 
 #include <filesystem>
 #include <windows.h>
@@ -57,12 +58,16 @@ void remove_if_left_over(const fs::path& folder)
         return;
     std::error_code error;
     std::vector<std::string> names;
-    std::vector<fs::path> files;
+    std::vector<fs::path> files;  // the lock file first
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        names.push_back(name_of(entry->path().filename()));
-        files.push_back(entry->path());
+        std::string name = name_of(entry->path().filename());
+        const bool lock = name == lock_file_name || name == other_lock_file_name;
+        files.insert(lock ? files.begin() : files.end(), entry->path());
+        names.push_back(std::move(name));
     }
     if (error || !holds_what_a_temporary_folder_holds(names)) return;
+    // The lock file is opened first, so that the page of a live run is not
+    // held even for a moment, which would fail the run's own move of it.
     {
         LockedFiles locked;
         for (const fs::path& file : files)
