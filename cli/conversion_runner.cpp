@@ -1,6 +1,7 @@
 #include "conversion_runner.h"
 
 #include "failure_reasons.h"
+#include "native_names.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
 #include "shown_text.h"
@@ -15,7 +16,6 @@
 #include <iostream>
 #include <optional>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -71,10 +71,16 @@ void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool
             ->check(file_name());
     CLI::Option* folder = command.add_option("--out-dir", out_dir, "Folder for the output files")->check(file_name());
     single->excludes(folder);
+#if defined(_WIN32)
+    // Windows pages take the folder's access rights, as every new file does.
+    constexpr const char* kept = "";
+#else
+    constexpr const char* kept = ", keeping their permissions, owner and group";
+#endif
     command.add_flag("-f,--force", force,
-                     "Replace output files that exist, keeping their permissions, owner and group (not "
-                     "read-only ones, nor anything but regular files; a symbolic link is replaced by the page, its "
-                     "target is not written)");
+                     std::string("Replace output files that exist") + kept +
+                         " (not read-only ones, nor anything but regular files; a symbolic link is replaced by "
+                         "the page, its target is not written)");
     command
         .add_option("-j,--jobs", jobs,
                     "Convert up to N files at once (0: one per processor core); the outcomes are still "
@@ -86,7 +92,7 @@ void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool
 
 void FileOptions::read_standard_input_when_none_named()
 {
-    if (inputs.empty() && ::isatty(STDIN_FILENO) == 0) inputs.push_back("-");
+    if (inputs.empty() && !standard_input_is_terminal()) inputs.push_back("-");
 }
 
 void FileOptions::check() const
@@ -102,9 +108,9 @@ std::string FileOptions::output_for(const std::string& input) const
 {
     if (!output.empty()) return output;
     if (input == "-") return "-";
-    fs::path path = fs::path(input).replace_extension(".htm");
-    if (!out_dir.empty()) path = fs::path(out_dir) / path.filename();
-    return path.string();
+    fs::path path = native_path(input).replace_extension(".htm");
+    if (!out_dir.empty()) path = native_path(out_dir) / path.filename();
+    return name_of(path);
 }
 
 int FileOptions::jobs_at_once() const

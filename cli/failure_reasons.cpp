@@ -1,10 +1,6 @@
 #include "failure_reasons.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace velmora::cli {
 
@@ -13,17 +9,6 @@ std::string system_reason(int error) { return std::generic_category().message(er
 std::string with_reason(const std::string& sentence, int error)
 {
     return error == 0 ? sentence : sentence + " (" + system_reason(error) + ")";
-}
-
-int read_error(const std::string& path)
-{
-    // Not blocking: a FIFO without a writer must not hold the run up here.
-    const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0) return errno;
-    struct stat status {};
-    const int error = ::fstat(opened, &status) == 0 && S_ISDIR(status.st_mode) ? EISDIR : 0;
-    ::close(opened);
-    return error;
 }
 
 } // namespace velmora::cli

@@ -10,11 +10,21 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velmora::cli {
 
-// Removes the leftover temporary folders in parent ("" for the current folder).
+// Removes the leftover temporary folders in parent ("" for the current
+// folder). On Windows the lock is the lock file held open without sharing
+// its deletion, and the owner and access rights of a folder are not looked
+// at: a folder the user may not remove stays.
 void remove_leftover_folders(const std::string& parent);
+
+// The rules of either system's removal: a temporary folder's name, and what
+// it may hold (nothing yet, or its lock file and at most one more).
+bool is_temporary_folder_name(std::string_view name);
+bool holds_what_a_temporary_folder_holds(const std::vector<std::string>& names);
 
 // The folders a run has cleared of leftovers, so that each is looked
 // through once however many pages go there. Used by several threads at once.

@@ -6,11 +6,21 @@
 
 #include <csignal>
 
+#if defined(_WIN32)
+// Windows's command interpreters leave wildcards to the program: the C
+// runtime expands "*.txt" as a POSIX shell would (not when it is quoted).
+extern "C" {
+int _dowildcard = -1;
+}
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
     // Past a file size limit a write then fails and is reported like a full
-    // disk, rather than ending the program.
+    // disk, rather than ending the program. Windows has no such limit.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     velmora::cli::remove_temporaries_on_signals();
     return velmora::cli::run_velmora(argc, argv);
 }

@@ -1,14 +1,13 @@
 #include "run_checks.h"
 
 #include "failure_reasons.h"
+#include "native_names.h"
 #include "shown_text.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -20,9 +19,9 @@ namespace {
 std::string resolved(const std::string& path)
 {
     std::error_code error;
-    const fs::path absolute = fs::absolute(path, error);
+    const fs::path absolute = fs::absolute(native_path(path), error);
     const fs::path full = fs::weakly_canonical(absolute, error);
-    return (error ? absolute.lexically_normal() : full).string();
+    return name_of(error ? absolute.lexically_normal() : full);
 }
 
 // What makes two names the same file: the same file on the disk (also by a
@@ -36,17 +35,7 @@ struct FileKeys {
 FileKeys keys_of(const std::string& name)
 {
     if (name == "-") return {std::nullopt, name};
-    FileKeys keys{std::nullopt, resolved(name)};
-    struct stat status {};
-    if (::stat(name.c_str(), &status) == 0) keys.identity = FileIdentity{status.st_dev, status.st_ino};
-    return keys;
-}
-
-std::optional<FileIdentity> regular_file_on(int descriptor)
-{
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino};
+    return {identity_of(name), resolved(name)};
 }
 
 // The positions of the names that share each key, in order.
@@ -84,12 +73,6 @@ std::string arrow(const Job& job)
 }
 
 } // namespace
-
-StreamFiles stream_files(bool reads_input)
-{
-    return {reads_input ? regular_file_on(STDIN_FILENO) : std::nullopt, regular_file_on(STDOUT_FILENO),
-            regular_file_on(STDERR_FILENO)};
-}
 
 std::string conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read,
                         const StreamFiles& streams)

@@ -3,10 +3,9 @@
 // must be readable.
 #pragma once
 
-#include <optional>
+#include "file_identity.h"
+
 #include <string>
-#include <sys/types.h>
-#include <utility>
 #include <vector>
 
 namespace velmora::cli {
@@ -23,20 +22,6 @@ struct NamedFile {
     std::string role;
     std::string path;  // "" when not used
 };
-
-// What makes two names one file on the disk: its device and inode.
-using FileIdentity = std::pair<dev_t, ino_t>;
-
-// The standard streams of a run that are regular files, and so may be files
-// the run names too; a pipe or a terminal is none.
-struct StreamFiles {
-    std::optional<FileIdentity> input;   // only when the run reads standard input
-    std::optional<FileIdentity> output;  // a page or the outcome lines go there
-    std::optional<FileIdentity> error;   // messages go there
-};
-
-// The run's standard streams; standard input counts when reads_input.
-StreamFiles stream_files(bool reads_input);
 
 // Why the run must not start, as one line, or empty when it may: an output
 // that is an input, header or footer of the run by any spelling (relative,

@@ -89,6 +89,8 @@ bool copy_to_standard_output(const std::string& path)
     return copied;
 }
 
+bool standard_input_is_terminal() { return ::isatty(STDIN_FILENO) != 0; }
+
 std::string temporary_files_folder()
 {
     std::error_code error;

@@ -5,7 +5,8 @@
 // FIFO, a regular file on standard output, which must be appended to where
 // it stands) goes through a temporary file: standard input is first copied
 // into one, and a page for standard output is written to one and then
-// copied out.
+// copied out. On Windows both streams always go through a temporary file,
+// in binary mode, so that a page keeps its CR LF line ends.
 #pragma once
 
 #include <string>
@@ -27,6 +28,10 @@ bool copy_standard_input_to(const std::string& path);
 
 // Copies a file to standard output; false on any failure.
 bool copy_to_standard_output(const std::string& path);
+
+// Whether standard input is a terminal (on Windows a console), which a run
+// does not read unless told to.
+bool standard_input_is_terminal();
 
 // The folder for temporary files that belong to no output folder.
 std::string temporary_files_folder();

@@ -2,10 +2,12 @@
 // under a name of the caller's choosing: a page written there already carries
 // the name it will have, and the folder's name stays short whatever that
 // name's length. A temporary folder is removed with its file when the object
-// goes, and also when a signal stops the program. While it exists it holds a
-// lock (flock on a file inside it), so that a later run can tell a folder
-// left by a killed run from a live one (leftover_folders.h). Temporary
-// folders may be made and removed by several threads at once.
+// goes, and also when a signal (on Windows a console's Ctrl+C, Ctrl+Break or
+// closing) stops the program. While it exists it holds a lock on a file
+// inside it (flock; on Windows the file is held open without sharing its
+// deletion), so that a later run can tell a folder left by a killed run from
+// a live one (leftover_folders.h). Temporary folders may be made and removed
+// by several threads at once.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +20,8 @@ namespace velmora::cli {
 inline constexpr std::size_t most_temporary_folders = 128;
 
 // Every temporary folder's name is this and six more characters; it is made
-// with the permissions 0700.
+// with the permissions 0700 (on Windows hidden, with the parent's access
+// rights).
 inline constexpr std::string_view temporary_folder_prefix = ".velmora-";
 
 // The lock file of a temporary folder has the first name, or the second
@@ -54,9 +57,8 @@ private:
     std::string folder_;
     std::string file_;
     std::string lock_;
-    int lock_descriptor_ = -1;
     int error_ = 0;
-    std::size_t slot_ = 0;  // where the signal handler finds the folder
+    std::size_t slot_ = 0;  // where the ending code finds the folder and its lock
 };
 
 // On every signal whose default action ends the program (SIGHUP, SIGINT,
@@ -67,6 +69,9 @@ private:
 // SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT) are left to core dumps and the
 // sanitizers; the folders such a crash leaves, like those of SIGKILL, are
 // removed by a later run. A signal the caller ignores stays ignored.
+// On Windows, a console control handler does the same for Ctrl+C,
+// Ctrl+Break, a closed console, logoff and shutdown; a page the conversion
+// still holds open stays, with its folder, for a later run to remove.
 void remove_temporaries_on_signals();
 
 } // namespace velmora::cli
