@@ -16,8 +16,9 @@ packages=(
   # hardening-check from devscripts) and of the desktop entry, the table
   # files' type and the metadata
   help2man man-db dpkg-dev file lintian devscripts desktop-file-utils shared-mime-info appstream
-  # The test of the shell completions runs bash's and fish's
-  bash-completion fish
+  # The test of the shell completions runs fish's (bash's runs without
+  # bash-completion, whose helpers it stands in for)
+  fish
 )
 
 missing=()
