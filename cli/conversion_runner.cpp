@@ -71,6 +71,18 @@ void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool
             ->check(file_name());
     CLI::Option* folder = command.add_option("--out-dir", out_dir, "Folder for the output files")->check(file_name());
     single->excludes(folder);
+    add_force_flag(command, force);
+    command
+        .add_option("-j,--jobs", jobs,
+                    "Convert up to N files at once (0: one per processor core); the outcomes are still "
+                    "printed in the order of the files. A run that reads or writes - converts one at a time")
+        ->transform(whole_number(0, most_jobs_at_once))
+        ->type_name("N")
+        ->capture_default_str();
+}
+
+void add_force_flag(CLI::App& command, bool& force)
+{
 #if defined(_WIN32)
     // Windows pages take the folder's access rights, as every new file does.
     constexpr const char* kept = "";
@@ -81,13 +93,6 @@ void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool
                      std::string("Replace output files that exist") + kept +
                          " (not read-only ones, nor anything but regular files; a symbolic link is replaced by "
                          "the page, its target is not written)");
-    command
-        .add_option("-j,--jobs", jobs,
-                    "Convert up to N files at once (0: one per processor core); the outcomes are still "
-                    "printed in the order of the files. A run that reads or writes - converts one at a time")
-        ->transform(whole_number(0, most_jobs_at_once))
-        ->type_name("N")
-        ->capture_default_str();
 }
 
 void FileOptions::read_standard_input_when_none_named()

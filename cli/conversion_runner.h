@@ -35,6 +35,9 @@ using Conversion = std::function<Outcome(const Job& job, const ConversionFiles& 
 // open files.
 inline constexpr int most_jobs_at_once = 64;
 
+// Adds -f/--force, which lets pages replace files that exist.
+void add_force_flag(CLI::App& command, bool& force);
+
 // Input files and where their outputs go.
 struct FileOptions {
     std::vector<std::string> inputs;

@@ -18,9 +18,7 @@ CLI::App* TemplateCommand::add_to(CLI::App& app)
     command->add_option("--title", title, "Page title");
     page.add_to(*command);
     page_encoding.add_to(*command, false);
-    command->add_flag("-f,--force", force,
-                      "Replace the output file if it exists, keeping its permissions, owner and group (not a "
-                      "read-only one, nor anything but a regular file)");
+    add_force_flag(*command, force);
     return command;
 }
 
