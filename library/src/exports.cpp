@@ -141,7 +141,8 @@ extern "C" VELM62_API int32_t VELM62_CALL reg_tbl_ex(const char* input, const ch
                                                      int32_t cell_padding, int32_t cell_spacing, int32_t flags)
 {
     const bool separator_known = separator == ',' || separator == ';' || separator == ' ' || separator == '\t';
-    const bool width_in_range = width_in_pixels != 0 ? unset_or_in_range(width, 50, 1000) : unset_or_in_range(width, 5, 100);
+    const bool width_in_range =
+        width_in_pixels != 0 ? unset_or_in_range(width, 50, 1000) : unset_or_in_range(width, 5, 100);
     const bool in_ranges = separator_known && in_range(padding_spaces, 0, 12) && width_in_range &&
                            unset_or_in_range(border, 0, 100) && unset_or_in_range(cell_padding, 0, 100) &&
                            unset_or_in_range(cell_spacing, 0, 100) && knows_flags(flags, table_flags);

@@ -901,8 +901,8 @@ TEST_F(Cli, TableReadsCsvWithAHeaderRow)
 TEST_F(Cli, TableRefusesACsvRecordOfTooManyFields)
 {
     const std::string data = dir.write("wide.csv", "a,b\n" + std::string(VELM62_MOST_CSV_FIELDS, ',') + "\n");
-    const std::string refusal =
-        ": The record on line 2 has more than 16384 fields, more columns than a table takes. No output file created.\n";
+    const std::string refusal = ": The record on line 2 has more than 16384 fields, more columns than a table "
+                                "takes. No output file created.\n";
     Outcome run = velmora({"table", data, "--csv"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.ends_with(data + " -> " + dir.file("wide.htm") + refusal)) << run.err;

@@ -240,7 +240,11 @@ TEST_F(CFunctions, RefuseIntegersOutsideTheirRanges)
 TEST_F(CFunctions, RefuseFlagsTheyDoNotKnow)
 {
     for (const auto& [function, integers] : std::vector<std::pair<std::string, std::vector<int32_t>>>{
-             {"txt2h", {0}}, {"c2h", {4, 4}}, {"datalist", {0, 0, 2, -1, -1, 0}}, {"reg_tbl", {',', 0, -1, 1, -1, -1, -1}}}) {
+             {"txt2h", {0}},
+             {"c2h", {4, 4}},
+             {"datalist", {0, 0, 2, -1, -1, 0}},
+             {"reg_tbl", {',', 0, -1, 1, -1, -1, -1}},
+         }) {
         velmora::test::write_file(output, "old page");
         EXPECT_EQ(call(function, true, integers, 64), VELM62_PARAMETER_OUT_OF_RANGE) << function;
         if (function != "reg_tbl") {
