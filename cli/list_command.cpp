@@ -3,7 +3,6 @@
 #include "data_to_list.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
-#include "velm62.h"
 
 #include <algorithm>
 #include <array>
@@ -92,8 +91,8 @@ int ListCommand::run() const
         r.input = file.input;
         r.output = file.page;
         const int result = velm62::data_to_list(r);
-        return Outcome{made_page(Converter::data_to_list, result), list_result_caption(result, ordered),
-                       result == VELM62_OUTPUT_NOT_OPENED, result == VELM62_INPUT_NOT_OPENED};
+        return library_outcome(made_page(Converter::data_to_list, result), list_result_caption(result, ordered),
+                               result);
     };
 
     if (number_of_items > 0) {

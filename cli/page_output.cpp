@@ -28,13 +28,14 @@ Outcome not_written(int error) { return {false, with_reason("Could not write out
 Outcome skipped() { return {false, "Output file exists; skipped (use --force to replace it)."}; }
 
 // Runs the conversion; a page that was created but failed could not be
-// written to the end. The library gives no reason for a failed page: the
-// error number its failing call left is the reason.
+// written to the end. The library gives no reason for a failed page or a
+// failed read: the error number its failing call left is the reason.
 Outcome convert_into(const std::string& page, const PageConversion& convert)
 {
     errno = 0;
     const Outcome outcome = convert(page);
     const int error = errno;
+    if (outcome.read_failed) return {false, with_reason(outcome.sentence, error)};
     if (outcome.succeeded || !outcome.output_failed) return outcome;
     std::error_code ignored;
     return fs::exists(native_path(page), ignored) ? not_written(error) : not_opened(error);
@@ -77,6 +78,13 @@ Outcome write_to_standard_output(LeftoverFolders& leftovers, const PageConversio
 }
 
 } // namespace
+
+Outcome library_outcome(bool made_page, const std::string& sentence, int code)
+{
+    const bool read_failed =
+        code == VELM62_INPUT_NOT_READ || code == VELM62_HEADER_NOT_READ || code == VELM62_FOOTER_NOT_READ;
+    return {made_page, sentence, code == VELM62_OUTPUT_NOT_OPENED, code == VELM62_INPUT_NOT_OPENED, read_failed};
+}
 
 Outcome write_page(const std::string& output, bool force, LeftoverFolders& leftovers, const PageConversion& convert)
 {

@@ -13,13 +13,19 @@ namespace velmora::cli {
 // The outcome of one conversion: whether it succeeded and its sentence;
 // output_failed marks a failure of the page itself (the library's "output
 // not opened", which also stands for a failed write), input_failed an input
-// that could not be opened.
+// that could not be opened, read_failed a file of the conversion that could
+// not be read.
 struct Outcome {
     bool succeeded;
     std::string sentence;
     bool output_failed = false;
     bool input_failed = false;
+    bool read_failed = false;
 };
+
+// The outcome of a library call: whether it made a page, its sentence, and
+// which file failed by its result code.
+Outcome library_outcome(bool made_page, const std::string& sentence, int code);
 
 // Converts into the named file, which already carries the page's name.
 using PageConversion = std::function<Outcome(const std::string& page)>;

@@ -76,9 +76,10 @@ int TableCommand::run() const
         r.input = file.input;
         r.output = file.page;
         const velm62::DataToTableResult result = velm62::data_to_table(r);
-        return Outcome{made_page(Converter::data_to_table, result.code),
-                       table_result_caption(result.code, result.size.rows, result.size.columns),
-                       result.code == VELM62_OUTPUT_NOT_OPENED, result.code == VELM62_INPUT_NOT_OPENED};
+        const std::string caption = result.code == VELM62_TOO_MANY_FIELDS
+                                        ? too_many_fields_caption(result.line)
+                                        : table_result_caption(result.code, result.size.rows, result.size.columns);
+        return library_outcome(made_page(Converter::data_to_table, result.code), caption, result.code);
     });
 }
 

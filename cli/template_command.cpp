@@ -5,7 +5,6 @@
 #include "outcomes/result_captions.h"
 #include "text/windows1252.h"
 #include "text_to_html.h"
-#include "velm62.h"
 
 namespace velmora::cli {
 
@@ -30,8 +29,7 @@ int TemplateCommand::run() const
                                           page.text_colour, page.background_colour};
         request.page_encoding = page_encoding.of_page_of_no_file();
         const int code = velm62::text_to_html(request);
-        return Outcome{made_page(Converter::html_template, code), template_result_caption(code),
-                       code == VELM62_OUTPUT_NOT_OPENED};
+        return library_outcome(made_page(Converter::html_template, code), template_result_caption(code), code);
     });
 }
 

@@ -3,7 +3,6 @@
 #include "outcomes/result_captions.h"
 #include "text_helpers.h"
 #include "text_to_html.h"
-#include "velm62.h"
 
 namespace velmora::cli {
 
@@ -28,8 +27,7 @@ int TextCommand::run() const
         const int code = velm62::text_to_html({std::string(velm62::file_name_part(file.page)), file.input, file.page,
                                                page.header, page.footer, page.text_colour, page.background_colour,
                                                encoding.value(), page_encoding.of_converted_page()});
-        return Outcome{made_page(Converter::text_to_html, code), text_to_html_result_caption(code),
-                       code == VELM62_OUTPUT_NOT_OPENED, code == VELM62_INPUT_NOT_OPENED};
+        return library_outcome(made_page(Converter::text_to_html, code), text_to_html_result_caption(code), code);
     });
 }
 

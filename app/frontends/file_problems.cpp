@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <system_error>
+
 namespace velmora {
 
 namespace {
@@ -38,7 +41,12 @@ QString why_unwritable(const QString& path)
 
 QString explained_caption(const std::string& caption, int code, const RunFiles& files)
 {
+    // What a failed read left, before anything here can change it.
+    const int read_error = errno;
     QString text = QString::fromStdString(caption);
+    const auto not_read = [&text, read_error](const QString& path) {
+        text += file_and_reason(path, QString::fromStdString(std::generic_category().message(read_error)));
+    };
     const auto unreadable = [&text](const QString& path) { text += file_and_reason(path, why_unreadable(path)); };
     switch (code) {
     case VELM62_INPUT_NOT_OPENED: unreadable(files.input); break;
@@ -54,6 +62,9 @@ QString explained_caption(const std::string& caption, int code, const RunFiles& 
         unreadable(files.header);
         unreadable(files.footer);
         break;
+    case VELM62_INPUT_NOT_READ: not_read(files.input); break;
+    case VELM62_HEADER_NOT_READ: not_read(files.header); break;
+    case VELM62_FOOTER_NOT_READ: not_read(files.footer); break;
     default: break;
     }
     return text;

@@ -24,9 +24,11 @@ struct RunFiles {
     QString footer = {};
 };
 
-// The result caption for a library result: a failure to open a file is
-// followed by the file's name and why it cannot be opened, as in
+// The result caption for a library result: a failure to open or read a file
+// is followed by the file's name and why, as in
 //     Could not open output file. "/srv/page.htm": Permission denied.
+// The reason for a failed read is the error number the library left in
+// errno: call this right after the library call.
 QString explained_caption(const std::string& caption, int code, const RunFiles& files);
 
 } // namespace velmora

@@ -136,7 +136,7 @@ void MainWindow::ConvertDataToTable()
                 flag(o.chkCenterTable3->isChecked()), text_colour.constData(), background_colour.constData(),
                 layout.width, layout.width_in_pixels, layout.border, layout.cell_padding, layout.cell_spacing);
     if (!made_page(Converter::data_to_table, result)) {
-        show_outcome(Tool::data_to_table, explained_caption(file_error_caption(result), result, files), false);
+        show_outcome(Tool::data_to_table, explained_caption(table_result_caption(result, 0, 0), result, files), false);
         return;
     }
     const PackedTableSize size = unpack_table_size(result);

@@ -50,6 +50,21 @@
  * VELM62_OUTPUT_NOT_OPENED also reports an output file that was opened but
  * could not be written completely (a failed write or close, a full disk);
  * the file is then incomplete.
+ *
+ * A read error of a file (the input, a header, a footer) is no end of the
+ * file: the "_ex" functions return VELM62_INPUT_NOT_READ,
+ * VELM62_HEADER_NOT_READ or VELM62_FOOTER_NOT_READ, the plain ones
+ * VELM62_OUTPUT_NOT_OPENED, which every caller of theirs reads as a failure.
+ * A file that fails before the output is opened (while its encoding is
+ * chosen) leaves the output untouched; a later failure leaves it incomplete.
+ * errno then holds the read's error number, for a caller that shares the
+ * library's C runtime.
+ *
+ * Every integer parameter has a range, given with its function; flags are 0
+ * for off and any other value for on. A value outside its range is refused
+ * before any file is opened: the "_ex" functions return
+ * VELM62_PARAMETER_OUT_OF_RANGE, the plain ones VELM62_OUTPUT_NOT_OPENED.
+ * So are flags that the function does not know.
  */
 #ifndef VELM62_H
 #define VELM62_H
@@ -89,6 +104,17 @@
 /* txt2h only: the input holds "<HTML>" or "<X-HTML>"; the page was not finished. */
 #define VELM62_INPUT_IS_HTML (-6)
 #define VELM62_INPUT_IS_X_HTML (-7)
+/* "_ex" functions only: a read error of the input, header or footer file. */
+#define VELM62_INPUT_NOT_READ (-8)
+#define VELM62_HEADER_NOT_READ (-9)
+#define VELM62_FOOTER_NOT_READ (-10)
+/* reg_tbl_ex with VELM62_TABLE_CSV: a record of more than
+ * VELM62_MOST_CSV_FIELDS fields (the most columns of today's spreadsheets);
+ * nothing is written unless the input cannot be read twice (a pipe). */
+#define VELM62_TOO_MANY_FIELDS (-11)
+#define VELM62_MOST_CSV_FIELDS 16384
+/* "_ex" functions only: an integer parameter outside its range; nothing written. */
+#define VELM62_PARAMETER_OUT_OF_RANGE (-12)
 
 #ifdef __cplusplus
 extern "C" {
@@ -114,6 +140,8 @@ VELM62_API int32_t VELM62_CALL txt2h(const char* title, const char* input, const
  * escaped, each tab replaced by spaces_per_tab spaces, trailing blanks
  * dropped, every line indented by margin_spaces spaces.
  *
+ * Ranges: margin_spaces 0 to 8, spaces_per_tab 1 to 8.
+ *
  * Returns 0 when the page was written, VELM62_INPUT_NOT_OPENED or
  * VELM62_OUTPUT_NOT_OPENED.
  */
@@ -124,11 +152,16 @@ VELM62_API int32_t VELM62_CALL c2h(const char* input, const char* output, int32_
  * Writes an ordered (ordered nonzero) or unordered list. item_source 2 reads
  * the items from input, split by item_separation: 0 each line, 1 blank
  * lines, 2 initial numerals, 3 initial asterisks. item_source 1 generates
- * number_of_items items with the texts "Item 1", "Item 2" ...; any other
- * value generates them empty. start_number is the first number of a
- * generated ordered list. list_style 0 writes no type; 1 to 3 are disc,
- * circle, square for unordered lists, 1 to 5 are 1, i, I, a, A for ordered
- * ones. add_wrapper writes a page around the list; center centres it.
+ * number_of_items items with the texts "Item 1", "Item 2" ...; 0 generates
+ * them empty. start_number is the first number of a generated ordered list.
+ * list_style 0 writes no type; 1 to 3 are disc, circle, square for
+ * unordered lists, 1 to 5 are 1, i, I, a, A for ordered ones. add_wrapper
+ * writes a page around the list; center centres it.
+ *
+ * Ranges: list_style 0 to 5 (ordered) or 0 to 3 (unordered); item_source 0
+ * to 2; with item_source 2, item_separation 0 to 3 (number_of_items and
+ * start_number are not used); with item_source 0 or 1, number_of_items and
+ * start_number 1 to 999 (item_separation is not used).
  *
  * Returns the number of list items written, VELM62_INPUT_NOT_OPENED or
  * VELM62_OUTPUT_NOT_OPENED.
@@ -145,6 +178,10 @@ VELM62_API int32_t VELM62_CALL datalist(const char* input, const char* output, i
  * Colours are "#RRGGBB" or ""; width, border, cell_padding and cell_spacing
  * are -1 to leave them out; width_in_pixels 0 makes the width a percentage.
  *
+ * Ranges: separator 44 (comma), 59 (semicolon), 32 (space) or 9 (tab);
+ * padding_spaces 0 to 12; width -1, or 50 to 1000 pixels, or 5 to 100
+ * percent; border, cell_padding and cell_spacing -1 or 0 to 100.
+ *
  * With the flag VELM62_TABLE_CSV, reg_tbl_ex reads the data as CSV (RFC
  * 4180) instead: a field in double quotes may hold the separator, "" for a
  * quote, and line breaks, which become "<br>"; the text of every field is
@@ -155,9 +192,12 @@ VELM62_API int32_t VELM62_CALL datalist(const char* input, const char* output, i
  * takes the rest of the file into its field; text after a closing quote is
  * part of the field.
  *
+ * A record of more than VELM62_MOST_CSV_FIELDS fields is refused.
+ *
  * Returns rows x 100 + columns (the most cells in a row; the packing holds
  * for fewer than 100 columns, and the result saturates at INT32_MAX),
- * VELM62_INPUT_NOT_OPENED or VELM62_OUTPUT_NOT_OPENED.
+ * VELM62_INPUT_NOT_OPENED or VELM62_OUTPUT_NOT_OPENED (reg_tbl_ex also
+ * VELM62_TOO_MANY_FIELDS).
  */
 VELM62_API int32_t VELM62_CALL reg_tbl(const char* input, const char* output, int32_t separator,
                                        int32_t padding_spaces, int32_t add_wrapper, int32_t center_text,
@@ -165,7 +205,11 @@ VELM62_API int32_t VELM62_CALL reg_tbl(const char* input, const char* output, in
                                        int32_t width, int32_t width_in_pixels, int32_t border, int32_t cell_padding,
                                        int32_t cell_spacing);
 
-/* The four conversions with the input encoding chosen by flags (see above). */
+/* The four conversions with the input encoding chosen by flags (see above).
+ * The "_ex" functions return the failures of their plain ones, and besides
+ * those the read errors (VELM62_INPUT_NOT_READ; txt2h_ex also
+ * VELM62_HEADER_NOT_READ and VELM62_FOOTER_NOT_READ) and
+ * VELM62_PARAMETER_OUT_OF_RANGE. */
 VELM62_API int32_t VELM62_CALL txt2h_ex(const char* title, const char* input, const char* output,
                                         const char* header, const char* footer, const char* text_colour,
                                         const char* background_colour, int32_t reserved, int32_t flags);

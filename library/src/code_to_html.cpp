@@ -54,8 +54,9 @@ int code_to_html(const CodeToHtmlRequest& request)
 {
     InputFile in;
     if (!in.open(request.input, request.encoding)) return VELM62_INPUT_NOT_OPENED;
-    if (same_existing_file(request.input, request.output)) return VELM62_OUTPUT_NOT_OPENED;
     OutputFile out;
+    if (in.failed()) return read_failure(VELM62_INPUT_NOT_READ, in, out);
+    if (same_existing_file(request.input, request.output)) return VELM62_OUTPUT_NOT_OPENED;
     if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
     out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded()));
@@ -73,6 +74,7 @@ int code_to_html(const CodeToHtmlRequest& request)
     const std::size_t tab_spaces = count_of(request.spaces_per_tab);
     for (std::string_view line; in.read_line(line, code_line_limit);)
         write_code_line(out, trim_control_tail(line), margin, tab_spaces);
+    if (in.failed()) return read_failure(VELM62_INPUT_NOT_READ, in, out);
     out.write("</pre>\n</body>\n</html>\n");
     return out.close() ? 0 : VELM62_OUTPUT_NOT_OPENED;
 }

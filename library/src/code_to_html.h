@@ -16,7 +16,8 @@ struct CodeToHtmlRequest {
     PageEncoding page_encoding = PageEncoding::windows1252;
 };
 
-// 0 when the page was written, -1 input not opened, -2 output not opened.
+// 0 when the page was written, -1 input not opened, -2 output not opened, -8
+// input not read.
 int code_to_html(const CodeToHtmlRequest& request);
 
 } // namespace velm62

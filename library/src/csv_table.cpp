@@ -2,6 +2,7 @@
 
 #include "character_tables.h"
 #include "text_helpers.h"
+#include "velm62.h"
 
 #include <algorithm>
 #include <string>
@@ -14,22 +15,27 @@ namespace {
 // finds: field_start, text (pieces of a field's text), line_break (inside a
 // quoted field), field_end and record_end. A quote that never closes makes
 // the rest of the input its field; text after a closing quote, and a quote
-// inside an unquoted field, are text. Empty lines make no record.
+// inside an unquoted field, are text. Empty lines make no record. A record
+// of more than VELM62_MOST_CSV_FIELDS fields stops the reading before its
+// first field past the limit.
 template <class Sink>
 class CsvReader {
 public:
     CsvReader(char separator, Sink& sink) : separator_(separator), sink_(sink) {}
 
-    void read(InputFile& in)
+    // Reads the input; returns 0, or the line on which a record too long
+    // begins.
+    std::uint64_t read(InputFile& in)
     {
         bool first = true;
-        for (std::string_view block = in.read_block(); !block.empty(); block = in.read_block()) {
+        for (std::string_view block = in.read_block(); !block.empty() && !stopped(); block = in.read_block()) {
             // A UTF-8 byte-order mark read as Windows-1252 is no text.
             if (first && block.starts_with("\xEF\xBB\xBF")) block.remove_prefix(3);
             first = false;
             take(block);
         }
-        finish();
+        if (!stopped()) finish();
+        return too_wide_record_line_;
     }
 
 private:
@@ -42,34 +48,32 @@ private:
             skip_lf_ = false;
             if (block.front() == '\n') i = 1;
         }
-        while (i < block.size()) {
+        while (i < block.size() && !stopped()) {
             const char c = block[i];
             switch (state_) {
             case State::record_start:
                 if (c == '\r' || c == '\n') {
                     skip_lf_ = c == '\r';
+                    ++line_;
                     ++i;
                     break;
                 }
                 [[fallthrough]];
             case State::field_start:
+                if (!start_field()) break;
                 if (c == separator_) {
-                    sink_.field_start();
                     sink_.field_end();
                     state_ = State::field_start;
                     ++i;
                 } else if (c == '\r' || c == '\n') {
                     // A separator at the end of a line leaves an empty field.
-                    sink_.field_start();
                     sink_.field_end();
                     end_record(c);
                     ++i;
                 } else if (c == '"') {
-                    sink_.field_start();
                     state_ = State::quoted;
                     ++i;
                 } else {
-                    sink_.field_start();
                     state_ = State::unquoted;
                 }
                 break;
@@ -96,6 +100,7 @@ private:
                 } else {
                     sink_.line_break();
                     skip_lf_ = block[i] == '\r';
+                    ++line_;
                 }
                 ++i;
                 if (skip_lf_ && i < block.size()) {
@@ -136,7 +141,7 @@ private:
         switch (state_) {
         case State::record_start: return;
         case State::field_start:
-            sink_.field_start();
+            if (!start_field()) return;
             sink_.field_end();
             break;
         case State::unquoted:
@@ -152,7 +157,25 @@ private:
         sink_.record_end();
         state_ = State::record_start;
         skip_lf_ = line_end == '\r';
+        fields_ = 0;
+        ++line_;
     }
+
+    // Starts a field unless its record already has the most fields a table
+    // takes; then reading stops.
+    bool start_field()
+    {
+        if (fields_ == 0) record_line_ = line_;
+        if (fields_ == VELM62_MOST_CSV_FIELDS) {
+            too_wide_record_line_ = record_line_;
+            return false;
+        }
+        ++fields_;
+        sink_.field_start();
+        return true;
+    }
+
+    bool stopped() const { return too_wide_record_line_ != 0; }
 
     // How many bytes from pos on are plain text: up to a line end, and the
     // separator outside quotes or the quote inside them.
@@ -171,10 +194,14 @@ private:
     Sink& sink_;
     State state_ = State::record_start;
     bool skip_lf_ = false;
+    int fields_ = 0;                // of the record being read
+    std::uint64_t line_ = 1;        // the line being read
+    std::uint64_t record_line_ = 1; // the line on which the record began
+    std::uint64_t too_wide_record_line_ = 0;
 };
 
-// Counts the fields of the longest record.
-class ColumnCounter {
+// Counts the records and the fields of the longest.
+class TableMeasure {
 public:
     void field_start() { ++fields_; }
     void text(std::string_view) {}
@@ -182,14 +209,15 @@ public:
     void field_end() {}
     void record_end()
     {
-        most_ = std::max(most_, fields_);
+        size_.columns = std::max(size_.columns, fields_);
         fields_ = 0;
+        ++size_.rows;
     }
-    int most() const { return most_; }
+    TableSize size() const { return size_; }
 
 private:
     int fields_ = 0;
-    int most_ = 0;
+    TableSize size_;
 };
 
 // Writes the records as table rows.
@@ -314,21 +342,19 @@ private:
 
 } // namespace
 
-TableSize write_csv_rows(InputFile& in, OutputFile& out, const DataToTableRequest& request)
+CsvTable measure_csv(InputFile& in, char separator)
 {
-    const char separator = static_cast<char>(request.separator);
-    int columns = 0;
-    if (in.can_read_twice()) {
-        // A first pass finds the longest record, so that every row is as long.
-        ColumnCounter counter;
-        CsvReader<ColumnCounter>(separator, counter).read(in);
-        columns = counter.most();
-        in.rewind();
-    }
+    TableMeasure measure;
+    const std::uint64_t too_wide = CsvReader<TableMeasure>(separator, measure).read(in);
+    return {measure.size(), too_wide};
+}
+
+CsvTable write_csv_rows(InputFile& in, OutputFile& out, const DataToTableRequest& request, int columns)
+{
     CsvRowWriter writer(out, request, columns);
-    CsvReader<CsvRowWriter>(separator, writer).read(in);
+    const std::uint64_t too_wide = CsvReader<CsvRowWriter>(static_cast<char>(request.separator), writer).read(in);
     writer.finish();
-    return writer.size();
+    return {writer.size(), too_wide};
 }
 
 } // namespace velm62

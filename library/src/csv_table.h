@@ -6,11 +6,25 @@
 #include "data_to_table.h"
 #include "file_io.h"
 
+#include <cstdint>
+
 namespace velm62 {
 
-// Writes the rows of the input as table rows and returns the table's size.
-// Every row gets as many cells as the longest record has fields (as many as
-// the longest so far when the input cannot be read twice, a pipe).
-TableSize write_csv_rows(InputFile& in, OutputFile& out, const DataToTableRequest& request);
+// What reading the records found: the table's size, or the line on which the
+// first record of more than VELM62_MOST_CSV_FIELDS fields begins (0 when
+// there is none), where reading stopped.
+struct CsvTable {
+    TableSize size;
+    std::uint64_t too_wide_record_line = 0;
+};
+
+// Reads the records to find the table's size (columns: the longest record's
+// fields), writing nothing.
+CsvTable measure_csv(InputFile& in, char separator);
+
+// Writes the rows of the input as table rows, every row with at least columns
+// cells: as many as the longest record has fields, found by measure_csv (0
+// when the input cannot be read twice, a pipe: the longest so far).
+CsvTable write_csv_rows(InputFile& in, OutputFile& out, const DataToTableRequest& request, int columns);
 
 } // namespace velm62

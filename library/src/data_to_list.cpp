@@ -84,6 +84,7 @@ int data_to_list(const DataToListRequest& request)
         if (same_existing_file(request.input, request.output)) return VELM62_OUTPUT_NOT_OPENED;
     }
     OutputFile out;
+    if (in.failed()) return read_failure(VELM62_INPUT_NOT_READ, in, out);
     if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
     out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded()));
@@ -117,12 +118,14 @@ int data_to_list(const DataToListRequest& request)
     if (request.ordered && from_file && request.separation == ItemSeparation::numerals) {
         start = first_item_number(in);
         in.rewind();
+        if (in.failed()) return read_failure(VELM62_INPUT_NOT_READ, in, out);
     }
     out.write(request.ordered && start != 1 ? " start=\"" + std::to_string(start) + "\">" : std::string(">"));
 
     int items = 0;
     if (from_file) {
         items = write_file_items(out, in, request.separation);
+        if (in.failed()) return read_failure(VELM62_INPUT_NOT_READ, in, out);
     } else {
         for (items = 0; items < generated; ++items) {
             out.write("\n<li>");

@@ -26,7 +26,8 @@ struct DataToListRequest {
     PageEncoding page_encoding = PageEncoding::windows1252;
 };
 
-// The number of list items written, -1 input not opened, -2 output not opened.
+// The number of list items written, -1 input not opened, -2 output not opened,
+// -8 input not read.
 int data_to_list(const DataToListRequest& request);
 
 } // namespace velm62

@@ -229,8 +229,20 @@ DataToTableResult data_to_table(const DataToTableRequest& request)
 {
     InputFile in;
     if (!in.open(request.input, request.encoding)) return {VELM62_INPUT_NOT_OPENED, {}};
-    if (same_existing_file(request.input, request.output)) return {VELM62_OUTPUT_NOT_OPENED, {}};
     OutputFile out;
+    if (in.failed()) return {read_failure(VELM62_INPUT_NOT_READ, in, out), {}};
+    if (same_existing_file(request.input, request.output)) return {VELM62_OUTPUT_NOT_OPENED, {}};
+
+    // CSV rows are as long as the longest record: a first pass finds it, and
+    // a record too long for any table, before anything is written.
+    int columns = 0;
+    if (request.csv && in.can_read_twice()) {
+        const CsvTable measured = measure_csv(in, static_cast<char>(request.separator));
+        in.rewind();
+        if (in.failed()) return {read_failure(VELM62_INPUT_NOT_READ, in, out), {}};
+        if (measured.too_wide_record_line != 0) return {VELM62_TOO_MANY_FIELDS, {}, measured.too_wide_record_line};
+        columns = measured.size.columns;
+    }
     if (!out.open(request.output)) return {VELM62_OUTPUT_NOT_OPENED, {}};
     out.write_references(in.needs_references());
     out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded()));
@@ -246,13 +258,21 @@ DataToTableResult data_to_table(const DataToTableRequest& request)
 
     TableSize size;
     if (request.csv) {
-        size = write_csv_rows(in, out, request);
+        const CsvTable written = write_csv_rows(in, out, request, columns);
+        if (in.failed()) return {read_failure(VELM62_INPUT_NOT_READ, in, out), {}};
+        // Only an input read once, a pipe, finds a record too long here.
+        if (written.too_wide_record_line != 0) {
+            out.close();
+            return {VELM62_TOO_MANY_FIELDS, {}, written.too_wide_record_line};
+        }
+        size = written.size;
     } else {
         TableRowWriter rows(out, request);
         for (std::string_view line; in.read_line(line, table_line_limit);) {
             line = strip_leading_blanks(trim_control_tail(line));
             if (!line.empty()) rows.write_row(line);
         }
+        if (in.failed()) return {read_failure(VELM62_INPUT_NOT_READ, in, out), {}};
         size = rows.size();
     }
 

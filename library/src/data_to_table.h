@@ -3,6 +3,7 @@
 
 #include "input_decoding.h"
 
+#include <cstdint>
 #include <string>
 
 namespace velm62 {
@@ -36,8 +37,10 @@ struct TableSize {
 };
 
 struct DataToTableResult {
-    int code = 0;  // 0, or -1 input not opened, -2 output not opened
+    int code = 0;  // 0, or -1 input not opened, -2 output not opened, -8 input
+                   // not read, -11 a CSV record of too many fields
     TableSize size;
+    std::uint64_t line = 0;  // with -11: the line on which that record begins
 };
 
 DataToTableResult data_to_table(const DataToTableRequest& request);

@@ -1,5 +1,7 @@
-// The library's C functions: thin shims over the C++ converters. Each plain
-// function is its "_ex" function with flags 0, Windows-1252 input.
+// The library's C functions: thin shims over the C++ converters that refuse
+// integers outside their ranges. Each plain function is its "_ex" function
+// with flags 0, Windows-1252 input, and its failures that older callers do
+// not know reported as "output not opened".
 #include "velm62.h"
 
 #include "code_to_html.h"
@@ -29,15 +31,35 @@ velm62::PageEncoding page_encoding(int32_t flags)
     return velm62::PageEncoding::windows1252;
 }
 
+// The flags each "_ex" function knows.
+constexpr int32_t encoding_flags =
+    VELM62_INPUT_AUTOMATIC | VELM62_INPUT_UTF8 | VELM62_PAGE_UTF8_FROM_UNICODE | VELM62_PAGE_UTF8;
+constexpr int32_t table_flags = encoding_flags | VELM62_TABLE_CSV | VELM62_TABLE_HEADER_ROW;
+
+bool in_range(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+bool knows_flags(int32_t flags, int32_t known) { return (flags & ~known) == 0; }
+// -1 (left out) or low to high.
+bool unset_or_in_range(int32_t value, int32_t low, int32_t high) { return value == -1 || in_range(value, low, high); }
+
 // No exception may cross into C; only running out of memory can throw.
 template <class Convert>
-int32_t guarded(Convert convert)
+int32_t guarded(bool parameters_in_range, Convert convert)
 {
+    if (!parameters_in_range) return VELM62_PARAMETER_OUT_OF_RANGE;
     try {
         return convert();
     } catch (...) {
         return VELM62_OUTPUT_NOT_OPENED;
     }
+}
+
+// A plain function's result: the failures only "_ex" callers know become
+// "output not opened", which every caller reads as a failure (the output is
+// then incomplete or, before it was opened, untouched).
+int32_t plain_result(int32_t result)
+{
+    return result <= VELM62_INPUT_NOT_READ && result >= VELM62_PARAMETER_OUT_OF_RANGE ? VELM62_OUTPUT_NOT_OPENED
+                                                                                       : result;
 }
 
 } // namespace
@@ -47,7 +69,7 @@ extern "C" VELM62_API int32_t VELM62_CALL txt2h_ex(const char* title, const char
                                                    const char* text_colour, const char* background_colour,
                                                    int32_t /*reserved*/, int32_t flags)
 {
-    return guarded([&] {
+    return guarded(knows_flags(flags, encoding_flags), [&] {
         // A converted text's page is titled with the output file's name.
         const std::string page_title =
             text(input).empty() ? text(title) : std::string(velm62::file_name_part(text(output)));
@@ -62,13 +84,15 @@ extern "C" VELM62_API int32_t VELM62_CALL txt2h(const char* title, const char* i
                                                 const char* text_colour, const char* background_colour,
                                                 int32_t reserved)
 {
-    return txt2h_ex(title, input, output, header, footer, text_colour, background_colour, reserved, 0);
+    return plain_result(txt2h_ex(title, input, output, header, footer, text_colour, background_colour, reserved, 0));
 }
 
 extern "C" VELM62_API int32_t VELM62_CALL c2h_ex(const char* input, const char* output, int32_t margin_spaces,
                                                  int32_t spaces_per_tab, int32_t flags)
 {
-    return guarded([&] {
+    const bool in_ranges =
+        in_range(margin_spaces, 0, 8) && in_range(spaces_per_tab, 1, 8) && knows_flags(flags, encoding_flags);
+    return guarded(in_ranges, [&] {
         return velm62::code_to_html({text(input), text(output), margin_spaces, spaces_per_tab, encoding(flags),
                                      page_encoding(flags)});
     });
@@ -77,7 +101,7 @@ extern "C" VELM62_API int32_t VELM62_CALL c2h_ex(const char* input, const char* 
 extern "C" VELM62_API int32_t VELM62_CALL c2h(const char* input, const char* output, int32_t margin_spaces,
                                               int32_t spaces_per_tab)
 {
-    return c2h_ex(input, output, margin_spaces, spaces_per_tab, 0);
+    return plain_result(c2h_ex(input, output, margin_spaces, spaces_per_tab, 0));
 }
 
 extern "C" VELM62_API int32_t VELM62_CALL datalist_ex(const char* input, const char* output, int32_t ordered,
@@ -86,12 +110,15 @@ extern "C" VELM62_API int32_t VELM62_CALL datalist_ex(const char* input, const c
                                                       int32_t item_separation, int32_t add_wrapper, int32_t center,
                                                       int32_t flags)
 {
-    using velm62::ItemSource;
-    const ItemSource source = item_source == 2   ? ItemSource::file
-                              : item_source == 1 ? ItemSource::numbered
-                                                 : ItemSource::blank;
-    return guarded([&] {
-        return velm62::data_to_list({text(input), text(output), ordered != 0, list_style, source, number_of_items,
+    const bool from_file = item_source == 2;
+    // The numbers of a generated list, or how the file's items are told apart.
+    const bool numbers_in_range = from_file ? in_range(item_separation, 0, 3)
+                                            : in_range(number_of_items, 1, 999) && in_range(start_number, 1, 999);
+    const bool in_ranges = in_range(list_style, 0, ordered != 0 ? 5 : 3) && in_range(item_source, 0, 2) &&
+                           numbers_in_range && knows_flags(flags, encoding_flags);
+    return guarded(in_ranges, [&] {
+        return velm62::data_to_list({text(input), text(output), ordered != 0, list_style,
+                                     static_cast<velm62::ItemSource>(item_source), number_of_items,
                                      start_number, static_cast<velm62::ItemSeparation>(item_separation),
                                      add_wrapper != 0, center != 0, encoding(flags), page_encoding(flags)});
     });
@@ -102,8 +129,8 @@ extern "C" VELM62_API int32_t VELM62_CALL datalist(const char* input, const char
                                                    int32_t start_number, int32_t item_separation,
                                                    int32_t add_wrapper, int32_t center)
 {
-    return datalist_ex(input, output, ordered, list_style, item_source, number_of_items, start_number,
-                       item_separation, add_wrapper, center, 0);
+    return plain_result(datalist_ex(input, output, ordered, list_style, item_source, number_of_items, start_number,
+                                    item_separation, add_wrapper, center, 0));
 }
 
 extern "C" VELM62_API int32_t VELM62_CALL reg_tbl_ex(const char* input, const char* output, int32_t separator,
@@ -113,7 +140,13 @@ extern "C" VELM62_API int32_t VELM62_CALL reg_tbl_ex(const char* input, const ch
                                                      int32_t width, int32_t width_in_pixels, int32_t border,
                                                      int32_t cell_padding, int32_t cell_spacing, int32_t flags)
 {
-    return guarded([&] {
+    const bool separator_known = separator == ',' || separator == ';' || separator == ' ' || separator == '\t';
+    const bool width_in_range =
+        width_in_pixels != 0 ? unset_or_in_range(width, 50, 1000) : unset_or_in_range(width, 5, 100);
+    const bool in_ranges = separator_known && in_range(padding_spaces, 0, 12) && width_in_range &&
+                           unset_or_in_range(border, 0, 100) && unset_or_in_range(cell_padding, 0, 100) &&
+                           unset_or_in_range(cell_spacing, 0, 100) && knows_flags(flags, table_flags);
+    return guarded(in_ranges, [&] {
         const velm62::DataToTableResult result = velm62::data_to_table(
             {text(input), text(output), separator, padding_spaces, add_wrapper != 0, center_text != 0,
              center_table != 0, text(text_colour), text(background_colour), width, width_in_pixels != 0, border,
@@ -132,6 +165,7 @@ extern "C" VELM62_API int32_t VELM62_CALL reg_tbl(const char* input, const char*
                                                   int32_t width_in_pixels, int32_t border, int32_t cell_padding,
                                                   int32_t cell_spacing)
 {
-    return reg_tbl_ex(input, output, separator, padding_spaces, add_wrapper, center_text, center_table,
-                      text_colour, background_colour, width, width_in_pixels, border, cell_padding, cell_spacing, 0);
+    return plain_result(reg_tbl_ex(input, output, separator, padding_spaces, add_wrapper, center_text, center_table,
+                                   text_colour, background_colour, width, width_in_pixels, border, cell_padding,
+                                   cell_spacing, 0));
 }

@@ -4,6 +4,7 @@
 #include "text_helpers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -60,6 +61,7 @@ bool InputFile::open(const std::string& path, InputEncoding encoding)
     buffer_.resize(block_size * 2);
     can_read_twice_ = std::filesystem::is_regular_file(native_path(path), error);
     choice_ = choose_decoding(file_, encoding, can_read_twice_);
+    error_ = choice_.read_error;
     start();
     return true;
 }
@@ -67,7 +69,7 @@ bool InputFile::open(const std::string& path, InputEncoding encoding)
 void InputFile::start()
 {
     begin_ = end_ = 0;
-    at_end_ = false;
+    at_end_ = failed();
     // A UTF-8 byte-order mark is dropped here too when the first pass did not
     // read the file.
     if (choice_.decoding == Decoding::utf8) {
@@ -83,6 +85,7 @@ void InputFile::close()
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
     choice_ = {};
+    error_ = 0;
 }
 
 void InputFile::fill(std::size_t wanted)
@@ -95,9 +98,9 @@ void InputFile::fill(std::size_t wanted)
     }
     if (buffer_.size() < wanted + block_size) buffer_.resize(wanted + block_size);
     while (end_ < wanted && !at_end_) {
-        const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+        const std::size_t got = read_bytes(file_, buffer_.data() + end_, buffer_.size() - end_, error_);
         end_ += got;
-        if (got == 0) at_end_ = true;
+        if (got == 0 || failed()) at_end_ = true;
     }
 }
 
@@ -208,7 +211,7 @@ std::size_t InputFile::ascii_run() const
 
 void InputFile::rewind()
 {
-    std::rewind(file_);
+    if (!failed() && std::fseek(file_, 0, SEEK_SET) != 0) error_ = errno != 0 ? errno : EIO;
     start();
 }
 
@@ -356,6 +359,13 @@ void copy_lines(OutputFile& out, InputFile& in)
         if (!block.empty()) after_cr = block.back() == '\r';
         out.write_copied(block, decoded);
     }
+}
+
+int read_failure(int code, const InputFile& failed, OutputFile& out)
+{
+    out.close();
+    errno = failed.error();
+    return code;
 }
 
 } // namespace velm62

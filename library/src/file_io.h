@@ -37,7 +37,7 @@ public:
     // Reads the next line without its line end (LF, or CR LF); the line
     // stays valid until the next read. A line longer than max_chars comes as
     // several lines of max_chars and the rest. Returns false at the end of
-    // the file (a read error counts as its end). A decoded file gives its
+    // the file, and after a read error (see failed). A decoded file gives its
     // characters as Windows-1252 bytes and references (input_decoding.h);
     // max_chars counts characters.
     bool read_line(std::string_view& line, std::size_t max_chars)
@@ -61,6 +61,12 @@ public:
     // Goes back to the beginning of the file, to read it once more.
     void rewind();
 
+    // Whether a read (or going back to the start) failed: reading then stops
+    // as at the end, and what was read is not the whole file.
+    bool failed() const { return error_ != 0; }
+    // The error number of that failure.
+    int error() const { return error_; }
+
 private:
     // Makes at least wanted bytes available unless the file ends first.
     void fill(std::size_t wanted);
@@ -81,6 +87,7 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool at_end_ = false;
+    int error_ = 0;
 };
 
 // Copies bytes to out and returns the end of the copy. Short pieces, the
@@ -232,5 +239,10 @@ void write_head_start(OutputFile& out);
 // Windows-1252 page and as characters in a UTF-8 page; line ends are written
 // as CR LF.
 void copy_lines(OutputFile& out, InputFile& in);
+
+// Ends a call whose file could not be read: closes the output, left
+// incomplete, and leaves the read's error number in errno, where a caller
+// finds it as it finds that of a failed write. Returns code.
+int read_failure(int code, const InputFile& failed, OutputFile& out);
 
 } // namespace velm62

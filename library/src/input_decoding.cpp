@@ -3,6 +3,7 @@
 #include "character_tables.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 #include <vector>
 
@@ -100,7 +101,9 @@ DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can
     // Room for a block and the few bytes kept from the one before.
     constexpr std::size_t block_size = 1 << 16;
     std::vector<char> block(block_size + 4);
-    std::size_t got = std::fread(block.data(), 1, block_size, file);
+    int error = 0;
+    std::size_t got = read_bytes(file, block.data(), block_size, error);
+    if (error != 0) return {.read_error = error};
     const auto starts_with = [&](std::string_view mark) {
         return got >= mark.size() && std::string_view(block.data(), mark.size()) == mark;
     };
@@ -122,7 +125,8 @@ DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can
         const std::size_t kept = got - taken;
         std::copy(block.begin() + static_cast<std::ptrdiff_t>(taken),
                   block.begin() + static_cast<std::ptrdiff_t>(got), block.begin());
-        const std::size_t more = std::fread(block.data() + kept, 1, block_size, file);
+        const std::size_t more = read_bytes(file, block.data() + kept, block_size, error);
+        if (error != 0) return {.read_error = error};
         got = kept + more;
         at_end = more < block_size;
         from = 0;
@@ -139,6 +143,14 @@ DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can
         choice = {};
     }
     return choice;
+}
+
+std::size_t read_bytes(std::FILE* file, char* bytes, std::size_t size, int& error)
+{
+    errno = 0;
+    const std::size_t got = std::fread(bytes, 1, size, file);
+    if (got < size && std::ferror(file)) error = errno != 0 ? errno : EIO;
+    return got;
 }
 
 bool is_valid_utf8(std::string_view bytes)

@@ -47,17 +47,23 @@ struct DecodingChoice {
     Decoding decoding = Decoding::windows1252;
     std::size_t bom_length = 0;     // byte-order mark bytes skipped at the start
     bool needs_references = false;  // some character has no Windows-1252 byte
+    int read_error = 0;             // the error number of a failed read, or 0
 };
 
 // Reads the file from its start to the end (the first pass) and leaves it at
 // its start again. A file that cannot be read twice (a pipe) is not read: the
-// automatic choice is then Windows-1252, and UTF-8 may need references.
+// automatic choice is then Windows-1252, and UTF-8 may need references. A
+// read that fails ends the pass with its error number in the choice.
 DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can_read_twice);
 
 struct DecodedCharacter {
     char32_t c = 0;
     std::size_t length = 0;  // bytes taken; 0 when there are none
 };
+
+// Reads up to size bytes; a short count is the end of the file, or a failure
+// whose error number goes to error (EIO when the system gives none).
+std::size_t read_bytes(std::FILE* file, char* bytes, std::size_t size, int& error);
 
 // Whether the bytes are valid UTF-8 throughout.
 bool is_valid_utf8(std::string_view bytes);

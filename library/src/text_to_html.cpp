@@ -228,13 +228,12 @@ int text_to_html(const TextToHtmlRequest& request)
     const bool template_mode = request.input.empty();
     InputFile in;
     if (!template_mode && !in.open(request.input, request.encoding)) return VELM62_INPUT_NOT_OPENED;
+    OutputFile out;
+    if (in.failed()) return read_failure(VELM62_INPUT_NOT_READ, in, out);
 
     // Never open the output over one of the files this call reads.
     for (const std::string* source : {&request.input, &request.header, &request.footer})
         if (same_existing_file(*source, request.output)) return VELM62_OUTPUT_NOT_OPENED;
-    OutputFile out;
-    if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
-    out.write_references(in.needs_references());
 
     // The header and footer are opened before anything is written, since
     // they may decide the page's encoding.
@@ -245,10 +244,16 @@ int text_to_html(const TextToHtmlRequest& request)
     if (!request.header.empty() && !header.open(request.header, sources)) code = VELM62_HEADER_NOT_OPENED;
     if (!request.footer.empty() && !footer.open(request.footer, sources))
         code = code == VELM62_HEADER_NOT_OPENED ? VELM62_HEADER_AND_FOOTER_NOT_OPENED : VELM62_FOOTER_NOT_OPENED;
+    if (header.failed()) return read_failure(VELM62_HEADER_NOT_READ, header, out);
+    if (footer.failed()) return read_failure(VELM62_FOOTER_NOT_READ, footer, out);
+
+    if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
+    out.write_references(in.needs_references());
     out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded() || header.is_decoded() || footer.is_decoded()));
 
     if (header.is_open()) {
         copy_lines(out, header);
+        if (header.failed()) return read_failure(VELM62_HEADER_NOT_READ, header, out);
         out.write("\n");
     } else {
         write_standard_head(out, request, template_mode);
@@ -258,10 +263,12 @@ int text_to_html(const TextToHtmlRequest& request)
         out.write("\nPage content goes here.\n\n");
     else
         code = convert_text(in, out, code);
+    if (in.failed()) return read_failure(VELM62_INPUT_NOT_READ, in, out);
 
     if (code == 0 && footer.is_open()) {
         out.write("\n");
         copy_lines(out, footer);
+        if (footer.failed()) return read_failure(VELM62_FOOTER_NOT_READ, footer, out);
     } else if (code == 0 || code == VELM62_FOOTER_NOT_OPENED ||
                code == VELM62_HEADER_AND_FOOTER_NOT_OPENED) {
         // Without its footer the page still gets the standard end.

@@ -513,6 +513,31 @@ private slots:
         QVERIFY(!w.output_created(tool));
     }
 
+    // A read error is no end of the input: the run fails, names the file and
+    // why, and leaves the old page. /proc/self/mem opens, and its first read
+    // fails.
+    void a_run_whose_input_cannot_be_read_fails_data()
+    {
+        QTest::addColumn<Tool>("tool");
+        for (const Tool tool : {Tool::text_to_html, Tool::code_to_html, Tool::data_to_list, Tool::data_to_table})
+            QTest::newRow(std::to_string(static_cast<int>(tool)).c_str()) << tool;
+    }
+
+    void a_run_whose_input_cannot_be_read_fails()
+    {
+        QFETCH(Tool, tool);
+        MainWindow& w = start();
+        show_tab(w, tool);
+        write("page.htm", "old page");
+        input_field(w, tool)->setText("/proc/self/mem");
+        output_field(w, tool)->setText(file("page.htm"));
+        QTest::mouseClick(run_button(w, tool), Qt::LeftButton);
+        QCOMPARE(result_line(w, tool)->text(),
+                 QString("Could not read input file. \"/proc/self/mem\": Input/output error."));
+        QVERIFY(!w.output_created(tool));
+        QCOMPARE(read(file("page.htm")), QByteArray("old page"));
+    }
+
     void the_clear_button_empties_its_fields()
     {
         MainWindow& w = start();

@@ -896,6 +896,62 @@ TEST_F(Cli, TableReadsCsvWithAHeaderRow)
     EXPECT_NE(without_csv.err.find("--csv"), std::string::npos) << without_csv.err;
 }
 
+// A record of more fields than a table takes stops the run before anything
+// is written, also from standard input, which is read once.
+TEST_F(Cli, TableRefusesACsvRecordOfTooManyFields)
+{
+    const std::string data = dir.write("wide.csv", "a,b\n" + std::string(VELM62_MOST_CSV_FIELDS, ',') + "\n");
+    const std::string refusal = ": The record on line 2 has more than 16384 fields, more columns than a table "
+                                "takes. No output file created.\n";
+    Outcome run = velmora({"table", data, "--csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.ends_with(data + " -> " + dir.file("wide.htm") + refusal)) << run.err;
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"wide.csv"}));
+
+    Start piped;
+    piped.standard_input = data;
+    run = velmora({"table", "--csv", "-", "-o", dir.file("piped.htm")}, piped);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.ends_with(refusal)) << run.err;
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"wide.csv"}));
+}
+
+// A read error is no end of the input: every converter fails on it with the
+// system's reason and keeps the old page. /proc/self/mem opens, and its first
+// read fails with EIO.
+TEST_F(Cli, AFileThatCannotBeReadIsAFailureAndTheOldPageStays)
+{
+    const std::string unreadable = "/proc/self/mem";
+    const std::string input = dir.write("in.txt", "Hello\n");
+    const std::string output = dir.file("out.htm");
+    const std::string reason = " (Input/output error)\n";
+    for (const auto& [args, sentence] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"text", unreadable, "-o", output}, "Could not read input file."},
+             {{"text", unreadable, "--page-encoding", "utf-8", "-o", output}, "Could not read input file."},
+             {{"code", unreadable, "-o", output}, "Could not read input file."},
+             {{"list", unreadable, "-o", output}, "Could not read input file."},
+             {{"table", unreadable, "-o", output}, "Could not read input file."},
+             {{"table", "--csv", unreadable, "-o", output}, "Could not read input file."},
+             {{"text", input, "--header", unreadable, "-o", output}, "Could not read header file."},
+             {{"template", output, "--footer", unreadable}, "Could not read footer file."},
+         }) {
+        fs::remove(output);
+        Outcome run = velmora(args);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_TRUE(run.err.ends_with(output + ": " + sentence + reason)) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"in.txt"}));
+
+        velmora::test::write_file(output, "old page");
+        std::vector<std::string> forced = args;
+        forced.push_back("--force");
+        run = velmora(forced);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_EQ(read_file(output), "old page");
+        EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"in.txt", "out.htm"}));
+    }
+}
+
 // Waits until a hidden temporary folder in the folder holds the named file.
 bool temporary_file_appears(const fs::path& folder, const std::string& name)
 {

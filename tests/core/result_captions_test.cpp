@@ -18,6 +18,10 @@ TEST(ResultCaptions, TextToHtml)
              {-5, "Could not open header file or footer file (standard header and footer used)."},
              {-6, "Input file contains \"<HTML>\" so appears to be HTML, not text. No output file created."},
              {-7, "Input file contains \"<X-HTML>\" so appears to be HTML, not text. No output file created."},
+             {-8, "Could not read input file."},
+             {-9, "Could not read header file."},
+             {-10, "Could not read footer file."},
+             {-12, "An option is outside its range. No output file created."},
          }) {
         EXPECT_EQ(velmora::text_to_html_result_caption(code), caption) << code;
     }
@@ -31,6 +35,8 @@ TEST(ResultCaptions, Template)
              {-3, "Could not open header file (standard header used)."},
              {-4, "Could not open footer file (standard footer used)."},
              {-5, "Could not open header file or footer file (standard header and footer used)."},
+             {-9, "Could not read header file."},
+             {-10, "Could not read footer file."},
          }) {
         EXPECT_EQ(velmora::template_result_caption(code), caption) << code;
     }
@@ -41,6 +47,7 @@ TEST(ResultCaptions, CodeToHtml)
     EXPECT_EQ(velmora::code_to_html_result_caption(0), "Conversion successful.");
     EXPECT_EQ(velmora::code_to_html_result_caption(-1), "Could not open input file.");
     EXPECT_EQ(velmora::code_to_html_result_caption(-2), "Could not open output file.");
+    EXPECT_EQ(velmora::code_to_html_result_caption(-8), "Could not read input file.");
 }
 
 TEST(ResultCaptions, List)
@@ -50,6 +57,7 @@ TEST(ResultCaptions, List)
     EXPECT_EQ(velmora::list_result_caption(0, true), "No list items found in input file.");
     EXPECT_EQ(velmora::list_result_caption(-1, true), "Could not open input file.");
     EXPECT_EQ(velmora::list_result_caption(-2, false), "Could not open output file.");
+    EXPECT_EQ(velmora::list_result_caption(-8, false), "Could not read input file.");
 }
 
 TEST(ResultCaptions, Table)
@@ -58,6 +66,12 @@ TEST(ResultCaptions, Table)
     EXPECT_EQ(velmora::table_result_caption(0, 1, 1), "HTML written for a table with 1 row and 1 column.");
     EXPECT_EQ(velmora::table_result_caption(0, 0, 0), "HTML written for a table with 0 rows and 0 columns.");
     EXPECT_EQ(velmora::table_result_caption(-1, 0, 0), "Could not open input file.");
+    EXPECT_EQ(velmora::table_result_caption(-12, 0, 0), "An option is outside its range. No output file created.");
+    EXPECT_EQ(velmora::table_result_caption(-11, 0, 0),
+              "A record has more than 16384 fields, more columns than a table takes. No output file created.");
+    EXPECT_EQ(velmora::too_many_fields_caption(20001),
+              "The record on line 20001 has more than 16384 fields, more columns than a table takes. No output file "
+              "created.");
     const velmora::PackedTableSize size = velmora::unpack_table_size(352);
     EXPECT_EQ(size.rows, 3);
     EXPECT_EQ(size.columns, 52);
@@ -74,11 +88,11 @@ TEST(ResultCaptions, WhichResultsMadeAPage)
         std::vector<int> not_made;
     };
     for (const Case& c : std::vector<Case>{
-             {Converter::html_template, {0}, {-2, -3, -4, -5}},
-             {Converter::text_to_html, {0}, {-1, -2, -3, -4, -5, -6, -7}},
-             {Converter::code_to_html, {0}, {-1, -2}},
-             {Converter::data_to_list, {1, 999}, {0, -1, -2}},
-             {Converter::data_to_table, {0, 101, 2000}, {-1, -2}},
+             {Converter::html_template, {0}, {-2, -3, -4, -5, -9, -10, -12}},
+             {Converter::text_to_html, {0}, {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -12}},
+             {Converter::code_to_html, {0}, {-1, -2, -8, -12}},
+             {Converter::data_to_list, {1, 999}, {0, -1, -2, -8, -12}},
+             {Converter::data_to_table, {0, 101, 2000}, {-1, -2, -8, -11, -12}},
          }) {
         for (int result : c.made) EXPECT_TRUE(velmora::made_page(c.converter, result)) << result;
         for (int result : c.not_made) EXPECT_FALSE(velmora::made_page(c.converter, result)) << result;

@@ -3,11 +3,14 @@
 #include "data_to_table.h"
 #include "case_names.h"
 #include "temp_dir.h"
+#include "velm62.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #if !defined(_WIN32)
 #include <fcntl.h>
@@ -289,26 +292,35 @@ TEST(CsvTable, ASpreadsheetExport)
 }
 
 #if !defined(_WIN32)
-// A pipe cannot be read twice: a row is filled only to the longest record
-// before it, and nothing is lost.
-TEST(CsvTable, APipeIsReadOnce)
+// Converts data that comes through a pipe, which cannot be read twice.
+velm62::DataToTableResult converted_from_pipe(const TempDir& dir, const std::string& data,
+                                              DataToTableRequest& request)
 {
-    TempDir dir;
     const std::string fifo = dir.file("data.fifo");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::thread writer([&] {
         const int fd = open(fifo.c_str(), O_WRONLY);
-        const std::string data = "a,b\nc\nd,e,f\n";
+        // The data fits in the pipe, so the writer never waits for a reader
+        // that stopped early.
         if (fd >= 0) {
             EXPECT_EQ(write(fd, data.data(), data.size()), static_cast<ssize_t>(data.size()));
             close(fd);
         }
     });
-    DataToTableRequest request = csv();
     request.input = fifo;
-    request.output = dir.file("table.htm");
     const velm62::DataToTableResult result = velm62::data_to_table(request);
     writer.join();
+    return result;
+}
+
+// A pipe cannot be read twice: a row is filled only to the longest record
+// before it, and nothing is lost.
+TEST(CsvTable, APipeIsReadOnce)
+{
+    TempDir dir;
+    DataToTableRequest request = csv();
+    request.output = dir.file("table.htm");
+    const velm62::DataToTableResult result = converted_from_pipe(dir, "a,b\nc\nd,e,f\n", request);
     EXPECT_EQ(result.size.rows, 3);
     EXPECT_EQ(result.size.columns, 3);
     EXPECT_EQ(read_file(request.output),
@@ -316,6 +328,45 @@ TEST(CsvTable, APipeIsReadOnce)
                    "<tr><td>d</td>\n<td>e</td>\n<td>f</td>\n</tr>\n</table>\n"));
 }
 #endif
+
+// A record of more fields than a table takes is refused, naming the line on
+// which it begins, before anything is written: every other row would be
+// filled to its length.
+TEST(CsvTable, ARecordOfTooManyFieldsIsRefused)
+{
+    const std::string widest(VELM62_MOST_CSV_FIELDS - 1, ',');  // that many fields
+    const std::string too_wide(VELM62_MOST_CSV_FIELDS, ',');
+    struct Case {
+        std::string data;
+        std::uint64_t line;  // 0: accepted
+    };
+    for (const auto& [data, line] : std::vector<Case>{
+             {"a\n" + widest + "\n", 0},
+             {too_wide, 1},
+             {"a\n\r\n\"x\ny\"\r" + too_wide + "\nb\n", 5},
+             {"a\n\"one\ntwo\"" + too_wide + "\n", 2},
+         }) {
+        TempDir dir;
+        DataToTableRequest request = csv();
+        request.input = dir.write("data.csv", data);
+        request.output = dir.write("table.htm", "old page");
+        const velm62::DataToTableResult result = velm62::data_to_table(request);
+        if (line == 0) {
+            EXPECT_EQ(result.code, 0);
+            EXPECT_EQ(result.size.columns, VELM62_MOST_CSV_FIELDS);
+            continue;
+        }
+        EXPECT_EQ(result.code, VELM62_TOO_MANY_FIELDS) << line;
+        EXPECT_EQ(result.line, line);
+        EXPECT_EQ(read_file(request.output), "old page");
+#if !defined(_WIN32)
+        // Read once, the record stops the conversion where it begins.
+        const velm62::DataToTableResult streamed = converted_from_pipe(dir, data, request);
+        EXPECT_EQ(streamed.code, VELM62_TOO_MANY_FIELDS);
+        EXPECT_EQ(streamed.line, line);
+#endif
+    }
+}
 
 // A field longer than any block of the reader, quoted and with a quote,
 // goes over whole.
