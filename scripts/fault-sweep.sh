@@ -88,7 +88,7 @@ sweep_one() {
   if [[ -e $folder/out.htm ]]; then
     if cmp -s "$folder/out.htm" "$work/expected/$name.htm"; then page=new
     elif [[ $mode == force ]] && [[ $(cat "$folder/out.htm") == "old page" ]]; then page=old
-    else page=partial
+    else page=other
     fi
   fi
   local before=absent
@@ -100,7 +100,7 @@ sweep_one() {
 
   local broke=""
   if ((status > 128)); then broke="ended by signal $((status - 128))"
-  elif [[ $page == partial ]]; then broke="exit $status with a part of a page"
+  elif [[ $page == other ]]; then broke="exit $status with another page (cut short or made otherwise)"
   elif [[ -n $left && $named == 0 ]]; then broke="exit $status, temporary folder left"
   elif ((status == 0)) && [[ $page != new ]]; then broke="exit 0 without the page"
   elif ((status == 127)) && [[ $page != "$before" ]]; then broke="did not start, yet the page changed"
@@ -135,7 +135,7 @@ for entry in "${commands[@]}"; do
     cp "$folder/out.htm" "$work/expected/$name.htm"
     grep -oE '^[0-9]+ +[a-z0-9_]+\(' "$folder/trace.txt" | awk '{ print $2 }' | tr -d '(' | sort | uniq -c |
       while read -r count call; do
-        [[ $not_swept == *" $call "* ]] && continue
+        [[ " ${not_swept//$'\n'/ } " == *" $call "* ]] && continue
         chosen "$call" "${FAULT_SWEEP_CALLS:-}" || continue
         for error in EIO ENOSPC; do
           for ((n = 1; n <= count; n++)); do
