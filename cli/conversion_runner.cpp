@@ -130,9 +130,10 @@ int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_re
 {
     const bool reads_standard_input =
         std::any_of(jobs.begin(), jobs.end(), [](const Job& job) { return job.input == "-"; });
-    if (const std::string conflict = conflict_in(jobs, also_read, stream_files(reads_standard_input));
-        !conflict.empty()) {
-        std::cerr << conflict << '\n';
+    if (const Conflict conflict = conflict_in(jobs, also_read, stream_files(reads_standard_input));
+        !conflict.line.empty()) {
+        // Standard error that is a file of the run gets nothing, this line neither.
+        if (!conflict.on_standard_error) std::cerr << conflict.line << '\n';
         return 2;
     }
     for (const NamedFile& file : also_read) {
@@ -156,6 +157,7 @@ int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_re
                   [&](std::size_t index, std::ostream& lines, std::ostream& failures) {
                       const Outcome outcome = run_job(jobs[index], options, leftovers, lines, convert);
                       print_outcome(outcome.succeeded ? lines : failures, jobs[index], outcome.sentence);
+                      if (!outcome.notice.empty()) print_outcome(failures, jobs[index], outcome.notice);
                       if (!outcome.succeeded) all_written = false;
                   });
     return all_written ? 0 : 1;

@@ -24,11 +24,12 @@ std::optional<std::string> special_file_kind(const std::string& output)
     return "a special file";
 }
 
-bool is_read_only_file(const std::string& output)
+int read_only_error(const std::string& output)
 {
     struct stat status {};
-    return ::lstat(output.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           (::access(output.c_str(), W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0);
+    if (::lstat(output.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    if (::access(output.c_str(), W_OK) != 0) return errno == EROFS ? EROFS : EACCES;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ? EACCES : 0;
 }
 
 // Root may set any owner; another user may give the page a group of its

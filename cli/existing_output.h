@@ -14,10 +14,11 @@ bool output_exists(const std::string& output);
 // a regular file: "a folder", "a FIFO", "a device" and so on.
 std::optional<std::string> special_file_kind(const std::string& output);
 
-// Whether the name is a regular file (not a link) that nobody may write,
-// also to a user who could override that: POSIX permission bits or access,
-// the read-only attribute on Windows.
-bool is_read_only_file(const std::string& output);
+// Why the name, a regular file (not a link), may not be replaced, as an
+// error number: nobody may write it, also a user who could override that
+// (POSIX permission bits or access, the read-only attribute on Windows), or
+// it is on a read-only file system (EROFS). 0 when it may be.
+int read_only_error(const std::string& output);
 
 // Gives the page what the regular file it replaces keeps on POSIX: its
 // owner and group where the process may set them, then its permissions and

@@ -1,10 +1,11 @@
 // Temporary folders left behind by runs that could not clean up (SIGKILL, a
 // crash, a power loss). Each live temporary folder holds a lock on a file
 // inside it. A folder named as temporary folders are, owned by this user
-// with the permissions 0700, that holds a lock file and at most one more
-// plain file, none of them locked, is such a leftover and is removed; so is
-// such a folder that is empty. A folder of a run that is still going is
-// never removed, nor one that holds anything else.
+// with the permissions 0700, that holds a lock file beginning with
+// lock_file_text and at most one more plain file, none of them locked, is
+// such a leftover and is removed; so is such a folder that is empty. A
+// folder of a run that is still going is never removed, nor one that holds
+// anything else, nor a lock file of other words.
 #pragma once
 
 #include <mutex>
@@ -25,6 +26,7 @@ void remove_leftover_folders(const std::string& parent);
 // it may hold (nothing yet, or its lock file and at most one more).
 bool is_temporary_folder_name(std::string_view name);
 bool holds_what_a_temporary_folder_holds(const std::vector<std::string>& names);
+bool is_lock_file_name(std::string_view name);
 
 // The folders a run has cleared of leftovers, so that each is looked
 // through once however many pages go there. Used by several threads at once.

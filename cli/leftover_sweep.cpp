@@ -1,5 +1,7 @@
 #include "leftover_folders.h"
 
+#include "temporary_folder.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
@@ -51,12 +53,26 @@ public:
         if (descriptor < 0) return false;
         descriptors_.push_back(descriptor);
         struct stat status {};
-        return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-               ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+            ::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+            return false;
+        if (is_lock_file_name(name)) made_by_velmora_ = made_by_velmora_ || begins_with_lock_text(descriptor);
+        return true;
     }
 
+    // Whether a lock file among them holds what only velmora writes there.
+    bool made_by_velmora() const { return made_by_velmora_; }
+
 private:
+    static bool begins_with_lock_text(int descriptor)
+    {
+        std::string text(lock_file_text.size(), '\0');
+        return ::pread(descriptor, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
+               text == lock_file_text;
+    }
+
     std::vector<int> descriptors_;
+    bool made_by_velmora_ = false;
 };
 
 void remove_if_left_over(int parent, const std::string& name)
@@ -72,7 +88,7 @@ void remove_if_left_over(int parent, const std::string& name)
         LockedFiles files;
         bool left_over = true;
         for (const std::string& file : names) left_over = left_over && files.lock(folder, file);
-        if (left_over) {
+        if (left_over && (names.empty() || files.made_by_velmora())) {
             for (const std::string& file : names) ::unlinkat(folder, file.c_str(), 0);
             ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
         }

@@ -101,7 +101,7 @@ int ListCommand::run() const
         request.start_number = start_number;
         // A blank list is made from no file.
         request.page_encoding = page_encoding.of_page_of_no_file();
-        return run_jobs({Job{"", files.output}}, {}, {.force = files.force}, convert);
+        return run_jobs({Job{"", files.output}}, {}, {.force = files.force, .quiet = files.quiet}, convert);
     }
     request.source = velm62::ItemSource::file;
     request.page_encoding = page_encoding.of_converted_page();

@@ -5,6 +5,7 @@
 #include "files/durable_files.h"
 #include "native_names.h"
 #include "outcomes/result_captions.h"
+#include "shown_text.h"
 #include "standard_streams.h"
 #include "temporary_folder.h"
 #include "velm62.h"
@@ -60,7 +61,7 @@ std::optional<Outcome> refusal_to_replace(const std::string& page, const std::st
 {
     if (!output_exists(output)) return std::nullopt;
     if (auto refusal = refusal_of_special_file(output)) return refusal;
-    if (is_read_only_file(output)) return not_opened(EACCES);
+    if (const int error = read_only_error(output); error != 0) return not_opened(error);
     if (const int error = keep_owner_and_mode(page, output); error != 0) return not_written(error);
     return std::nullopt;
 }
@@ -96,7 +97,7 @@ Outcome write_page(const std::string& output, bool force, LeftoverFolders& lefto
     if (auto refusal = refusal_of_special_file(output)) return *refusal;
     const bool exists = output_exists(output);
     if (exists && !force) return skipped();
-    if (exists && is_read_only_file(output)) return not_opened(EACCES);
+    if (const int error = exists ? read_only_error(output) : 0; error != 0) return not_opened(error);
 
     const std::string folder = name_of(target.parent_path());
     leftovers.remove_once_in(folder);
@@ -114,10 +115,15 @@ Outcome write_page(const std::string& output, bool force, LeftoverFolders& lefto
     case TemporaryFolder::Move::target_exists:
         return skipped();
     case TemporaryFolder::Move::failed:
-        return not_opened(temporary.error());
+        return not_written(temporary.error());
     }
-    sync_folder(native_path(folder));
-    return outcome;
+    // The page is in place from here on, whatever follows.
+    Outcome written = sync_folder(native_path(folder)) ? outcome : not_written(errno);
+    if (const std::string& kept = temporary.kept_folder(); !kept.empty())
+        written.notice = with_reason("The page was written, but its temporary folder " + shown_name(kept) +
+                                         " could not be removed; you may delete it.",
+                                     temporary.error());
+    return written;
 }
 
 } // namespace velmora::cli

@@ -14,13 +14,15 @@ namespace velmora::cli {
 // output_failed marks a failure of the page itself (the library's "output
 // not opened", which also stands for a failed write), input_failed an input
 // that could not be opened, read_failed a file of the conversion that could
-// not be read.
+// not be read; notice, when not empty, is a sentence for standard error
+// besides the outcome (a temporary folder left behind).
 struct Outcome {
     bool succeeded;
     std::string sentence;
     bool output_failed = false;
     bool input_failed = false;
     bool read_failed = false;
+    std::string notice = {};
 };
 
 // The outcome of a library call: whether it made a page, its sentence, and
@@ -38,7 +40,9 @@ using PageConversion = std::function<Outcome(const std::string& page)>;
 // set-group-ID bit, group and owner (these two where the process may set
 // them); a symbolic link is replaced by the page, its target never written.
 // Without force a page that appears while the run goes on is kept. A
-// failure of the page gives the system's reason after its sentence.
+// failure of the page gives the system's reason after its sentence; a page
+// moved into place whose folder then fails to sync is such a failure, though
+// it stays.
 Outcome write_page(const std::string& output, bool force, LeftoverFolders& leftovers, const PageConversion& convert);
 
 } // namespace velmora::cli

@@ -74,8 +74,7 @@ std::string arrow(const Job& job)
 
 } // namespace
 
-std::string conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read,
-                        const StreamFiles& streams)
+Conflict conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read, const StreamFiles& streams)
 {
     // Every file read, inputs first, with the name it is shown by; "" names
     // no file, and "-" standard input, which counts when it is a file.
@@ -99,36 +98,36 @@ std::string conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFil
         if (job.output == "-") outputs.back().identity = streams.output;
     }
 
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (const auto source = read_files.first_after(outputs[i]))
-            return arrow(jobs[i]) + ": The output file is one of the files read (" + shown_name(read[*source]) +
-                   "); nothing was written.";
-    }
-
     SameFiles written;
     for (std::size_t i = 0; i < jobs.size(); ++i) written.add(outputs[i], i);
-    struct WrittenStream {
-        const char* name;  // as a sentence begins
-        const char* in_sentence;
-        std::optional<FileIdentity> identity;
-    };
-    for (const WrittenStream& stream : {WrittenStream{"Standard output", "standard output", streams.output},
-                                        WrittenStream{"Standard error", "standard error", streams.error}}) {
-        if (!stream.identity) continue;
-        const FileKeys keys{stream.identity, ""};
+    // The line of a stream that is a file read or an output, or empty.
+    const auto stream_conflict = [&](const std::optional<FileIdentity>& identity, const std::string& name,
+                                     const std::string& in_sentence) -> std::string {
+        if (!identity) return {};
+        const FileKeys keys{identity, ""};
         if (const auto source = read_files.first_after(keys))
-            return std::string(stream.name) + " is one of the files read (" + shown_name(read[*source]) +
-                   "); nothing was written.";
+            return name + " is one of the files read (" + shown_name(read[*source]) + "); nothing was written.";
         for (auto output = written.first_after(keys); output; output = written.first_after(keys, output))
             if (jobs[*output].output != "-")
-                return arrow(jobs[*output]) + ": The output file is " + stream.in_sentence + "; nothing was written.";
+                return arrow(jobs[*output]) + ": The output file is " + in_sentence + "; nothing was written.";
+        return {};
+    };
+
+    if (std::string line = stream_conflict(streams.error, "Standard error", "standard error"); !line.empty())
+        return {std::move(line), true};
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (const auto source = read_files.first_after(outputs[i]))
+            return {arrow(jobs[i]) + ": The output file is one of the files read (" + shown_name(read[*source]) +
+                    "); nothing was written."};
     }
+    if (std::string line = stream_conflict(streams.output, "Standard output", "standard output"); !line.empty())
+        return {std::move(line)};
 
     // Two jobs with one output, standard output too: the first such pair.
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (const auto second = written.first_after(outputs[i], i))
-            return shown_name(jobs[i].input) + " and " + shown_name(jobs[*second].input) +
-                   " would both be written to " + shown_name(jobs[i].output) + "; nothing was written.";
+            return {shown_name(jobs[i].input) + " and " + shown_name(jobs[*second].input) +
+                    " would both be written to " + shown_name(jobs[i].output) + "; nothing was written."};
     return {};
 }
 

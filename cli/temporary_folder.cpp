@@ -105,23 +105,28 @@ TemporaryFolder::Move TemporaryFolder::move_file_to(const std::string& target, b
     const EndingHeld held;
     const Move move = move_file(file_, target, replace);
     if (move == Move::failed) error_ = errno;
-    if (move == Move::moved) remove();
+    if (move == Move::moved) {
+        std::string folder = folder_;
+        error_ = remove();
+        if (error_ != 0) kept_folder_ = std::move(folder);
+    }
     return move;
 }
 
-void TemporaryFolder::remove()
+int TemporaryFolder::remove()
 {
-    if (!made()) return;
+    if (!made()) return 0;
     const EndingHeld held;
     Slot& slot = slots[slot_];
     // Not live: the ending code has taken the folder and ends the program.
     if (!take(slot, live)) wait_for_the_end();
-    remove_locked_folder(folder_.c_str(), file_.c_str(), lock_.c_str(), slot.held);
+    const int error = remove_locked_folder(folder_.c_str(), file_.c_str(), lock_.c_str(), slot.held) ? 0 : errno;
     slot.held = no_lock;
     slot.state = free_slot;
     folder_.clear();
     file_.clear();
     lock_.clear();
+    return error;
 }
 
 } // namespace velmora::cli

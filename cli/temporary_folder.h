@@ -29,6 +29,11 @@ inline constexpr std::string_view temporary_folder_prefix = ".velmora-";
 inline constexpr std::string_view lock_file_name = ".lock";
 inline constexpr std::string_view other_lock_file_name = ".lock-";
 
+// What a lock file holds, written as it is made: a line no other program
+// writes, with the version of this layout, so that a folder of the same
+// shape made by someone else is never taken for a leftover.
+inline constexpr std::string_view lock_file_text = "velmora temporary folder, layout 1\n";
+
 class TemporaryFolder {
 public:
     // Makes the folder inside parent ("" for the current folder); made()
@@ -48,13 +53,18 @@ public:
 
     // Moves the file to target and removes the folder. With replace, what is
     // at target is replaced; without, a file that is there (even one made a
-    // moment ago) is kept and target_exists returned.
+    // moment ago) is kept and target_exists returned. A folder that could
+    // not be removed after the move is named by kept_folder(), and error()
+    // says why.
     Move move_file_to(const std::string& target, bool replace);
+    const std::string& kept_folder() const { return kept_folder_; }
 
 private:
-    void remove();
+    // Removes the folder and its files; returns 0 or why the folder stays.
+    int remove();
 
     std::string folder_;
+    std::string kept_folder_;
     std::string file_;
     std::string lock_;
     int error_ = 0;

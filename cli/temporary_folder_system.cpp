@@ -105,6 +105,15 @@ LockHandle make_locked_folder(std::string& folder, std::string& lock, std::strin
             errno = error;
             return no_lock;
         }
+        const ssize_t put = ::write(descriptor, lock_file_text.data(), lock_file_text.size());
+        if (put != static_cast<ssize_t>(lock_file_text.size())) {
+            const int error = put < 0 ? errno : ENOSPC;
+            ::close(descriptor);
+            ::unlink(lock.c_str());
+            ::rmdir(folder.c_str());
+            errno = error;
+            return no_lock;
+        }
         // Where the file system has no locks the folder stays unlocked; no
         // run can take its lock to remove it either.
         while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
@@ -116,12 +125,17 @@ LockHandle make_locked_folder(std::string& folder, std::string& lock, std::strin
     return no_lock;
 }
 
-void remove_locked_folder(const char* folder, const char* file, const char* lock, LockHandle held)
+bool remove_locked_folder(const char* folder, const char* file, const char* lock, LockHandle held)
 {
-    ::unlink(file);
-    ::unlink(lock);
-    ::rmdir(folder);
+    // The first failure is why the folder stays; the file may never have
+    // been made, or already be moved out.
+    int error = ::unlink(file) == 0 || errno == ENOENT ? 0 : errno;
+    if (::unlink(lock) != 0 && error == 0) error = errno;
+    const bool removed = ::rmdir(folder) == 0;
+    if (!removed && error == 0) error = errno;
     ::close(static_cast<int>(held));
+    errno = removed ? 0 : error;
+    return removed;
 }
 
 TemporaryFolder::Move move_file(const std::string& from, const std::string& to, bool replace)

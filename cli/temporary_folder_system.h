@@ -44,9 +44,10 @@ private:
 // folder's name too. Returns the lock, or no_lock with errno set.
 LockHandle make_locked_folder(std::string& folder, std::string& lock, std::string& file);
 
-// Removes the file, the lock file and the folder, and lets the lock go. Safe
-// in a signal handler.
-void remove_locked_folder(const char* folder, const char* file, const char* lock, LockHandle held);
+// Removes the file, the lock file and the folder, and lets the lock go.
+// Returns whether the folder is gone; errno says why not. Safe in a signal
+// handler.
+bool remove_locked_folder(const char* folder, const char* file, const char* lock, LockHandle held);
 
 // Moves from to to: with replace over what is there, without it only when
 // nothing is (target_exists otherwise). On failure errno says why.

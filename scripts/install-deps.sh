@@ -19,6 +19,9 @@ packages=(
   # The test of the shell completions runs fish's (bash's runs without
   # bash-completion, whose helpers it stands in for)
   fish
+  # The failures of single system calls: a test of the command line and
+  # scripts/fault-sweep.sh
+  strace
 )
 
 missing=()

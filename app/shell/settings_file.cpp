@@ -1,9 +1,13 @@
 #include "shell/settings_file.h"
+#include "files/durable_files.h"
 #include "platform/text_trim.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
 
 namespace velmora {
 
@@ -14,11 +18,40 @@ QString settings_file_path(const QString& base_folder, const QString& folder_nam
     return base.filePath(folder_name + u'/' + file_name);
 }
 
+bool is_readable_settings_file(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.size() <= most_settings_file_bytes;
+}
+
+bool write_settings_file(const QString& path, const std::function<bool(const QString& written)>& fill)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) return false;
+    // Through a link the file it names is replaced, not the link.
+    const QString resolved = target.canonicalFilePath();
+    const QString replaced = resolved.isEmpty() ? path : resolved;
+    QTemporaryFile file(replaced + ".XXXXXX");
+    if (!file.open()) return false;
+    // Asked while open, the name is given to a file the system may have made
+    // without one; fill then writes the file by that name.
+    const QString name = file.fileName();
+    file.close();
+    const std::filesystem::path written = QFile::encodeName(name).toStdString();
+    if (!fill(name) || !sync_file(written)) return false;  // the new file goes with `file`
+    std::error_code error;
+    std::filesystem::rename(written, QFile::encodeName(replaced).toStdString(), error);
+    if (error) return false;
+    file.setAutoRemove(false);
+    // The file is in place; a folder that fails to sync may still lose it.
+    return sync_folder(written.parent_path());
+}
+
 RememberedFileNames read_file_names(const QString& path)
 {
     RememberedFileNames names;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return names;
+    if (!is_readable_settings_file(path) || !file.open(QIODevice::ReadOnly)) return names;
     for (QString& name : names) {
         // Whole, however long: a line cut short would lose its name and take
         // the rest of the line for the next one.
@@ -35,19 +68,18 @@ RememberedFileNames read_file_names(const QString& path)
 
 bool write_file_names(const QString& path, const RememberedFileNames& names)
 {
-    // Unbuffered, so that each line reaches the file as it is written and a
-    // failed or short write (a full disk) shows at once. QSaveFile would
-    // commit a file whose last buffered write failed.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    for (const QString& name : names) {
-        const QByteArray line = '"' + QFile::encodeName(trim_spaces(name)) + "\"\r\n";
-        if (file.write(line) != line.size()) {
-            file.cancelWriting();
-            return false;
+    return write_settings_file(path, [&names](const QString& written) {
+        // Unbuffered, so that a failed or short write (a full disk) shows at
+        // the line that fails.
+        QFile file(written);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+        for (const QString& name : names) {
+            const QByteArray line = '"' + QFile::encodeName(trim_spaces(name)) + "\"\r\n";
+            if (file.write(line) != line.size()) return false;
         }
-    }
-    return file.commit();
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    });
 }
 
 } // namespace velmora

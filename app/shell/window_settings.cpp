@@ -1,6 +1,6 @@
 #include "shell/window_settings.h"
+#include "shell/settings_file.h"
 
-#include <QFileInfo>
 #include <QSettings>
 
 namespace velmora {
@@ -47,12 +47,36 @@ TableLayout read_layout(const QSettings& file)
 
 QString colour_group(std::size_t set) { return "colours_" + QString::number(set) + "/"; }
 
+// Every value of the settings, after the format.
+void write_values(QSettings& file, const WindowSettings& settings)
+{
+    file.setValue(format_key, format);
+    for (auto [key, value] : settings.controls.asKeyValueRange()) file.setValue("controls/" + key, value);
+    for (auto [key, value] : settings.folders.asKeyValueRange()) file.setValue("folders/" + key, value);
+    for (std::size_t set = 0; set < settings.colours.size(); ++set) {
+        const QString g = colour_group(set);
+        const ColourChoice& c = settings.colours[set];
+        file.setValue(g + "use", c.use ? "true" : "false");
+        file.setValue(g + "text", c.text);
+        file.setValue(g + "background", c.background);
+    }
+    const TableLayout& layout = settings.table_layout;
+    file.setValue("table/width", layout.width);
+    file.setValue("table/width_in_pixels", layout.width_in_pixels);
+    file.setValue("table/border", layout.border);
+    file.setValue("table/cell_padding", layout.cell_padding);
+    file.setValue("table/cell_spacing", layout.cell_spacing);
+    if (settings.tab >= 0) file.setValue("window/tab", settings.tab);
+    if (!settings.geometry.isEmpty()) file.setValue("window/geometry", settings.geometry);
+    if (!settings.view_answer.isEmpty()) file.setValue("view/answer", settings.view_answer);
+}
+
 } // namespace
 
 WindowSettings read_window_settings(const QString& path)
 {
     WindowSettings settings;
-    if (!QFileInfo(path).isFile()) return settings;
+    if (!is_readable_settings_file(path)) return settings;
     const QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError || file.value(format_key).toString() != QString::number(format))
         return settings;
@@ -81,29 +105,12 @@ WindowSettings read_window_settings(const QString& path)
 
 bool write_window_settings(const QString& path, const WindowSettings& settings)
 {
-    QSettings file(path, QSettings::IniFormat);
-    file.clear();
-    file.setValue(format_key, format);
-    for (auto [key, value] : settings.controls.asKeyValueRange()) file.setValue("controls/" + key, value);
-    for (auto [key, value] : settings.folders.asKeyValueRange()) file.setValue("folders/" + key, value);
-    for (std::size_t set = 0; set < settings.colours.size(); ++set) {
-        const QString g = colour_group(set);
-        const ColourChoice& c = settings.colours[set];
-        file.setValue(g + "use", c.use ? "true" : "false");
-        file.setValue(g + "text", c.text);
-        file.setValue(g + "background", c.background);
-    }
-    const TableLayout& layout = settings.table_layout;
-    file.setValue("table/width", layout.width);
-    file.setValue("table/width_in_pixels", layout.width_in_pixels);
-    file.setValue("table/border", layout.border);
-    file.setValue("table/cell_padding", layout.cell_padding);
-    file.setValue("table/cell_spacing", layout.cell_spacing);
-    if (settings.tab >= 0) file.setValue("window/tab", settings.tab);
-    if (!settings.geometry.isEmpty()) file.setValue("window/geometry", settings.geometry);
-    if (!settings.view_answer.isEmpty()) file.setValue("view/answer", settings.view_answer);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    return write_settings_file(path, [&settings](const QString& written) {
+        QSettings file(written, QSettings::IniFormat);
+        write_values(file, settings);
+        file.sync();
+        return file.status() == QSettings::NoError;
+    });
 }
 
 } // namespace velmora

@@ -32,11 +32,13 @@ struct WindowSettings {
     QString view_answer;
 };
 
-// The settings of the file; the defaults when it is missing or damaged.
+// The settings of the file; the defaults when it is missing or damaged
+// (also when it is not readable as a settings file: is_readable_settings_file).
 // Values out of their range take their defaults one by one.
 WindowSettings read_window_settings(const QString& path);
 
-// Writes the file whole. Returns whether it was written.
+// Writes the file whole, with write_settings_file. Returns whether it was
+// written.
 bool write_window_settings(const QString& path, const WindowSettings& settings);
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "tablecreator/table_creator_window.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <variant>
 
@@ -19,6 +20,10 @@ const QString table_filter = "Table files (*.tbl)";
 
 std::string file_name(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// A table file is a regular file: a FIFO or a device would hold the window
+// up for good when opened.
+bool is_regular_file(const QString& path) { return QFileInfo(path).isFile(); }
+
 } // namespace
 
 bool TableCreator::save_design()
@@ -29,7 +34,7 @@ bool TableCreator::save_design()
     const QString path = window_.choose_file(request, strTableFileName);
     if (path.isEmpty()) return false;
     read_table_size();
-    if (!SaveTableFile(file_name(path), state())) {
+    if ((QFileInfo::exists(path) && !is_regular_file(path)) || !SaveTableFile(file_name(path), state())) {
         platform().message(window_.window_widget(), "Error when attempting to save table.", "Save table error",
                            MessageIcon::none, MessageButtons::ok);
         return false;
@@ -64,7 +69,8 @@ void TableCreator::load_file(const QString& path)
 {
     // The file is read whole before anything of it is shown, so a file that
     // fails leaves the design on the tab as it was.
-    const auto loaded = LoadTableFile(file_name(path));
+    const auto loaded = is_regular_file(path) ? LoadTableFile(file_name(path))
+                                              : std::variant<TableFile, std::string>("not a regular file");
     if (const auto* table = std::get_if<TableFile>(&loaded)) {
         as_step("Load table", [&] { show_state(*table); });
         mark_saved();

@@ -27,10 +27,13 @@ enum SizeCheck { cannot_measure = -1, too_large = 0, fits = 1 };
 int MainWindow::check_file_size(const QLineEdit* field, qint64& size)
 {
     QFile file(expanded_path(field->text()));
-    if (!file.open(QIODevice::ReadOnly) || !QFileInfo(file).isFile()) {
+    // Anything but a file is not opened: a FIFO would hold the window up for good.
+    const QFileInfo info(file);
+    const bool special = info.exists() && !info.isFile();
+    if (special || !file.open(QIODevice::ReadOnly)) {
         // The file and the platform's own description of why it cannot be
         // measured.
-        const QString why = file.errorString().isEmpty() ? QString("Not a file") : file.errorString();
+        const QString why = special ? QString("Not a file") : file.errorString();
         platform().message(this, "Cannot open " + file.fileName() + ".\r\n" + why, "Error",
                            MessageIcon::exclamation, MessageButtons::ok);
         return cannot_measure;

@@ -2,6 +2,7 @@
 
 #include "native_names.h"
 
+#include <cerrno>
 #include <windows.h>
 
 namespace velmora::cli {
@@ -36,12 +37,13 @@ std::optional<std::string> special_file_kind(const std::string& output)
     return kind;
 }
 
-bool is_read_only_file(const std::string& output)
+int read_only_error(const std::string& output)
 {
     const DWORD attributes = attributes_of(output);
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
-           (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    const bool read_only = attributes != INVALID_FILE_ATTRIBUTES &&
+                           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+                           (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    return read_only ? EACCES : 0;
 }
 
 int keep_owner_and_mode(const std::string&, const std::string&) { return 0; }

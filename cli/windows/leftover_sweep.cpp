@@ -29,14 +29,22 @@ public:
     // (a folder, a link) or someone has it open.
     bool lock(const fs::path& file)
     {
-        const HANDLE handle = CreateFileW(file.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
-                                          FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        const HANDLE handle =
+            CreateFileW(file.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_READ_DATA, 0, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (handle == INVALID_HANDLE_VALUE) return false;
         handles_.push_back(handle);
         BY_HANDLE_FILE_INFORMATION information{};
-        return GetFileInformationByHandle(handle, &information) != 0 &&
-               (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+        if (GetFileInformationByHandle(handle, &information) == 0 ||
+            (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+            return false;
+        if (is_lock_file_name(name_of(file.filename())))
+            made_by_velmora_ = made_by_velmora_ || begins_with_lock_text(handle);
+        return true;
     }
+
+    // Whether a lock file among them holds what only velmora writes there.
+    bool made_by_velmora() const { return made_by_velmora_; }
 
     // Every file goes once its handle is closed.
     void remove_all()
@@ -47,7 +55,16 @@ public:
     }
 
 private:
+    static bool begins_with_lock_text(HANDLE handle)
+    {
+        std::string text(lock_file_text.size(), '\0');
+        DWORD got = 0;
+        return ReadFile(handle, text.data(), static_cast<DWORD>(text.size()), &got, nullptr) != 0 &&
+               got == text.size() && text == lock_file_text;
+    }
+
     std::vector<HANDLE> handles_;
+    bool made_by_velmora_ = false;
 };
 
 void remove_if_left_over(const fs::path& folder)
@@ -72,6 +89,7 @@ void remove_if_left_over(const fs::path& folder)
         LockedFiles locked;
         for (const fs::path& file : files)
             if (!locked.lock(file)) return;
+        if (!files.empty() && !locked.made_by_velmora()) return;
         locked.remove_all();
     }
     // Fails when a run has just made its lock file there.

@@ -61,7 +61,18 @@ LockHandle make_locked_folder(std::string& folder, std::string& lock, std::strin
         // can delete it, nor open it to.
         const HANDLE held = CreateFileW(native_path(lock).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
                                         FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (held != INVALID_HANDLE_VALUE) return reinterpret_cast<LockHandle>(held);
+        if (held != INVALID_HANDLE_VALUE) {
+            DWORD put = 0;
+            const auto size = static_cast<DWORD>(lock_file_text.size());
+            const bool written = WriteFile(held, lock_file_text.data(), size, &put, nullptr) != 0;
+            if (written && put == size) return reinterpret_cast<LockHandle>(held);
+            errno = written ? ENOSPC : errno_of(GetLastError());
+            FILE_DISPOSITION_INFO disposition{TRUE};
+            SetFileInformationByHandle(held, FileDispositionInfo, &disposition, sizeof disposition);
+            CloseHandle(held);
+            RemoveDirectoryW(folder_name.c_str());
+            return no_lock;
+        }
         const DWORD error = GetLastError();
         RemoveDirectoryW(folder_name.c_str());
         if (error == ERROR_PATH_NOT_FOUND) continue;
@@ -75,17 +86,20 @@ LockHandle make_locked_folder(std::string& folder, std::string& lock, std::strin
 // A page the conversion still holds open (the console's Ctrl+C came in the
 // middle of it) cannot be deleted: then the lock file and the folder stay
 // too, and a later run removes them as leftovers.
-void remove_locked_folder(const char* folder, const char* file, const char* lock, LockHandle held)
+bool remove_locked_folder(const char* folder, const char* file, const char* lock, LockHandle held)
 {
     static_cast<void>(lock);  // deleted through its handle
     const bool file_gone =
         DeleteFileW(native_path(file).c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND;
+    DWORD error = file_gone ? ERROR_SUCCESS : GetLastError();
     if (file_gone) {
         FILE_DISPOSITION_INFO disposition{TRUE};
         SetFileInformationByHandle(handle_of(held), FileDispositionInfo, &disposition, sizeof disposition);
     }
     CloseHandle(handle_of(held));
-    if (file_gone) RemoveDirectoryW(native_path(folder).c_str());
+    if (file_gone && RemoveDirectoryW(native_path(folder).c_str()) == 0) error = GetLastError();
+    errno = error == ERROR_SUCCESS ? 0 : errno_of(error);
+    return error == ERROR_SUCCESS;
 }
 
 TemporaryFolder::Move move_file(const std::string& from, const std::string& to, bool replace)

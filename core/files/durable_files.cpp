@@ -3,6 +3,7 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -36,13 +37,18 @@ bool sync_file(const std::filesystem::path& path)
 #endif
 }
 
-void sync_folder([[maybe_unused]] const std::filesystem::path& folder)
+bool sync_folder([[maybe_unused]] const std::filesystem::path& folder)
 {
-#if !defined(_WIN32)
+#if defined(_WIN32)
+    return true;
+#else
     const int opened = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0) return;
-    ::fsync(opened);
+    if (opened < 0) return true;
+    const bool synced = ::fsync(opened) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const int error = errno;
     ::close(opened);
+    errno = error;
+    return synced;
 #endif
 }
 

@@ -18,7 +18,8 @@ bool sync_file(const std::filesystem::path& path);
 
 // Makes a name just given in the folder reach the disk too, where the system
 // can: a folder that cannot be read, a file system that cannot sync one, and
-// Windows, which keeps names with the files, are passed over.
-void sync_folder(const std::filesystem::path& folder);
+// Windows, which keeps names with the files, are passed over. false, with
+// errno set, when the sync itself fails (the name may not last).
+bool sync_folder(const std::filesystem::path& folder);
 
 } // namespace velmora

@@ -422,10 +422,8 @@ bool SaveTableFile(const std::string& path, const TableFile& table)
     if (written && replaces) fs::permissions(temporary, earlier.permissions(), error);
     if (written) {
         fs::rename(temporary, target, error);
-        if (!error) {
-            sync_folder(target.parent_path());
-            return true;
-        }
+        // A name that may not last is a failed save, though the file is in place.
+        if (!error) return sync_folder(target.parent_path());
     }
     fs::remove(temporary, error);
     return false;

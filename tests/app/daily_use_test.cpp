@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QUrl>
 
 #include <map>
+#include <sys/stat.h>
 
 using velmora::ColourChoice;
 using velmora::ColourSet;
@@ -346,6 +348,8 @@ private slots:
                                                            "[controls]\ncboMarginSpaces=999\noptOrderedList=maybe\n"
                                                            "[colours_0]\nuse=yes\ntext=-5\n");
         QTest::newRow("a folder in its place") << QByteArray();
+        QTest::newRow("larger than settings are")
+            << "[General]\nformat=1\n[window]\ntab=2\n" + QByteArray(1 << 20, '#');
     }
 
     void a_damaged_window_settings_file_gives_the_defaults()
@@ -365,6 +369,33 @@ private slots:
                 control<QRadioButton>(w, "optUnorderedList")->isChecked());
         QVERIFY(!w.colour_sets().choice(ColourSet::data_to_table).use);
         QCOMPARE(input_field(w, Tool::text_to_html)->text(), QString("/a/in.txt"));
+        QVERIFY(scripted.messages.empty());
+    }
+
+    // Settings files that are FIFOs would hold the window up for good when
+    // read or written: they are ignored, the window starting with the
+    // defaults, and never written over. A velm.usr larger than settings are
+    // is ignored too, and replaced at the next save.
+    void settings_files_that_are_no_files_are_ignored()
+    {
+        QDir(files.filePath("config")).mkpath("Orvane");
+        QCOMPARE(mkfifo(QFile::encodeName(settings()).constData(), 0600), 0);
+        QCOMPARE(mkfifo(QFile::encodeName(window_settings()).constData(), 0600), 0);
+        MainWindow& w = start();
+        QVERIFY(input_field(w, Tool::text_to_html)->text().isEmpty());
+        QCOMPARE(control<QComboBox>(w, "cboMarginSpaces")->currentIndex(), 4);
+        control<QComboBox>(w, "cboMarginSpaces")->setCurrentIndex(2);
+        QTest::qWait(600);  // past the save, which passes the FIFOs over
+        QVERIFY(QFileInfo(settings()).exists() && !QFileInfo(settings()).isFile());
+        QVERIFY(QFileInfo(window_settings()).exists() && !QFileInfo(window_settings()).isFile());
+
+        window.reset();
+        QFile::remove(settings());
+        write("config/Orvane/velm.usr", "\"/a/in.txt\"\r\n" + QByteArray(1 << 20, 'x'));
+        MainWindow& again = start();
+        QVERIFY(input_field(again, Tool::text_to_html)->text().isEmpty());
+        input_field(again, Tool::text_to_html)->setText("/b/in.txt");
+        QTRY_VERIFY(read(settings()).startsWith("\"/b/in.txt\"\r\n"));
         QVERIFY(scripted.messages.empty());
     }
 

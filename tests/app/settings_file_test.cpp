@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using velmora::RememberedFileNames;
 using velmora::test::read_file;
@@ -101,6 +102,23 @@ TEST(SettingsFile, ShortAndDamagedFilesFillWhatTheyCan)
     const std::string binary("\0\x01\"\xFF\0", 5);
     EXPECT_TRUE(velmora::read_file_names(qt(dir.write("binary.usr", binary)))[0].isEmpty());
     EXPECT_TRUE(velmora::read_file_names(qt(dir.file("missing.usr")))[0].isEmpty());
+}
+
+// A FIFO would hold the window up for good, a huge file freeze it: neither
+// is read, and a FIFO is never written over.
+TEST(SettingsFile, WhatIsNoSettingsFileIsIgnored)
+{
+    TempDir dir;
+    const std::string pipe = dir.file("pipe.usr");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_TRUE(velmora::read_file_names(qt(pipe))[0].isEmpty());
+    EXPECT_FALSE(velmora::write_file_names(qt(pipe), {"/a/in.txt"}));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+    const std::string names = "\"/a/in.txt\"\r\n";
+    const std::string largest = names + std::string(velmora::most_settings_file_bytes - names.size(), 'x');
+    EXPECT_EQ(velmora::read_file_names(qt(dir.write("largest.usr", largest)))[0], "/a/in.txt");
+    EXPECT_TRUE(velmora::read_file_names(qt(dir.write("larger.usr", largest + "x")))[0].isEmpty());
 }
 
 TEST(SettingsFile, LongLinesAreReadWhole)

@@ -7,11 +7,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using velmora::MainWindow;
 using velmora::MessageAnswer;
@@ -308,6 +311,32 @@ private slots:
         QCOMPARE(t.table_file_name(), file("fruit.tbl"));
         QCOMPARE(pixel(w, 20, 50), QColor(238, 238, 238));
         QVERIFY(!t.design_changed());
+    }
+
+    // A table file that is a FIFO would hold the window up for good: loading
+    // it, also as the window opens it at start, and saving over it are
+    // refused with their messages, the design and the FIFO left as they were.
+    void a_fifo_is_refused_as_a_table_file()
+    {
+        const QString pipe = file("pipe.tbl");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        MainWindow& w = start();
+        TableCreator& t = table_tab(w);
+        design_and_save(w);
+        const TableFile before = shown_table(w);
+
+        w.open_table_file(pipe);
+        scripted.chosen_files = {pipe};
+        QTest::mouseClick(save_load_button(w, 1), Qt::LeftButton);
+        scripted.chosen_files = {pipe};
+        QTest::mouseClick(save_load_button(w, 0), Qt::LeftButton);
+        QCOMPARE(scripted.messages.size(), std::size_t(3));
+        QCOMPARE(scripted.messages[0].text, QString("Error when attempting to load table."));
+        QCOMPARE(scripted.messages[1].text, QString("Error when attempting to load table."));
+        QCOMPARE(scripted.messages[2].text, QString("Error when attempting to save table."));
+        QVERIFY(same_state(shown_table(w), before));
+        QCOMPARE(t.table_file_name(), file("fruit.tbl"));
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     }
 
     void a_changed_design_is_offered_for_saving_data()

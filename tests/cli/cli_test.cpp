@@ -53,6 +53,9 @@ struct Start {
     int input_descriptor = -1;               // standard input instead of the file, such as a pipe
     int output_descriptor = -1;              // standard output instead of the log
     std::string standard_output;             // a file standard output appends to, instead of the log
+    std::string standard_error;              // a file standard error appends to, instead of the log
+    std::vector<int> closed;                 // standard descriptors the run starts without
+    std::vector<std::string> under;          // a program the run goes under (strace and its options)
     std::string locale = "C";                // LC_ALL: pages made from no file follow it
 };
 
@@ -94,7 +97,8 @@ protected:
     // its temporary files (TMPDIR) in the folder scratch.
     pid_t start(const std::vector<std::string>& args, const Start& how = {})
     {
-        std::vector<std::string> words = {VELMORA_CLI};
+        std::vector<std::string> words = how.under;
+        words.push_back(VELMORA_CLI);
         words.insert(words.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
@@ -112,11 +116,13 @@ protected:
         int out_file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (how.output_descriptor >= 0) out_file = how.output_descriptor;
         if (!how.standard_output.empty()) out_file = open(how.standard_output.c_str(), O_WRONLY | O_APPEND);
-        const int err_file = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err_file = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (!how.standard_error.empty()) err_file = open(how.standard_error.c_str(), O_WRONLY | O_APPEND);
         if (in_file < 0 || out_file < 0 || err_file < 0) _exit(127);
         dup2(in_file, STDIN_FILENO);
         dup2(out_file, STDOUT_FILENO);
         dup2(err_file, STDERR_FILENO);
+        for (const int descriptor : how.closed) close(descriptor);
         const rlimit limit{how.file_size_limit, how.file_size_limit};
         setrlimit(RLIMIT_FSIZE, &limit);
         const rlimit no_core_files{0, 0};
@@ -124,7 +130,7 @@ protected:
         signal(SIGXFSZ, SIG_IGN);
         setenv("TMPDIR", temporary.c_str(), 1);
         setenv("LC_ALL", how.locale.c_str(), 1);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
 
@@ -264,6 +270,9 @@ TEST_F(Cli, QuietPrintsOnlyFailures)
     EXPECT_TRUE(fs::exists(dir.file("a.htm")));
 
     run = velmora({"template", dir.file("t.htm"), "--quiet"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+    run = velmora({"list", "--items", "3", "-o", dir.file("l.htm"), "-q"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out + run.err, "");
     run = velmora({"tbl", "--quiet", dir.file("none.tbl")});
@@ -1044,14 +1053,17 @@ TEST_F(Cli, EverySignalThatEndsARunLeavesNoTemporaryFolder)
 // left there (a page begun and a lock nobody holds, or nothing yet), in the
 // temporary folder too. It never removes one whose lock is held, as a
 // running velmora holds its own, nor one that holds what a run never leaves
-// (no lock file, a folder), nor a page of such a name.
+// (no lock file, a lock file without velmora's line, a folder), nor a page
+// of such a name.
 TEST_F(Cli, LeftoverTemporaryFoldersAreRemovedAndLiveOnesKept)
 {
     const std::string input = dir.write("a.txt", "A\n");
-    const auto make_folder = [](const fs::path& folder, const std::vector<std::string>& files) {
+    const auto make_folder = [](const fs::path& folder, const std::vector<std::string>& files,
+                                const std::string& lock_text = "velmora temporary folder, layout 1\n") {
         fs::create_directory(folder);
         fs::permissions(folder, fs::perms::owner_all);
-        for (const std::string& file : files) velmora::test::write_file(folder / file, "<html>\r\n<he");
+        for (const std::string& file : files)
+            velmora::test::write_file(folder / file, file.starts_with(".lock") ? lock_text : "<html>\r\n<he");
     };
     const std::string pipe = dir.file("slow.txt");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -1060,6 +1072,18 @@ TEST_F(Cli, LeftoverTemporaryFoldersAreRemovedAndLiveOnesKept)
     ASSERT_GE(writer, 0);
     ASSERT_EQ(write(writer, "a line\n", 7), 7);
     ASSERT_TRUE(temporary_file_appears(dir.path(), "live.htm"));
+    // A run killed where it cannot clean up leaves a folder of its own making.
+    const std::string killed_pipe = dir.file("killed.txt");
+    ASSERT_EQ(mkfifo(killed_pipe.c_str(), 0600), 0);
+    const pid_t killed = start({"text", killed_pipe, "-o", dir.file("killed.htm")});
+    const int killed_writer = writer_of(killed_pipe);
+    ASSERT_GE(killed_writer, 0);
+    ASSERT_EQ(write(killed_writer, "a line\n", 7), 7);
+    ASSERT_TRUE(temporary_file_appears(dir.path(), "killed.htm"));
+    kill(killed, SIGKILL);
+    EXPECT_EQ(finish(killed).status, 128 + SIGKILL);
+    close(killed_writer);
+    fs::remove(killed_pipe);
 
     make_folder(dir.path() / ".velmora-Stale1", {".lock", "a.htm"});
     make_folder(dir.path() / ".velmora-Empty1", {});
@@ -1070,6 +1094,8 @@ TEST_F(Cli, LeftoverTemporaryFoldersAreRemovedAndLiveOnesKept)
     make_folder(dir.path() / ".velmora-Mine01", {"notes.txt"});
     make_folder(dir.path() / ".velmora-Other1", {".lock"});
     fs::create_directory(dir.path() / ".velmora-Other1/sub");
+    make_folder(dir.path() / ".velmora-User01", {".lock", "notes.txt"}, "");
+    make_folder(dir.path() / ".velmora-User02", {".lock", "notes.txt"}, "velmora temporary folder, layout 1");
     dir.write(".velmora-Page01", "a page of that name");
 
     Start elsewhere;
@@ -1081,8 +1107,10 @@ TEST_F(Cli, LeftoverTemporaryFoldersAreRemovedAndLiveOnesKept)
     EXPECT_EQ(finish(live).status, 0);
     close(held);
 
-    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{".velmora-Held01", ".velmora-Mine01", ".velmora-Other1",
-                                                        ".velmora-Page01", "a.htm", "a.txt", "live.htm", "slow.txt"}));
+    EXPECT_EQ(files_in_dir(),
+              (std::vector<std::string>{".velmora-Held01", ".velmora-Mine01", ".velmora-Other1", ".velmora-Page01",
+                                        ".velmora-User01", ".velmora-User02", "a.htm", "a.txt", "live.htm",
+                                        "slow.txt"}));
     EXPECT_TRUE(fs::is_empty(scratch.path()));
 }
 
@@ -1265,6 +1293,19 @@ TEST_F(Cli, StandardStreamsThatAreFilesOfTheRunRefuseIt)
         EXPECT_EQ(snapshot(dir.path()), before) << c.refusal;
     }
 
+    // Standard error that is a file of the run gets nothing, not even the refusal.
+    for (const auto& [args, error_file] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"text", text, "-o", dir.file("new.htm")}, text},
+             {{"text", text, "-o", page, "--force"}, page},
+             {{"text", text, "-o", "-"}, text},
+         }) {
+        Start how;
+        how.standard_error = error_file;
+        const auto before = snapshot(dir.path());
+        EXPECT_EQ(velmora(args, how).status, 2) << error_file;
+        EXPECT_EQ(snapshot(dir.path()), before) << error_file;
+    }
+
     Start appending;
     appending.standard_output = dir.write("log.txt", "before\n");
     const Outcome run = velmora({"text", text, "-o", "-"}, appending);
@@ -1289,6 +1330,85 @@ TEST_F(Cli, OutcomeLinesThatCannotBeWrittenFailTheRun)
     run = velmora({"--help"}, full);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Could not write to standard output.\n");
+}
+
+// A closed standard descriptor is opened on /dev/null before anything else
+// is, so that no file of the run (a lock file, a page) takes its number;
+// reading "-" from a closed standard input fails.
+TEST_F(Cli, ClosedStandardDescriptorsAreNoFilesOfTheRun)
+{
+    const std::string input = dir.write("a.txt", "A\n");
+    Start closed_input;
+    closed_input.closed = {STDIN_FILENO};
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"text", "-", "-o", dir.file("in.htm")},
+             {"text", "-o", dir.file("in.htm")},  // none named: standard input
+         }) {
+        const Outcome run = velmora(args, closed_input);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.ends_with(" (Bad file descriptor)\n")) << run.err;
+    }
+
+    Start all_closed;
+    all_closed.closed = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+    EXPECT_EQ(velmora({"text", input}, all_closed).status, 0);
+    EXPECT_TRUE(read_file(dir.file("a.htm")).ends_with("</html>\r\n\r\n"));
+    EXPECT_EQ(velmora({"text", dir.file("missing.txt")}, all_closed).status, 1);
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.htm", "a.txt"}));
+    EXPECT_TRUE(fs::is_empty(scratch.path()));
+}
+
+// Failures around the move of a page into place, each made by strace
+// failing one system call: a failed move keeps the old page; a folder that
+// does not sync after the move fails the run, though the page stays; a
+// temporary folder that cannot be removed after it is named on standard
+// error while the run succeeds; a page on a read-only file system is said
+// to be there.
+TEST_F(Cli, FailuresAroundTheMoveIntoPlace)
+{
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot run here";
+    const std::string input = dir.write("a.txt", "A\n");
+    const std::string output = dir.file("a.htm");
+    const std::string line = input + " -> " + output + ": ";
+    struct Case {
+        std::string injection;
+        bool force;  // over an old page
+        int status;
+        std::string err;  // how standard error begins
+        bool new_page;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"renameat2:error=EIO", false, 1, line + "Could not write output file. (Input/output error)\n", false},
+             {"rename:error=ENOSPC", true, 1, line + "Could not write output file. (No space left on device)\n", false},
+             {"fsync:error=EIO:when=2", true, 1, line + "Could not write output file. (Input/output error)\n", true},
+             {"rmdir:error=EBUSY", false, 0,
+              line + "The page was written, but its temporary folder " + dir.path().string() + "/.velmora-", true},
+             {"access:error=EROFS", true, 1, line + "Could not open output file. (Read-only file system)\n", false},
+         }) {
+        fs::remove(output);
+        if (c.force) velmora::test::write_file(output, "old page");
+        Start how;
+        how.under = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + c.injection};
+        std::vector<std::string> args = {"text", input};
+        if (c.force) args.push_back("--force");
+        const Outcome run = velmora(args, how);
+        EXPECT_EQ(run.status, c.status) << c.injection;
+        EXPECT_TRUE(run.err.starts_with(c.err)) << c.injection << ": " << run.err;
+        if (c.new_page) EXPECT_TRUE(read_file(output).ends_with("</html>\r\n\r\n")) << c.injection;
+        else if (c.force) EXPECT_EQ(read_file(output), "old page") << c.injection;
+        else EXPECT_FALSE(fs::exists(output)) << c.injection;
+        // Only the folder that could not be removed stays, empty.
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.path().filename().string().starts_with(".velmora-")) {
+                EXPECT_EQ(c.injection, "rmdir:error=EBUSY");
+                EXPECT_TRUE(fs::is_empty(entry.path()));
+                EXPECT_NE(run.err.find(entry.path().string() + " could not be removed; you may delete it. "
+                                                               "(Device or resource busy)\n"),
+                          std::string::npos)
+                    << run.err;
+                fs::remove(entry.path());
+            }
+    }
 }
 
 // A pipe whose ends close when it goes.

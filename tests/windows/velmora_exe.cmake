@@ -107,12 +107,17 @@ expect_same_page_but_title("${EXPECTED}/hello.htm" "${WORK}/stdout.htm")
 velmora(0 code -o "${windows_folder}\\stdin.htm" INPUT_FILE "${SAMPLES}/hello.c")
 expect_same_page_but_title("${EXPECTED}/hello.htm" "${folder}/stdin.htm")
 
-# A folder left by a killed run (its lock file no longer held open) goes
-# with the next run into its folder; every run removed its own.
-file(WRITE "${folder}/.velmora-abc123/.lock" "")
+# A folder left by a killed run (its lock file no longer held open, with
+# velmora's line in it) goes with the next run into its folder; every run
+# removed its own. A folder of that shape whose lock file holds other words
+# is someone else's and stays.
+file(WRITE "${folder}/.velmora-abc123/.lock" "velmora temporary folder, layout 1\n")
 file(WRITE "${folder}/.velmora-abc123/notes.htm" "a page half written")
+file(WRITE "${folder}/.velmora-mine01/.lock" "my own lock")
+file(WRITE "${folder}/.velmora-mine01/notes.txt" "my notes")
 velmora(0 text "${windows_folder}\\notes.txt" -f)
 file(GLOB left LIST_DIRECTORIES true "${folder}/.velmora-*")
-if(left)
+if(NOT left STREQUAL "${folder}/.velmora-mine01")
   message(SEND_ERROR "temporary folders left: ${left}")
 endif()
+file(REMOVE_RECURSE "${folder}/.velmora-mine01")
