@@ -28,8 +28,8 @@ CLI::App* CodeCommand::add_to(CLI::App& app)
 int CodeCommand::run() const
 {
     return convert_each(files, {}, [&](const Job&, const ConversionFiles& file) {
-        const int code = velm62::code_to_html({file.input, file.page, margin_spaces, spaces_per_tab, encoding.value(),
-                                               page_encoding.of_converted_page()});
+        const int code = velm62::code_to_html({file.input, file.page, margin_spaces, spaces_per_tab,
+                                               encoding.of_input(file.input), page_encoding.of_converted_page()});
         return library_outcome(made_page(Converter::code_to_html, code), code_to_html_result_caption(code), code);
     });
 }

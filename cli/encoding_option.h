@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <string>
+
 namespace velmora::cli {
 
 struct EncodingOption {
@@ -12,7 +14,11 @@ struct EncodingOption {
 
     // Adds --encoding auto|utf-8|windows-1252 to a command.
     void add_to(CLI::App& command);
-    velm62::InputEncoding value() const { return static_cast<velm62::InputEncoding>(encoding); }
+    // How the input file at path is read: auto takes a file that is not a
+    // regular one (a pipe, which cannot be read twice to choose) as UTF-8 on
+    // a UTF-8 locale, a byte that is not UTF-8 as Windows-1252, and as
+    // Windows-1252 on any other locale.
+    velm62::InputEncoding of_input(const std::string& path) const;
 };
 
 } // namespace velmora::cli

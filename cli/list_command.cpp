@@ -85,10 +85,10 @@ int ListCommand::run() const
     request.separation = static_cast<velm62::ItemSeparation>(separation);
     request.add_wrapper = add_wrapper;
     request.center = center;
-    request.encoding = encoding.value();
     const auto convert = [&](const Job&, const ConversionFiles& file) {
         velm62::DataToListRequest r = request;
         r.input = file.input;
+        r.encoding = encoding.of_input(file.input);
         r.output = file.page;
         const int result = velm62::data_to_list(r);
         return library_outcome(made_page(Converter::data_to_list, result), list_result_caption(result, ordered),

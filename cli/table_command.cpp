@@ -66,7 +66,6 @@ int TableCommand::run() const
     request.border = read_number_or_none(border);
     request.cell_padding = read_number_or_none(cell_padding);
     request.cell_spacing = read_number_or_none(cell_spacing);
-    request.encoding = encoding.value();
     request.page_encoding = page_encoding.of_converted_page();
     request.csv = csv;
     request.header_row = header_row;
@@ -74,6 +73,7 @@ int TableCommand::run() const
     return convert_each(files, {}, [&](const Job&, const ConversionFiles& file) {
         velm62::DataToTableRequest r = request;
         r.input = file.input;
+        r.encoding = encoding.of_input(file.input);
         r.output = file.page;
         const velm62::DataToTableResult result = velm62::data_to_table(r);
         const std::string caption = result.code == VELM62_TOO_MANY_FIELDS

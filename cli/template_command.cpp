@@ -28,6 +28,7 @@ int TemplateCommand::run() const
         velm62::TextToHtmlRequest request{utf8_to_windows1252(title), "", file.page, page.header, page.footer,
                                           page.text_colour, page.background_colour};
         request.page_encoding = page_encoding.of_page_of_no_file();
+        request.mended = true;
         const int code = velm62::text_to_html(request);
         return library_outcome(made_page(Converter::html_template, code), template_result_caption(code), code);
     });

@@ -44,7 +44,12 @@ public:
     // UTF-16 when the file is, else Windows-1252) and writes its page as
     // asked, through the "_ex" export; from a library without it, the plain
     // export (Windows-1252 input and page). Empty when neither can be found.
-    Txt2h txt2h(Page page = Page::follows_files) { return through_extended("txt2h", Txt2hExport{}, page); }
+    // A text page is asked for in its mended form (VELM62_TEXT_MENDED), which
+    // the plain export cannot give.
+    Txt2h txt2h(Page page = Page::follows_files)
+    {
+        return through_extended("txt2h", Txt2hExport{}, page, 0, VELM62_TEXT_MENDED);
+    }
     C2h c2h() { return through_extended("c2h", C2hExport{}, Page::follows_files); }
     Datalist datalist(Page page = Page::follows_files) { return through_extended("datalist", DatalistExport{}, page); }
     // reading_flags: VELM62_TABLE_CSV and VELM62_TABLE_HEADER_ROW, which a
@@ -56,12 +61,14 @@ public:
 
 private:
     // The export's type only guides the deduction of its parameters.
+    // more_flags must be honoured, mending_flags only where the "_ex" export
+    // is found.
     template <class... Args>
     std::function<std::int32_t(Args...)> through_extended(const char* name, std::int32_t (*)(Args...), Page page,
-                                                          std::int32_t more_flags = 0)
+                                                          std::int32_t more_flags = 0, std::int32_t mending_flags = 0)
     {
         using Extended = std::int32_t (*)(Args..., std::int32_t);
-        const std::int32_t flags = VELM62_INPUT_AUTOMATIC | more_flags |
+        const std::int32_t flags = VELM62_INPUT_AUTOMATIC | more_flags | mending_flags |
                                    (page == Page::utf8 ? VELM62_PAGE_UTF8 : VELM62_PAGE_UTF8_FROM_UNICODE);
         const QByteArray extended_name = QByteArray(name) + "_ex";
         if (const auto extended = reinterpret_cast<Extended>(library_.resolve(extended_name.constData())))

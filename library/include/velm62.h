@@ -35,7 +35,9 @@
  * In a UTF-8 page every character is written as itself: what would be a
  * Windows-1252 byte is that character's UTF-8 form, and a character that
  * Windows-1252 lacks is no numeric reference; the entities a conversion
- * writes on purpose ("&eacute;", "&amp;") stay. Header and footer files are
+ * writes on purpose ("&eacute;", "&amp;") stay. A control character other
+ * than tab, line feed, form feed and carriage return (C0, DEL and C1), which
+ * a page may not hold, is written as U+FFFD. Header and footer files are
  * decoded by the automatic rule and written in UTF-8, and file names are
  * written as they stand (as Windows-1252 text when they are not valid
  * UTF-8). A UTF-8 page with a head of its own declares
@@ -93,6 +95,9 @@
 /* reg_tbl_ex only: read the data as CSV; its first record as the header row. */
 #define VELM62_TABLE_CSV 16
 #define VELM62_TABLE_HEADER_ROW 32
+/* txt2h_ex only: the page as its reader expects it where txt2h's bytes are
+   wrong for one (see txt2h). */
+#define VELM62_TEXT_MENDED 64
 
 /* The failures the functions return; zero or more is a result. */
 #define VELM62_INPUT_NOT_OPENED (-1)
@@ -126,6 +131,20 @@ extern "C" {
  * header and footer name custom files copied in place of the standard head
  * and end ("" for the standard ones). Colours are "#RRGGBB" or "" for the
  * defaults. title is used in template mode only; reserved is ignored.
+ *
+ * In a UTF-8 page (txt2h_ex) every character of the input stands as itself:
+ * "\x85" is an ellipsis rather than "...", "\xBA" and "\xEF" are "&ordm;"
+ * and "&iuml;" rather than "&deg;" and "'", and an em dash, also one made
+ * from "--", is the character rather than "&#151;". With VELM62_TEXT_MENDED,
+ * txt2h_ex also writes "\xBA" and "\xEF" as "&ordm;" and "&iuml;" in a
+ * Windows-1252 page; links every web address ("http://", "https://",
+ * "ftp://", "www.") in the order it appears in its line, its href and its
+ * text each escaped once (txt2h links the kinds one after the other, so an
+ * address of a later kind before the one found stays plain, and escapes a
+ * link's text twice, except in the line's first "http://" address, whose
+ * href it leaves unescaped); and after a custom header writes the standard
+ * end without "</blockquote>", which only the standard head opens (txt2h
+ * writes it after any head).
  *
  * Returns 0 when the page was written, or one of VELM62_INPUT_NOT_OPENED to
  * VELM62_INPUT_IS_X_HTML (-1 to -7).
@@ -190,7 +209,8 @@ VELM62_API int32_t VELM62_CALL datalist(const char* input, const char* output, i
  * VELM62_TABLE_HEADER_ROW the first record's cells are header cells in a
  * <thead>, and the other rows go in a <tbody>. A quote that never closes
  * takes the rest of the file into its field; text after a closing quote is
- * part of the field.
+ * part of the field. An empty line is a record of one empty field, filled
+ * like any short row; the line end that ends the file starts no record.
  *
  * A record of more than VELM62_MOST_CSV_FIELDS fields is refused.
  *

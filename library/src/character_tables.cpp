@@ -4,12 +4,11 @@ namespace velm62 {
 
 namespace {
 
-using Table = std::array<std::string_view, 256>;
-
 // Built by the compiler only, so no code for it reaches the program.
-consteval Table make_text_table()
+consteval TextTable make_text_table(TextTableForm form)
 {
-    Table t{};
+    TextTable table;
+    auto& t = table.bytes;
     t['&'] = "&amp;";
     t['<'] = "&lt;";
     t['>'] = "&gt;";
@@ -49,18 +48,36 @@ consteval Table make_text_table()
         "&oslash;", "&ugrave;", "&uacute;", "&ucirc;",  "&uuml;",   "&yacute;", "&thorn;",  "&yuml;",
     };
     for (std::size_t i = 0; i < latin1_letters.size(); ++i) t[0xC0 + i] = latin1_letters[i];
-    return t;
+    table.markers = {"&#151;", "<br>", "<p>", "<pre>", "</pre>", "<hr>"};
+
+    if (form != TextTableForm::classic) {
+        t[0xBA] = "&ordm;";
+        t[0xEF] = "&iuml;";
+    }
+    if (form == TextTableForm::utf8) {
+        // A UTF-8 page writes these bytes as the characters they stand for.
+        t[0x85] = {};
+        t[0x97] = {};
+        table.markers[0] = "\x97";
+    }
+    for (std::size_t c = 0; c < t.size(); ++c) table.keeps[c] = t[c].empty();
+    return table;
 }
+
+constexpr TextTable classic_table = make_text_table(TextTableForm::classic);
+constexpr TextTable mended_table = make_text_table(TextTableForm::mended);
+constexpr TextTable utf8_table = make_text_table(TextTableForm::utf8);
 
 } // namespace
 
-constexpr Table text_table = make_text_table();
-
-constexpr std::array<bool, 256> text_table_keeps = [] {
-    std::array<bool, 256> keeps{};
-    for (std::size_t c = 0; c < keeps.size(); ++c) keeps[c] = text_table[c].empty();
-    return keeps;
-}();
+const TextTable& text_table(TextTableForm form)
+{
+    switch (form) {
+    case TextTableForm::mended: return mended_table;
+    case TextTableForm::utf8: return utf8_table;
+    default: return classic_table;
+    }
+}
 
 namespace {
 
@@ -87,9 +104,5 @@ char32_t windows1252_character(unsigned char byte)
     if (byte < 0x80 || byte >= 0xA0) return byte;
     return windows1252_high[byte - 0x80] != 0 ? windows1252_high[byte - 0x80] : byte;
 }
-
-constexpr std::array<std::string_view, 6> marker_texts = {
-    "&#151;", "<br>", "<p>", "<pre>", "</pre>", "<hr>",
-};
 
 } // namespace velm62

@@ -12,20 +12,34 @@ namespace velm62 {
 // No replacement in the text table is longer than this.
 inline constexpr std::size_t longest_text_table_entry = 8;
 
-// The text table's replacements for the bytes, and for the markers; empty
-// where the character passes through unchanged.
-extern const std::array<std::string_view, 256> text_table;
-extern const std::array<std::string_view, 6> marker_texts;
+// The forms of the text table. classic is the table as the plain txt2h
+// writes it; mended writes "\xBA" and "\xEF" as "&ordm;" and "&iuml;", the
+// characters they are, where classic has "&deg;" and "'"; utf8, for UTF-8
+// pages, is mended and also leaves the ellipsis and the em dash as
+// themselves (classic writes "..." and "&#151;", a reference to a C1
+// control code), the em dash marker becoming the em dash.
+enum class TextTableForm { classic, mended, utf8 };
 
-// Whether the text table leaves a byte as it is.
-extern const std::array<bool, 256> text_table_keeps;
+struct TextTable {
+    // The replacements for the bytes and for the markers; empty where the
+    // character passes unchanged.
+    std::array<std::string_view, 256> bytes{};
+    std::array<std::string_view, 6> markers{};
+    // Whether the table leaves a byte as it is.
+    std::array<bool, 256> keeps{};
 
-// The text table's replacement for a byte (0 to 255) or a marker.
-inline std::string_view text_table_entry(char16_t c)
-{
-    if (c < 256) return text_table[c];
-    return is_marker(c) ? marker_texts[c - em_dash_marker] : std::string_view{};
-}
+    // The replacement for a byte (0 to 255) or a marker.
+    std::string_view entry(char16_t c) const
+    {
+        if (c < 256) return bytes[c];
+        return is_marker(c) ? markers[c - em_dash_marker] : std::string_view{};
+    }
+};
+
+const TextTable& text_table(TextTableForm form);
+
+// The classic table's replacement for a byte (0 to 255) or a marker.
+inline std::string_view text_table_entry(char16_t c) { return text_table(TextTableForm::classic).entry(c); }
 
 // The Windows-1252 byte that stands for a character, or -1 when Windows-1252
 // has none (the five bytes it leaves unassigned stand for no character).

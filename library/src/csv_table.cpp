@@ -15,9 +15,10 @@ namespace {
 // finds: field_start, text (pieces of a field's text), line_break (inside a
 // quoted field), field_end and record_end. A quote that never closes makes
 // the rest of the input its field; text after a closing quote, and a quote
-// inside an unquoted field, are text. Empty lines make no record. A record
-// of more than VELM62_MOST_CSV_FIELDS fields stops the reading before its
-// first field past the limit.
+// inside an unquoted field, are text. An empty line is a record of one empty
+// field; the line end that ends the input starts no record. A record of more
+// than VELM62_MOST_CSV_FIELDS fields stops the reading before its first field
+// past the limit.
 template <class Sink>
 class CsvReader {
 public:
@@ -52,13 +53,6 @@ private:
             const char c = block[i];
             switch (state_) {
             case State::record_start:
-                if (c == '\r' || c == '\n') {
-                    skip_lf_ = c == '\r';
-                    ++line_;
-                    ++i;
-                    break;
-                }
-                [[fallthrough]];
             case State::field_start:
                 if (!start_field()) break;
                 if (c == separator_) {
@@ -66,7 +60,8 @@ private:
                     state_ = State::field_start;
                     ++i;
                 } else if (c == '\r' || c == '\n') {
-                    // A separator at the end of a line leaves an empty field.
+                    // A separator at the end of a line, or an empty line,
+                    // leaves an empty field.
                     sink_.field_end();
                     end_record(c);
                     ++i;

@@ -75,7 +75,7 @@ extern "C" VELM62_API int32_t VELM62_CALL txt2h_ex(const char* title, const char
             text(input).empty() ? text(title) : std::string(velm62::file_name_part(text(output)));
         return velm62::text_to_html({page_title, text(input), text(output), text(header), text(footer),
                                      text(text_colour), text(background_colour), encoding(flags),
-                                     page_encoding(flags)});
+                                     page_encoding(flags), (flags & VELM62_TEXT_MENDED) != 0});
     });
 }
 

@@ -17,6 +17,13 @@ namespace velm62 {
 namespace {
 
 constexpr std::size_t block_size = 1 << 16;
+constexpr char32_t replacement_character = 0xFFFD;
+
+// Whether a character is a control character other than tab, LF, FF and CR.
+bool is_control_character(char32_t c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r') || (c >= 0x7F && c <= 0x9F);
+}
 
 // A file name as the library takes it: on Windows in the process's ANSI code
 // page, as Windows programs pass names; elsewhere the bytes as they stand.
@@ -278,12 +285,8 @@ void OutputFile::write_name(std::string_view name)
         write_copied(name, false);
         return;
     }
-    if (utf8_) {
-        write_plain(name);
-        return;
-    }
-    // A UTF-8 name (as Linux file systems hold them) in a Windows-1252 page:
-    // its characters as Windows-1252 bytes, or as references.
+    // A UTF-8 name (as Linux file systems hold them): its characters as
+    // Windows-1252 bytes, or as references, written in the page's encoding.
     std::string bytes;
     for (std::size_t at = 0; at < name.size();) {
         const DecodedCharacter c = decode_character(name.data() + at, name.size() - at, Decoding::utf8);
@@ -291,18 +294,19 @@ void OutputFile::write_name(std::string_view name)
         append_decoded(bytes, c.c);
         at += c.length;
     }
-    write_with_references(bytes, [this](std::string_view piece) { write_plain(piece); });
+    if (utf8_)
+        write_as_utf8(bytes, true);
+    else
+        write_with_references(bytes, [this](std::string_view piece) { write_plain(piece); });
 }
 
 void OutputFile::write_as_utf8(std::string_view bytes, bool with_references)
 {
     while (!bytes.empty()) {
-        const std::size_t ascii = run_without(
-            bytes, 0, [](ByteBlock block) { return block & 0x80; },
-            [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
-        if (ascii > 0) {
-            write_plain(bytes.substr(0, ascii));
-            bytes.remove_prefix(ascii);
+        const std::size_t plain = plain_utf8_run(bytes);
+        if (plain > 0) {
+            write_plain(bytes.substr(0, plain));
+            bytes.remove_prefix(plain);
             if (bytes.empty()) return;
         }
         char32_t c = windows1252_character(static_cast<unsigned char>(bytes.front()));
@@ -318,6 +322,7 @@ void OutputFile::write_as_utf8(std::string_view bytes, bool with_references)
                 taken = end + 1;
             }
         }
+        if (is_control_character(c)) c = replacement_character;
         // No character takes more than four bytes.
         if (room() < 4) flush();
         next_ += encode_utf8(c, next_);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include "input_decoding.h"
+#include "text_helpers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -122,6 +123,27 @@ inline bool is_ascii(std::string_view bytes)
     return (any & 0x80) == 0;
 }
 
+// Where a UTF-8 page cannot take the bytes of Windows-1252 text as they
+// stand: a byte from 0x80 on (a character of two or more UTF-8 bytes, or a
+// reference), and a control character other than tab, LF, FF and CR, which
+// a page may not hold. For a block, 0 where the byte can stand.
+inline ByteBlock not_plain_in_utf8(ByteBlock bytes)
+{
+    const ByteBlock spaces = matches(bytes, '\t') | matches(bytes, '\n') | matches(bytes, '\f') | matches(bytes, '\r');
+    return (bytes & 0x80) | (reinterpret_cast<ByteBlock>(bytes < 0x20) & ~spaces) | matches(bytes, 0x7F);
+}
+inline bool is_plain_in_utf8(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x7F && (byte >= 0x20 || c == '\t' || c == '\n' || c == '\f' || c == '\r');
+}
+
+// How many bytes from the start a UTF-8 page takes as they stand.
+inline std::size_t plain_utf8_run(std::string_view bytes)
+{
+    return run_without(bytes, 0, not_plain_in_utf8, [](char c) { return !is_plain_in_utf8(c); });
+}
+
 class OutputFile {
 public:
     OutputFile() = default;
@@ -141,7 +163,9 @@ public:
 
     // Makes the page a UTF-8 page, before anything is written: the
     // Windows-1252 bytes of the text become their characters in UTF-8, and
-    // the references of decoded lines the characters they stand for.
+    // the references of decoded lines the characters they stand for; a
+    // control character other than tab, LF, FF and CR (C0, DEL, C1), which a
+    // page may not hold, becomes U+FFFD.
     void write_utf8(bool on) { utf8_ = on; }
     bool is_utf8() const { return utf8_; }
     // Writes the declaration of a UTF-8 page and its line end; nothing for a
@@ -155,7 +179,7 @@ public:
     {
         if (utf8_) {
             // Text is mostly ASCII, which a UTF-8 page takes as it stands.
-            if (is_ascii(bytes))
+            if (plain_utf8_run(bytes) == bytes.size())
                 write_plain(bytes);
             else
                 write_as_utf8(bytes, references_);
@@ -218,7 +242,8 @@ private:
     // Flushes the buffer, then takes bytes into it or, when they do not fit,
     // writes them straight to the file.
     void write_through(std::string_view bytes);
-    // Writes Windows-1252 text in UTF-8; with references, those too.
+    // Writes Windows-1252 text in UTF-8; with references, those too. A
+    // control character that a page may not hold becomes U+FFFD.
     void write_as_utf8(std::string_view bytes, bool with_references);
 
     std::FILE* file_ = nullptr;

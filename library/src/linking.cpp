@@ -29,9 +29,22 @@ void append_with_escaped_ampersands(std::string& out, std::string_view text)
     }
 }
 
+// The length of an escaped address as its reader sees it: an entity the
+// character table wrote ("&amp;") counts as one character.
+std::size_t shown_length(std::string_view address)
+{
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < address.size(); ++i, ++length) {
+        if (address[i] != '&') continue;
+        const std::size_t end = address.find(';', i);
+        if (end != std::string_view::npos) i = end;
+    }
+    return length;
+}
+
 } // namespace
 
-void link_web_addresses(std::string& line)
+void link_web_addresses(std::string& line, Linking linking)
 {
     constexpr std::size_t npos = std::string::npos;
     const std::string_view text = line;
@@ -44,28 +57,35 @@ void link_web_addresses(std::string& line)
     std::array<bool, 4> searched{};
 
     for (std::size_t pos = 0;;) {
-        std::size_t kind = 0;
-        for (; kind < address_kinds.size(); ++kind) {
-            if (!searched[kind] || (next[kind] != npos && next[kind] < pos)) {
-                next[kind] = find_address_kind(text, kind, pos);
-                searched[kind] = true;
+        std::size_t kind = address_kinds.size();
+        for (std::size_t k = 0; k < address_kinds.size(); ++k) {
+            if (!searched[k] || (next[k] != npos && next[k] < pos)) {
+                next[k] = find_address_kind(text, k, pos);
+                searched[k] = true;
             }
-            if (next[kind] != npos) break;
+            if (next[k] == npos || (kind < address_kinds.size() && next[k] > next[kind])) continue;
+            kind = k;
+            // Classic linking takes the first kind that occurs at all.
+            if (linking == Linking::classic) break;
         }
         if (kind == address_kinds.size()) break;
 
         const std::size_t begin = next[kind];
         const std::size_t end = url_end(text, begin + address_kinds[kind].size());
-        if (end - begin > max_linked_address) break;
+        const std::string_view found = text.substr(begin, end - begin);
+        if ((linking == Linking::classic ? found.size() : shown_length(found)) > max_linked_address) break;
         const bool full_stop = text[end - 1] == '.';
-        const std::string_view address = text.substr(begin, end - begin - (full_stop ? 1 : 0));
+        const std::string_view address = found.substr(0, found.size() - (full_stop ? 1 : 0));
 
         linked.append(text, copied, begin - copied);
         linked += "<a href=\"";
         if (kind == www_kind) linked += "http://";
         linked += address;
         linked += "\">";
-        append_with_escaped_ampersands(linked, address);
+        if (linking == Linking::classic)
+            append_with_escaped_ampersands(linked, address);
+        else
+            linked += address;
         linked += "</a>";
         if (full_stop) linked += '.';
         copied = pos = end;

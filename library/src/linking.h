@@ -71,9 +71,18 @@ inline bool in_first_web_address(std::string_view line, std::size_t pos)
     return first_web_address(line).contains(pos);
 }
 
-// Links every web address ("http://", "ftp://", "https://", "www.") of the
+// How web addresses are linked. classic: the kinds are looked for one after
+// the other ("http://", then "ftp://", "https://", "www."), so an address of
+// a later kind before the one found stays plain; the line holds its first
+// "http://" address unescaped and the others escaped, and a link's text gets
+// its ampersands escaped (again). in_order: every address of every kind is
+// linked in the order of the line, which is escaped throughout, so an
+// address goes into the href and the link text as it stands.
+enum class Linking { classic, in_order };
+
+// Links the web addresses ("http://", "ftp://", "https://", "www.") of the
 // line, left to right; an address that is too long stops the linking.
-void link_web_addresses(std::string& line);
+void link_web_addresses(std::string& line, Linking linking = Linking::classic);
 
 // Links the address around the line's first at sign when it qualifies.
 void link_email_address(std::string& line);

@@ -112,15 +112,15 @@ bool holds_kept_tag_in(std::basic_string_view<CharT> line)
 
 // How many characters from pos on the text table keeps as they are (a
 // working line holds markers too).
-std::size_t kept_run(std::u16string_view line, std::size_t pos)
+std::size_t kept_run(std::u16string_view line, std::size_t pos, const TextTable& table)
 {
     std::size_t end = pos;
-    while (end < line.size() && line[end] < 256 && text_table_keeps[line[end]]) ++end;
+    while (end < line.size() && line[end] < 256 && table.keeps[line[end]]) ++end;
     return end - pos;
 }
 
 // For bytes, 16 at a time; a run may stop early, at any byte from 128 on.
-std::size_t kept_run(std::string_view line, std::size_t pos)
+std::size_t kept_run(std::string_view line, std::size_t pos, const TextTable& table)
 {
     return run_without(
         line, pos,
@@ -128,12 +128,14 @@ std::size_t kept_run(std::string_view line, std::size_t pos)
             return (bytes & 0x80) | matches(bytes, '&') | matches(bytes, '<') | matches(bytes, '>') |
                    matches(bytes, '"');
         },
-        [](char c) { return !text_table_keeps[static_cast<unsigned char>(c)]; });
+        [&table](char c) { return !table.keeps[static_cast<unsigned char>(c)]; });
 }
 
 template <class CharT>
-void apply_text_table_to(std::basic_string_view<CharT> line, std::string& out, bool may_hold_address)
+void apply_text_table_to(std::basic_string_view<CharT> line, std::string& out, bool may_hold_address,
+                         TextTableForm form)
 {
+    const TextTable& table = text_table(form);
     // Characters of the first "http://" address are kept. The table turns an
     // ampersand that starts "&gt;", "&lt;" or "&quot;" into "&amp;" even
     // there, and with that the address runs on to the next end.
@@ -147,7 +149,7 @@ void apply_text_table_to(std::basic_string_view<CharT> line, std::string& out, b
     char* next = out.data() + start;
     for (std::size_t i = 0; i < line.size(); ++i) {
         // Characters that pass unchanged go over in one run.
-        const std::size_t run = kept_run(line, i);
+        const std::size_t run = kept_run(line, i, table);
         if constexpr (sizeof(CharT) == 1)
             std::memcpy(next, line.data() + i, run);
         else
@@ -157,7 +159,7 @@ void apply_text_table_to(std::basic_string_view<CharT> line, std::string& out, b
         if (i == line.size()) break;
 
         const char16_t c = unit(line[i]);
-        const std::string_view entry = text_table_entry(c);
+        const std::string_view entry = table.entry(c);
         const bool kept = entry.empty() || (address.contains(i) && !is_marker(c) && c != '>' &&
                                             !(c == '&' && starts_escaped_stop(line, i)));
         if (kept) {
@@ -275,13 +277,13 @@ void join_single_capitals(std::string& line, std::string& scratch) { join_single
 bool starts_indented_paragraph(std::u16string_view line) { return starts_indented_paragraph_in(line); }
 bool starts_indented_paragraph(std::string_view line) { return starts_indented_paragraph_in(line); }
 
-void apply_text_table(std::u16string_view line, std::string& out, bool may_hold_address)
+void apply_text_table(std::u16string_view line, std::string& out, bool may_hold_address, TextTableForm form)
 {
-    apply_text_table_to(line, out, may_hold_address);
+    apply_text_table_to(line, out, may_hold_address, form);
 }
-void apply_text_table(std::string_view line, std::string& out, bool may_hold_address)
+void apply_text_table(std::string_view line, std::string& out, bool may_hold_address, TextTableForm form)
 {
-    apply_text_table_to(line, out, may_hold_address);
+    apply_text_table_to(line, out, may_hold_address, form);
 }
 
 void make_heading(std::string& line)

@@ -1,6 +1,8 @@
 // The rules that rewrite one line of a text file on its way to HTML.
 #pragma once
 
+#include "character_tables.h"
+
 #include <string>
 #include <string_view>
 
@@ -64,11 +66,14 @@ void join_single_capitals(std::string& line, std::string& scratch);
 bool starts_indented_paragraph(std::u16string_view line);
 bool starts_indented_paragraph(std::string_view line);
 
-// Appends the line with the text character table applied. The characters of
-// the line's first "http://" address stay as they are, so that the address
-// can still be linked; may_hold_address is false for a line without a colon.
-void apply_text_table(std::u16string_view line, std::string& out, bool may_hold_address);
-void apply_text_table(std::string_view line, std::string& out, bool may_hold_address);
+// Appends the line with the text character table of the given form applied.
+// The characters of the line's first "http://" address stay as they are, so
+// that the address can still be linked; may_hold_address is false for a line
+// without a colon, and for a line whose addresses are linked escaped.
+void apply_text_table(std::u16string_view line, std::string& out, bool may_hold_address,
+                      TextTableForm form = TextTableForm::classic);
+void apply_text_table(std::string_view line, std::string& out, bool may_hold_address,
+                      TextTableForm form = TextTableForm::classic);
 
 // "\H2 Title" becomes "<h2 align=center>Title</h2>" (levels 1 to 6).
 void make_heading(std::string& line);

@@ -64,15 +64,21 @@ void write_standard_head(OutputFile& out, const TextToHtmlRequest& request, bool
     out.write("\" link=\"#0000FF\" alink=\"#FF00FF\" vlink=\"#800080\" background=\"\">\n<blockquote>\n\n");
 }
 
-void write_standard_end(OutputFile& out)
+// closes_blockquote: the page opened one, in the standard head.
+void write_standard_end(OutputFile& out, bool closes_blockquote)
 {
-    out.write("\n</blockquote>\n</body>\n</html>\n\n");
+    out.write(closes_blockquote ? "\n</blockquote>\n</body>\n</html>\n\n" : "\n</body>\n</html>\n\n");
 }
 
 // Converts the lines of a text file into the body of the page.
 class TextBodyWriter {
 public:
-    explicit TextBodyWriter(OutputFile& out) : out_(out) {}
+    TextBodyWriter(OutputFile& out, bool mended)
+        : out_(out),
+          table_(out.is_utf8() ? TextTableForm::utf8 : mended ? TextTableForm::mended : TextTableForm::classic),
+          linking_(mended ? Linking::in_order : Linking::classic)
+    {
+    }
 
     // Converts a line; has tells which rules may apply to it.
     void convert(std::string& line, const LineCharacters& has);
@@ -84,7 +90,13 @@ private:
     // spaces together.
     void write_line(std::string& line, bool may_squeeze);
 
+    // Whether the table may keep a line's first "http://" address as it
+    // stands, for classic linking.
+    bool may_hold_address(const LineCharacters& has) const { return has.colon() && linking_ == Linking::classic; }
+
     OutputFile& out_;
+    const TextTableForm table_;
+    const Linking linking_;
     bool paragraph_pending_ = false;
     bool preformatted_ = false;
     std::u16string wide_;
@@ -127,10 +139,10 @@ void TextBodyWriter::convert(std::string& line, const LineCharacters& has)
         // line stays bytes.
         if (has.capital()) join_single_capitals(line, byte_scratch_);
         if (!paragraph_pending_ && starts_indented_paragraph(line)) out_.write("\n<p>");
-        apply_text_table(line, html_, has.colon());
+        apply_text_table(line, html_, may_hold_address(has), table_);
     }
     make_heading(html_);
-    if (has.colon() || has.full_stop()) link_web_addresses(html_);
+    if (has.colon() || has.full_stop()) link_web_addresses(html_, linking_);
     if (has.at_sign()) link_email_address(html_);
     if (html_.empty()) return;
     // Besides the line's own, two spaces can stand together around a dash.
@@ -148,13 +160,13 @@ void TextBodyWriter::rewrite_with_markers(std::string_view line, const LineChara
     if (preformatted_ && mark_end_pre(wide_)) preformatted_ = false;
     if (!was_preformatted) replace_dashes_and_spaces(wide_, wide_scratch_);
     if (!preformatted_ && !paragraph_pending_ && starts_indented_paragraph(wide_)) out_.write("\n<p>");
-    apply_text_table(wide_, html_, has.colon());
+    apply_text_table(wide_, html_, may_hold_address(has), table_);
 }
 
 void TextBodyWriter::write_shown_header(std::string_view line)
 {
     html_.clear();
-    apply_text_table(line, html_, true);
+    apply_text_table(line, html_, linking_ == Linking::classic, table_);
     out_.write("\n");
     if (!paragraph_pending_) out_.write("<br>");
     out_.write_bytes(html_);
@@ -202,9 +214,9 @@ void TextBodyWriter::write_line(std::string& line, bool may_squeeze)
 }
 
 // Converts the input lines; returns the result code once reading stops.
-int convert_text(InputFile& in, OutputFile& out, int code)
+int convert_text(InputFile& in, OutputFile& out, int code, bool mended)
 {
-    TextBodyWriter writer(out);
+    TextBodyWriter writer(out, mended);
     std::string line;
     for (std::string_view read; in.read_line(read, text_line_limit);) {
         // Read from the input's buffer: the copy just written would be
@@ -251,7 +263,8 @@ int text_to_html(const TextToHtmlRequest& request)
     out.write_references(in.needs_references());
     out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded() || header.is_decoded() || footer.is_decoded()));
 
-    if (header.is_open()) {
+    const bool custom_head = header.is_open();
+    if (custom_head) {
         copy_lines(out, header);
         if (header.failed()) return read_failure(VELM62_HEADER_NOT_READ, header, out);
         out.write("\n");
@@ -262,7 +275,7 @@ int text_to_html(const TextToHtmlRequest& request)
     if (template_mode)
         out.write("\nPage content goes here.\n\n");
     else
-        code = convert_text(in, out, code);
+        code = convert_text(in, out, code, request.mended);
     if (in.failed()) return read_failure(VELM62_INPUT_NOT_READ, in, out);
 
     if (code == 0 && footer.is_open()) {
@@ -271,8 +284,10 @@ int text_to_html(const TextToHtmlRequest& request)
         if (footer.failed()) return read_failure(VELM62_FOOTER_NOT_READ, footer, out);
     } else if (code == 0 || code == VELM62_FOOTER_NOT_OPENED ||
                code == VELM62_HEADER_AND_FOOTER_NOT_OPENED) {
-        // Without its footer the page still gets the standard end.
-        write_standard_end(out);
+        // Without its footer the page still gets the standard end. The
+        // specified end closes the standard head's <blockquote> also after a
+        // custom header.
+        write_standard_end(out, !(request.mended && custom_head));
     }
     return out.close() ? code : VELM62_OUTPUT_NOT_OPENED;
 }

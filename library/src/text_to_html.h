@@ -19,6 +19,11 @@ struct TextToHtmlRequest {
     std::string background_colour;  // "#RRGGBB" or "" for the default
     InputEncoding encoding = InputEncoding::windows1252;  // of the input file
     PageEncoding page_encoding = PageEncoding::windows1252;
+    // Mends what the specified bytes write wrong for a reader: "\xBA" and
+    // "\xEF" as "&ordm;" and "&iuml;", every web address linked in the order
+    // of its line and escaped once, and no "</blockquote>" in the standard
+    // end after a custom header, which replaced the head that opened it.
+    bool mended = false;
 };
 
 int text_to_html(const TextToHtmlRequest& request);

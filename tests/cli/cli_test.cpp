@@ -784,7 +784,7 @@ TEST_F(Cli, ReadsInputsInTheChosenEncoding)
     const std::vector<Command> commands = {
         {"text",
          [&](const char* out, int32_t flags) {
-             return txt2h_ex("", input.c_str(), out, "", "", "", "", 0, flags);
+             return txt2h_ex("", input.c_str(), out, "", "", "", "", 0, flags | VELM62_TEXT_MENDED);
          }},
         {"code", [&](const char* out, int32_t flags) { return c2h_ex(input.c_str(), out, 4, 4, flags); }},
         {"list",
@@ -822,7 +822,7 @@ TEST_F(Cli, ReadsInputsInTheChosenEncoding)
         EXPECT_NE(wrong.err.find("auto, utf-8 or windows-1252"), std::string::npos) << wrong.err;
     }
     velmora({"text", input, "-o", dir.file("auto.htm")});
-    EXPECT_NE(read_file(dir.file("auto.htm")).find("Caf&eacute; cr&egrave;me &#151; \xC5\x99"), std::string::npos);
+    EXPECT_NE(read_file(dir.file("auto.htm")).find("Caf&eacute; cr&egrave;me \xE2\x80\x94 \xC5\x99"), std::string::npos);
     velmora({"text", input, "-o", dir.file("1252.htm"), "--page-encoding", "windows-1252"});
     EXPECT_NE(read_file(dir.file("1252.htm")).find("Caf&eacute; cr&egrave;me &#151; &#345;"), std::string::npos);
 }
@@ -1462,45 +1462,116 @@ std::string read_all(int file)
 // A pipe on standard input is read as it comes, and a pipe on standard
 // output takes the page as it is made: its first lines arrive while the
 // input is still open, and nothing is in the temporary folder then. A pipe
-// is read as Windows-1252 by the automatic rule.
+// is read by the automatic rule as Windows-1252 on the C locale, and as
+// UTF-8 on a UTF-8 locale, which needs no look-ahead either.
 TEST_F(Cli, APipeToAPipeStreamsThePage)
 {
-    Pipe input;
-    Pipe output;
-    Start how;
-    how.input_descriptor = input.reading();
-    how.output_descriptor = output.writing();
-    const pid_t child = start({"text", "-", "-o", "-"}, how);
-    input.close_reading();
-    output.close_writing();
+    for (const auto& [locale, cafe] : std::vector<std::pair<std::string, std::string>>{
+             {"C", "Caf&Atilde;&copy;"}, {"C.UTF-8", "Caf&eacute;"}}) {
+        Pipe input;
+        Pipe output;
+        Start how;
+        how.input_descriptor = input.reading();
+        how.output_descriptor = output.writing();
+        how.locale = locale;
+        const pid_t child = start({"text", "-", "-o", "-"}, how);
+        input.close_reading();
+        output.close_writing();
 
-    std::atomic<bool> first_lines_read{false};
-    std::thread writer([&] {
-        std::string text = "Caf\xC3\xA9\n";
-        for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + " of a long mail\n";
-        write_all(input.writing(), text);
-        first_lines_read.wait(false);
-        input.close_writing();
-    });
-    // Only a page that waits for the end of its input keeps this waiting.
-    pollfd readable{output.reading(), POLLIN, 0};
-    char first[4096];
-    const ssize_t got = poll(&readable, 1, 60000) == 1 ? read(output.reading(), first, sizeof first) : 0;
-    const bool nothing_copied = fs::is_empty(scratch.path());
-    first_lines_read = true;
-    first_lines_read.notify_one();
-    const std::string page = std::string(first, static_cast<std::size_t>(std::max<ssize_t>(got, 0))) +
-                             read_all(output.reading());
-    writer.join();
-    const Outcome run = finish(child);
+        std::atomic<bool> first_lines_read{false};
+        std::thread writer([&] {
+            std::string text = "Caf\xC3\xA9\n";
+            for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + " of a long mail\n";
+            write_all(input.writing(), text);
+            first_lines_read.wait(false);
+            input.close_writing();
+        });
+        // Only a page that waits for the end of its input keeps this waiting.
+        pollfd readable{output.reading(), POLLIN, 0};
+        char first[4096];
+        const ssize_t got = poll(&readable, 1, 60000) == 1 ? read(output.reading(), first, sizeof first) : 0;
+        const bool nothing_copied = fs::is_empty(scratch.path());
+        first_lines_read = true;
+        first_lines_read.notify_one();
+        const std::string page = std::string(first, static_cast<std::size_t>(std::max<ssize_t>(got, 0))) +
+                                 read_all(output.reading());
+        writer.join();
+        const Outcome run = finish(child);
 
-    EXPECT_GT(got, 0) << "the page's first lines came before the input ended";
-    EXPECT_TRUE(nothing_copied);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "- -> -: Conversion successful.\n");
-    EXPECT_NE(page.find("<title>stdout</title>"), std::string::npos);
-    EXPECT_NE(page.find("Caf&Atilde;&copy;"), std::string::npos);
-    EXPECT_NE(page.find("line 19999 of a long mail"), std::string::npos);
+        EXPECT_GT(got, 0) << locale << ": the page's first lines came before the input ended";
+        EXPECT_TRUE(nothing_copied) << locale;
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "- -> -: Conversion successful.\n");
+        EXPECT_NE(page.find("<title>stdout</title>"), std::string::npos);
+        EXPECT_NE(page.find(cafe), std::string::npos) << locale;
+        EXPECT_NE(page.find("line 19999 of a long mail"), std::string::npos);
+    }
+}
+
+// What a pipe gives on each locale, and the pages of the text conversion as
+// their readers expect them: the characters of the input, links escaped
+// once, and a standard end after a custom header that closes only what the
+// page opened. An empty CSV line is a row.
+TEST_F(Cli, PipesFollowTheLocaleAndPagesHoldTheirInput)
+{
+    const std::string declared = "charset=utf-8";
+    const std::string header = dir.write("head.htm", "<html><body>\n");
+    struct Case {
+        const char* name;
+        std::string locale;
+        std::vector<std::string> args;  // standard input to standard output
+        std::string input;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"UTF-8 table", "C.UTF-8", {"table", "--csv", "--wrapper", "--padding", "0"}, "caf\xC3\xA9\n",
+              {declared, "<td>caf\xC3\xA9</td>"}, {}},
+             {"Windows-1252 table", "C", {"table", "--csv", "--wrapper", "--padding", "0"}, "caf\xC3\xA9\n", {"<td>caf\xC3\xA9</td>"},
+              {declared}},
+             {"UTF-8 text, a stray byte", "C.UTF-8", {"text"}, "caf\xC3\xA9 \xE9\n",
+              {declared, "caf&eacute; &eacute;\r\n"}, {}},
+             {"Windows-1252 text", "C", {"text"}, "caf\xC3\xA9\n", {"caf&Atilde;&copy;\r\n"}, {declared}},
+             {"Windows-1252 chosen", "C.UTF-8", {"text", "--encoding", "windows-1252"}, "caf\xC3\xA9\n",
+              {"caf&Atilde;&copy;\r\n"}, {declared}},
+             {"UTF-8 list", "C.UTF-8", {"list", "--wrapper"}, "\xE2\x9C\x93 done\n",
+              {declared, "<li>\xE2\x9C\x93 done"}, {}},
+             {"UTF-8 code", "C.UTF-8", {"code"}, "\xE2\x9C\x93 done\n", {declared, "\xE2\x9C\x93 done"}, {}},
+             {"characters in UTF-8", "C.UTF-8", {"text"},
+              "x \xC2\xBA \xC3\xAF \xE2\x80\xA6 \xE2\x80\x94 a--b y\x01z\n",
+              {"x &ordm; &iuml; \xE2\x80\xA6 \xE2\x80\x94 a \xE2\x80\x94 b y\xEF\xBF\xBDz\r\n"}, {"&#151;", "\x01"}},
+             {"characters in Windows-1252", "C", {"text"}, "x \xBA \xEF \x85 \x97 a--b y\x01z\n",
+              {"x &ordm; &iuml; ... &#151; a &#151; b y\x01z\r\n"}, {}},
+             {"links", "C", {"text"},
+              "http://ex.com/p?q=1&r=2 x\nhttps://ex.com/p?q=1&r=2 y\nwww.ex.com/p?q=1&r=2 w\n"
+              "see https://a.com/x and http://b.com/y\nsee www.c.com and ftp://d.com/z\n",
+              {"<a href=\"http://ex.com/p?q=1&amp;r=2\">http://ex.com/p?q=1&amp;r=2</a> x",
+               "<a href=\"https://ex.com/p?q=1&amp;r=2\">https://ex.com/p?q=1&amp;r=2</a> y",
+               "<a href=\"http://www.ex.com/p?q=1&amp;r=2\">www.ex.com/p?q=1&amp;r=2</a> w",
+               "see <a href=\"https://a.com/x\">https://a.com/x</a> and <a href=\"http://b.com/y\">http://b.com/y</a>",
+               "see <a href=\"http://www.c.com\">www.c.com</a> and <a href=\"ftp://d.com/z\">ftp://d.com/z</a>"},
+              {"&amp;amp;"}},
+             {"custom header", "C.UTF-8", {"text", "--header", header}, "caf\xC3\xA9\n",
+              {"<html><body>\r\n", "caf&eacute;\r\n\r\n</body>\r\n</html>\r\n\r\n"}, {"blockquote", declared}},
+             {"empty CSV lines", "C", {"table", "--csv", "--padding", "0"}, "a\r\n\r\nb\r\n",
+              {"<tr><td>a</td>\r\n</tr>\r\n<tr><td>&nbsp;</td>\r\n</tr>\r\n<tr><td>b</td>\r\n</tr>\r\n</table>"},
+              {}},
+         }) {
+        Pipe pipe;
+        ASSERT_TRUE(write_all(pipe.writing(), c.input));
+        pipe.close_writing();
+        Start how;
+        how.input_descriptor = pipe.reading();
+        how.locale = c.locale;
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-", "-o", "-"});
+        const Outcome run = velmora(args, how);
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        for (const std::string& text : c.present)
+            EXPECT_NE(run.out.find(text), std::string::npos) << c.name << ": " << text << " in " << run.out;
+        for (const std::string& text : c.absent)
+            EXPECT_EQ(run.out.find(text), std::string::npos) << c.name << ": " << text << " in " << run.out;
+    }
 }
 
 // A regular file on standard input is read in place, through a name of its

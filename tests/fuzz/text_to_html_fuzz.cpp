@@ -2,7 +2,7 @@
 // a fuzzed title, colours valid or not (one without the other), header and
 // footer files of fuzzed contents, missing, or the input itself, and outputs
 // that cannot or must not be written, the input read and the page written in
-// every encoding the flags choose.
+// every encoding the flags choose, mended or as the plain function writes it.
 #include "fuzz_files.h"
 #include "velm62.h"
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string footer = extra_file(in, "footer.htm", input_path);
     const std::string output_path = output(in, input_path);
     const std::int32_t reserved = in.ConsumeIntegral<std::int32_t>();
-    const std::int32_t flags = number(in, 0, 15);
+    const std::int32_t flags = number(in, 0, 15) | (in.ConsumeBool() ? VELM62_TEXT_MENDED : 0);
     write("input.txt", in.ConsumeRemainingBytesAsString());
     const std::string input = template_mode ? "" : input_missing ? missing() : input_path;
     txt2h_ex(title.c_str(), input.c_str(), output_path.c_str(), header.c_str(), footer.c_str(), text_colour.c_str(),

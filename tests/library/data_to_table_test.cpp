@@ -230,7 +230,21 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"CrLfAndLf", csv(), "a\r\nb\nc\r\n",
                 "<tr><td>a</td>\n</tr>\n<tr><td>b</td>\n</tr>\n<tr><td>c</td>\n</tr>\n", 3, 1},
         TableCase{"ByteOrderMarkDropped", csv(), "\xEF\xBB\xBFid\n", "<tr><td>id</td>\n</tr>\n", 1, 1},
-        TableCase{"EmptyLinesMakeNoRows", csv(), "\n\r\na\n\n", "<tr><td>a</td>\n</tr>\n", 1, 1},
+        // An empty line is a record of one empty field; the last line end
+        // starts none.
+        TableCase{"EmptyLinesAreRows", csv(), "\n\r\na\n\n",
+                  "<tr><td>&nbsp;</td>\n</tr>\n<tr><td>&nbsp;</td>\n</tr>\n<tr><td>a</td>\n</tr>\n"
+                  "<tr><td>&nbsp;</td>\n</tr>\n",
+                  4, 1},
+        TableCase{"EmptyValueInOneColumn", csv(), "a\r\n\r\nb\r\n",
+                  "<tr><td>a</td>\n</tr>\n<tr><td>&nbsp;</td>\n</tr>\n<tr><td>b</td>\n</tr>\n", 3, 1},
+        TableCase{"EmptyLineFilledToTheLongest", csv(), "a,b\r\rc\r",
+                  "<tr><td>a</td>\n<td>b</td>\n</tr>\n<tr><td>&nbsp;</td>\n<td>&nbsp;</td>\n</tr>\n"
+                  "<tr><td>c</td>\n<td>&nbsp;</td>\n</tr>\n",
+                  3, 2},
+        TableCase{"LeadingEmptyLineIsTheHeaderRow", csv(true), "\nName\n",
+                  "<thead>\n<tr><th>&nbsp;</th>\n</tr>\n</thead>\n<tbody>\n<tr><td>Name</td>\n</tr>\n</tbody>\n", 2, 1},
+        TableCase{"OnlyALineEnd", csv(), "\r\n", "<tr><td>&nbsp;</td>\n</tr>\n", 1, 1},
         TableCase{"MarkupIsEscaped", csv(), "a<b>&c,\"x>y\"\n",
                 "<tr><td>a&lt;b&gt;&amp;c</td>\n<td>x&gt;y</td>\n</tr>\n", 1, 2},
         TableCase{"BackslashesMeanNothing", csv(), "\\TH a\\!b,c\\,d\n",
@@ -365,6 +379,25 @@ TEST(CsvTable, ARecordOfTooManyFieldsIsRefused)
         EXPECT_EQ(streamed.code, VELM62_TOO_MANY_FIELDS);
         EXPECT_EQ(streamed.line, line);
 #endif
+    }
+}
+
+// A CR LF split between two blocks of the reader ends one record: the LF
+// starts no empty one. Lines of each length put some CR at every block's end.
+TEST(CsvTable, LineEndsAcrossBlocks)
+{
+    TempDir dir;
+    for (const auto encoding : {velm62::InputEncoding::windows1252, velm62::InputEncoding::utf8}) {
+        for (std::size_t length = 1; length <= 4; ++length) {
+            const int lines = 300000 / static_cast<int>(length + 2);
+            std::string data;
+            for (int i = 0; i < lines; ++i) data += std::string(length, 'x') + "\r\n";
+            DataToTableRequest request = csv();
+            request.input = dir.write("data.csv", data);
+            request.output = dir.file("table.htm");
+            request.encoding = encoding;
+            EXPECT_EQ(velm62::data_to_table(request).size.rows, lines) << length;
+        }
     }
 }
 

@@ -69,6 +69,36 @@ TEST(LinkWebAddresses, Cases)
     }
 }
 
+// The mended linking takes a line escaped throughout: every address of every
+// kind in the order of the line, its href and text as they stand.
+TEST(LinkWebAddressesInOrder, Cases)
+{
+    const std::string x143(143, 'x');
+    const std::string amps = "&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;";  // ten shown characters
+    for (const auto& [line, linked] : std::vector<LinkCase>{
+             {"http://ex.com/p?q=1&amp;r=2 x", "<a href=\"http://ex.com/p?q=1&amp;r=2\">http://ex.com/p?q=1&amp;r=2</a> x"},
+             {"https://ex.com/p?q=1&amp;r=2 y",
+              "<a href=\"https://ex.com/p?q=1&amp;r=2\">https://ex.com/p?q=1&amp;r=2</a> y"},
+             {"www.ex.com/p?q=1&amp;r=2 w", "<a href=\"http://www.ex.com/p?q=1&amp;r=2\">www.ex.com/p?q=1&amp;r=2</a> w"},
+             {"ftp://ex.com/a&amp;b.", "<a href=\"ftp://ex.com/a&amp;b\">ftp://ex.com/a&amp;b</a>."},
+             {"see https://a.com/x and http://b.com/y",
+              "see <a href=\"https://a.com/x\">https://a.com/x</a> and <a href=\"http://b.com/y\">http://b.com/y</a>"},
+             {"see www.c.com and ftp://d.com/z",
+              "see <a href=\"http://www.c.com\">www.c.com</a> and <a href=\"ftp://d.com/z\">ftp://d.com/z</a>"},
+             {"http://www.a.org", "<a href=\"http://www.a.org\">http://www.a.org</a>"},
+             {"&lt;https://a.org&gt;", "&lt;<a href=\"https://a.org\">https://a.org</a>&gt;"},
+             // An entity counts as one character of the 160.
+             {"http://" + x143 + amps + " www.b.org",
+              "<a href=\"http://" + x143 + amps + "\">http://" + x143 + amps +
+                  "</a> <a href=\"http://www.b.org\">www.b.org</a>"},
+             {"http://" + x143 + amps + "y www.b.org", "http://" + x143 + amps + "y www.b.org"},
+         }) {
+        std::string s = line;
+        velm62::link_web_addresses(s, velm62::Linking::in_order);
+        EXPECT_EQ(s, linked) << line;
+    }
+}
+
 TEST(LinkEmailAddress, Cases)
 {
     const std::string local(150, 'n');

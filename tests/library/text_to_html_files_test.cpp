@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using velmora::test::crlf;
 using velmora::test::standard_end;
@@ -57,6 +58,39 @@ TEST_F(TextToHtmlFiles, CustomHeaderAndFooterAreCopiedWithCrLfLineEnds)
     ASSERT_EQ(make_template("ignored", header, footer), 0);
     EXPECT_EQ(read_file(output), "<html><head><title>Mine</title></head>\r\n<body>\r\n\r\n" + template_body +
                                      "\r\n</body>\r\n</html>");
+}
+
+// A custom header replaces the standard head and its <blockquote>: the plain
+// export still closes one in the standard end, as specified; the mended page
+// closes only what it opened. A header that cannot be opened leaves the
+// standard head, whose <blockquote> both close.
+TEST_F(TextToHtmlFiles, StandardEndAfterACustomHeader)
+{
+    const std::string header = dir.write("head.htm", "<html><body>\n");
+    const std::string input = dir.write("a.txt", "text\n");
+    const std::string own_end = crlf("\n</body>\n</html>\n\n");
+    struct Case {
+        const char* name;
+        std::string input;   // "" for a template
+        std::string header;
+        bool mended;
+        int code;
+        std::string page;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"text", input, header, false, 0, crlf("<html><body>\n\ntext\n") + standard_end},
+             {"mended text", input, header, true, 0, crlf("<html><body>\n\ntext\n") + own_end},
+             {"template", "", header, false, 0, crlf("<html><body>\n\n") + template_body + standard_end},
+             {"mended template", "", header, true, 0, crlf("<html><body>\n\n") + template_body + own_end},
+             {"mended, header missing, footer missing", "", missing, true, -5,
+              standard_head("page.htm") + template_body + standard_end},
+         }) {
+        velm62::TextToHtmlRequest request{"page.htm", c.input, output, c.header, c.header == missing ? missing : "",
+                                          "", ""};
+        request.mended = c.mended;
+        EXPECT_EQ(velm62::text_to_html(request), c.code) << c.name;
+        EXPECT_EQ(read_file(output), c.page) << c.name;
+    }
 }
 
 TEST_F(TextToHtmlFiles, EmptyInputGivesHeadAndEnd)

@@ -12,7 +12,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 using velm62::InputEncoding;
 using velm62::PageEncoding;
@@ -60,6 +62,7 @@ const Conversion conversions[] = {
      [](const std::string& in, const std::string& out, PageEncoding page) {
          velm62::TextToHtmlRequest r{"notes.htm", in, out, "", "", "", "", InputEncoding::automatic};
          r.page_encoding = page;
+         r.mended = true;
          EXPECT_EQ(velm62::text_to_html(r), 0);
      }},
     {"Code", true,
@@ -99,8 +102,9 @@ std::string utf8_of(char32_t c)
 }
 
 // A Windows-1252 page as UTF-8, each numeric reference to a character that
-// Windows-1252 lacks turned into the character (the conversions write other
-// references on purpose: "&#151;", "&#8220;").
+// Windows-1252 lacks turned into the character, and each reference to a
+// Windows-1252 byte from 128 to 159 ("&#151;") into its character (the
+// conversions write other references on purpose: "&#8220;").
 std::string as_characters(const std::string& windows1252_page)
 {
     std::string text;
@@ -110,6 +114,11 @@ std::string as_characters(const std::string& windows1252_page)
             const unsigned long number = std::stoul(windows1252_page.substr(i + 2, end - i - 2));
             if (number >= 256 && velm62::windows1252_byte(static_cast<char32_t>(number)) < 0) {
                 text += utf8_of(static_cast<char32_t>(number));
+                i = end;
+                continue;
+            }
+            if (number >= 128 && number < 160) {
+                text += utf8_of(velm62::windows1252_character(static_cast<unsigned char>(number)));
                 i = end;
                 continue;
             }
@@ -188,8 +197,69 @@ TEST_P(PageChoices, FollowTheInputOrAreForced)
     EXPECT_EQ(page(GetParam(), ascii, PageEncoding::follow_input), page(GetParam(), ascii, PageEncoding::windows1252));
 }
 
+// A control character other than tab, LF, FF and CR (C0, DEL, C1) goes into
+// a UTF-8 page as U+FFFD, which a page may hold; a Windows-1252 page keeps
+// today's bytes.
+TEST_P(PageChoices, WriteControlCharactersAsReplacementsInUtf8)
+{
+    constexpr char bytes[] = "a\x01" "b\0c\x1B" "d\x7F" "e\tf\x0C" "g\rh \xC2\x85 \xC3\xA9\n";
+    const std::string controls(bytes, sizeof bytes - 1);
+    const std::string utf8 = page(GetParam(), controls, PageEncoding::follow_input);
+    ASSERT_TRUE(velm62::is_valid_utf8(utf8));
+    std::size_t replacements = 0;
+    for (std::size_t at = utf8.find("\xEF\xBF\xBD"); at != std::string::npos; at = utf8.find("\xEF\xBF\xBD", at + 1))
+        ++replacements;
+    EXPECT_EQ(replacements, 5u) << utf8;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        EXPECT_FALSE((byte < 0x20 && std::string_view("\t\n\f\r").find(utf8[i]) == std::string_view::npos) ||
+                     byte == 0x7F || (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0))
+            << i << ": " << utf8;
+    }
+    EXPECT_NE(utf8.find("\x0C" "g\rh"), std::string::npos) << utf8;
+
+    const std::string windows1252 = page(GetParam(), controls, PageEncoding::windows1252);
+    EXPECT_NE(windows1252.find(controls.substr(0, 8)), std::string::npos) << windows1252;
+}
+
 INSTANTIATE_TEST_SUITE_P(Conversions, PageChoices, testing::ValuesIn(conversions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The characters the text conversion writes as others: the plain export
+// keeps the specified bytes, the mended Windows-1252 page writes "\xBA" and
+// "\xEF" as themselves, and in a UTF-8 page every character stands as
+// itself, with no reference to the C1 controls.
+TEST(Utf8PagesOfText, CharactersStandAsThemselves)
+{
+    const std::string utf8 = "x \xC2\xBA \xC3\xAF \xE2\x80\xA6 \xE2\x80\x94 a--b y\n";
+    const std::string windows1252 = "x \xBA \xEF \x85 \x97 a--b y\n";
+    const std::string as_itself = "x &ordm; &iuml; \xE2\x80\xA6 \xE2\x80\x94 a \xE2\x80\x94 b y\r\n";
+    struct Case {
+        const char* name;
+        std::string input;
+        PageEncoding page;
+        bool mended;
+        std::string line;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"plain", windows1252, PageEncoding::windows1252, false, "x &deg; ' ... &#151; a &#151; b y\r\n"},
+             {"plain from UTF-8", utf8, PageEncoding::windows1252, false, "x &deg; ' ... &#151; a &#151; b y\r\n"},
+             {"mended", windows1252, PageEncoding::follow_input, true, "x &ordm; &iuml; ... &#151; a &#151; b y\r\n"},
+             {"UTF-8", utf8, PageEncoding::follow_input, true, as_itself},
+             {"UTF-8, not mended", utf8, PageEncoding::follow_input, false, as_itself},
+             {"UTF-8 from Windows-1252", windows1252, PageEncoding::utf8, true, as_itself},
+         }) {
+        TempDir dir;
+        velm62::TextToHtmlRequest request{"t.htm", dir.write("in.txt", c.input), dir.file("t.htm"), "", "", "", "",
+                                          InputEncoding::automatic, c.page, c.mended};
+        ASSERT_EQ(velm62::text_to_html(request), 0);
+        const std::string written = read_file(request.output);
+        EXPECT_NE(written.find("\r\n" + c.line), std::string::npos) << c.name << ": " << written;
+        if (c.line != as_itself) continue;
+        for (int number = 128; number < 160; ++number)
+            EXPECT_EQ(written.find("&#" + std::to_string(number) + ";"), std::string::npos) << c.name;
+    }
+}
 
 // A UTF-8 header or footer makes the page UTF-8, whatever its input; both
 // are then written as characters, a Windows-1252 one too.
