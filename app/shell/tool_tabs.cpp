@@ -260,7 +260,8 @@ QString MainWindow::choose_file(FileDialogRequest request, const QString& path_i
 {
     // Table files are documents: the first chooser opens in their folder.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return choose_file(std::move(request), path_in_field, "table", QFileInfo(documents).isDir() ? documents : QString());
+    return choose_file(std::move(request), path_in_field, "table",
+                       QFileInfo(documents).isDir() ? documents : QString());
 }
 
 QString MainWindow::choose_file(FileDialogRequest request, const QString& path_in_field, const QString& chooser,

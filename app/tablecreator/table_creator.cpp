@@ -100,9 +100,10 @@ TableCreator::TableCreator(TableCreatorWindow& window) : window_(window)
             as_step(name, reaction, before);
         });
     };
+    const auto clear_result = [this] { window_.clear_result(); };
     option_step(chkAddPlaceMarkers, &TableOptions::place_markers, "Place markers", [this] { ApplyPlaceMarkers(); });
-    option_step(chkAddHTMLWrapper4, &TableOptions::add_html_wrapper, "HTML wrapper", [this] { window_.clear_result(); });
-    option_step(chkCenterTable4, &TableOptions::center_table, "Center table", [this] { window_.clear_result(); });
+    option_step(chkAddHTMLWrapper4, &TableOptions::add_html_wrapper, "HTML wrapper", clear_result);
+    option_step(chkCenterTable4, &TableOptions::center_table, "Center table", clear_result);
     picTable->released = [this](Qt::MouseButton button, QPoint at) { grid_clicked(button, at); };
     picTable->key_pressed = [this](GridKey key) { grid_key(key); };
     QObject::connect(cmdSaveLoad[0], &QPushButton::clicked, controls_, [this] { save_table(false); });

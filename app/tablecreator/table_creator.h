@@ -1,6 +1,6 @@
 // The Table Creator tab: its design, its size lists, the grid picTable, the
-// place markers, Save, Save as, Load and New, the two dialogs that edit and copy
-// cells, and the undo history of the design. The main window owns one,
+// place markers, Save, Save as, Load and New, the two dialogs that edit and
+// copy cells, and the undo history of the design. The main window owns one,
 // places its controls on the tab and serves it through TableCreatorWindow.
 #pragma once
 

@@ -248,7 +248,8 @@ private slots:
         scripted.chosen_files = {file("characters.tbl")};
         press(w, save_keys);
         // The file stays Windows-1252, as older readers take it.
-        QVERIFY(read(file("characters.tbl")).contains("\r\n\"&#345; &#8594; \xE4 \xFD&yacute;\xFD\"\r\n\"\xC4rial &#345;\"\r\n"));
+        QVERIFY(read(file("characters.tbl"))
+                    .contains("\r\n\"&#345; &#8594; \xE4 \xFD&yacute;\xFD\"\r\n\"\xC4rial &#345;\"\r\n"));
 
         scripted.chosen_files = {file("characters.tbl")};
         press(w, new_keys);
@@ -266,7 +267,8 @@ private slots:
         // A table file an editor saved in UTF-8.
         TableFile table = small_table();
         table.design.cell(1, 1).Content = "\xC3\xA4 \xE2\x86\x92";  // ä →
-        const std::string utf8 = velmora::with_references_as_characters(velmora::windows1252_to_utf8(table_file_text(table)));
+        const std::string utf8 =
+            velmora::with_references_as_characters(velmora::windows1252_to_utf8(table_file_text(table)));
         scripted.chosen_files = {write("editor.tbl", QByteArray::fromStdString(utf8))};
         press(w, load_keys);
         QCOMPARE(t.design().cell(1, 1).Content, table.design.cell(1, 1).Content);
