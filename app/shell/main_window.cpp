@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), colour_sets_(this
     SSTab1->addTab(build_list_tab(), "Data to &List");
     SSTab1->addTab(build_table_tab(), "Data to T&able");
     SSTab1->addTab(build_table_creator_tab(), "Table C&reator");
+    table_creator_tab_name_ = SSTab1->tabText(tab_of(Tool::table_creator));
     setCentralWidget(SSTab1);
     // The action and view buttons are enabled only once their fields allow.
     for (const ToolControls& tool : tools_) {
@@ -82,15 +84,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), colour_sets_(this
     for (const HeaderFooterControls& set : headers_)
         for (QPushButton* b : {set.cmdViewHeaderFile, set.cmdViewFooterFile}) b->setEnabled(false);
 
+    // A change of the Table Creator's colours or layout is a step of its
+    // history.
     colour_sets_.changed = [this] {
         reset_current_result();
+        table_creator_->table_colours_changed();
         schedule_save();
     };
     colour_sets_.colours_chosen = [this](ColourSet set) {
         if (set == ColourSet::table_creator) table_creator_->DrawTable();
     };
-    table_layouts_.changed = [this] {
+    table_layouts_.changed = [this](LayoutSet set, const TableLayout& before) {
         reset_current_result();
+        if (set == LayoutSet::table_creator) table_creator_->table_layout_changed(before);
         schedule_save();
     };
     table_layouts_.cancelled = [this] { FocusTabStrip(); };
@@ -374,6 +380,17 @@ void MainWindow::set_output_file(const QString& path) { tools_[Tool::table_creat
 void MainWindow::show_result(const std::string& caption, bool created)
 {
     show_outcome(Tool::table_creator, QString::fromStdString(caption), created);
+}
+
+void MainWindow::show_note(const QString& text) { tools_[Tool::table_creator].Label2->setText(text); }
+
+void MainWindow::show_design_name(const QString& file_name, bool changed)
+{
+    QString name = table_creator_tab_name_;
+    // "&" in a file name is no mnemonic.
+    if (!file_name.isEmpty()) name += " - " + QFileInfo(file_name).fileName().replace(u'&', "&&");
+    if (changed) name += " *";
+    SSTab1->setTabText(tab_of(Tool::table_creator), name);
 }
 
 SpecifyColorsDialog& MainWindow::colour_chooser() { return colour_sets_.chooser(); }

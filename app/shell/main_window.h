@@ -94,7 +94,9 @@ private:
     QString output_file() const override;
     void set_output_file(const QString& path) override;
     void show_result(const std::string& caption, bool created) override;
+    void show_note(const QString& text) override;
     void clear_result() override { reset_current_result(); }
+    void show_design_name(const QString& file_name, bool changed) override;
     bool startup_completed() const override { return blnStartupCompleted; }
     QWidget* window_widget() override { return this; }
     bool window_visible() const override { return isVisible(); }
@@ -146,7 +148,11 @@ private:
     QString missing_for_run(Tool tool) const;
     void connect_tool_tabs();
     void connect_file_field(FileField* field, std::function<void(const QString&)> take);
-    QString choose_file(FileDialogRequest request, const QString& path_in_field, const QString& chooser);
+    // A file dialog starting in the folder of path_in_field, else in the
+    // one the chooser was left in, else in first_folder, or when that is
+    // empty in the one any chooser was left in last, or the home folder.
+    QString choose_file(FileDialogRequest request, const QString& path_in_field, const QString& chooser,
+                        const QString& first_folder = {});
     void choose_input_file(Tool tool);
     void choose_output_file(Tool tool);
     void choose_header_file(HeaderSet set);
@@ -227,6 +233,8 @@ private:
 
     // The controls.
     QTabWidget* SSTab1 = nullptr;
+    // The Table Creator's tab name, before its design's file name.
+    QString table_creator_tab_name_;
     PerTool<ToolControls> tools_;
     PerHeaderSet<HeaderFooterControls> headers_;
     QLabel* lblTitle = nullptr;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -257,22 +258,27 @@ void MainWindow::tab_changed()
 
 QString MainWindow::choose_file(FileDialogRequest request, const QString& path_in_field)
 {
-    return choose_file(std::move(request), path_in_field, "table");
+    // Table files are documents: the first chooser opens in their folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return choose_file(std::move(request), path_in_field, "table",
+                       QFileInfo(documents).isDir() ? documents : QString());
 }
 
-QString MainWindow::choose_file(FileDialogRequest request, const QString& path_in_field, const QString& chooser)
+QString MainWindow::choose_file(FileDialogRequest request, const QString& path_in_field, const QString& chooser,
+                                const QString& first_folder)
 {
     const auto existing_folder = [](const QString& path) {
         const QString folder = folder_part(path);
         return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
     };
     // The folder of the field's file, else the one this chooser was left
-    // in, else the one any chooser was left in last.
-    for (const QString& path : {expanded_path(path_in_field), chooser_folders_.value(chooser),
-                                chooser_folders_.value("last")}) {
+    // in, else the first folder or the one any chooser was left in last.
+    for (const QString& path : {expanded_path(path_in_field), chooser_folders_.value(chooser)}) {
         request.folder = existing_folder(path);
         if (!request.folder.isEmpty()) break;
     }
+    if (request.folder.isEmpty()) request.folder = first_folder;
+    if (request.folder.isEmpty()) request.folder = existing_folder(chooser_folders_.value("last"));
     if (request.folder.isEmpty()) request.folder = QDir::homePath();
     const QString path = platform().choose_file(this, request);
     if (!path.isEmpty()) {

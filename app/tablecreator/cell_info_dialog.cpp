@@ -234,10 +234,12 @@ void CellInfoDialog::setVisible(bool visible)
 
 void CellInfoDialog::keyPressEvent(QKeyEvent* event)
 {
-    // Enter in a span or alignment list accepts, as in the content box.
+    // Enter after a choice in a span or alignment list, of a unit or of the
+    // colour box accepts, as in the content box.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QList<QWidget*> lists{cboRowSpan, cboColSpan, cboAlign, cboVAlign};
-    if (enter && lists.contains(focusWidget())) {
+    const QList<QWidget*> choices{cboRowSpan, cboColSpan, cboAlign, cboVAlign, optPercent, optPixels,
+                                  optPerCentHeight, optPixelHeight, chkUseSpecifiedCellColors};
+    if (enter && choices.contains(focusWidget())) {
         event->accept();
         accept_clicked();
         return;
@@ -298,6 +300,8 @@ void CellInfoDialog::specify_cell_colours_clicked()
     chooser.lblWhatThisIs->setText(
         QStringLiteral("Colors for cell at row %1 column %2").arg(cell_.row).arg(cell_.col));
     chooser.exec();
+    // Back from the colours, Enter accepts the cell.
+    accept_takes_focus_while_visible();
     if (!chooser.blnAccepted) return;
     lngThisCellTextColor = chooser.lngTextColor;
     lngThisCellBackgroundColor = chooser.lngBackgroundColor;

@@ -13,18 +13,19 @@ void take(Part& now, const Part& before, const Part& after, bool done)
 
 } // namespace
 
-DesignStep::DesignStep(const QString& name, const TableFile& before, const TableFile& after,
-                       std::function<TableFile()> current, std::function<void(const TableFile&)> show)
-    : QUndoCommand(name), options_before_(before.options), options_after_(after.options),
-      rows_before_(before.design.intNumRows), cols_before_(before.design.intNumCols),
-      rows_after_(after.design.intNumRows), cols_after_(after.design.intNumCols),
-      output_before_(before.output_file), output_after_(after.output_file), current_(std::move(current)),
+DesignStep::DesignStep(const QString& name, const DesignState& before, const DesignState& after,
+                       std::function<DesignState()> current, std::function<void(const DesignState&)> show)
+    : QUndoCommand(name), options_before_(before.table.options), options_after_(after.table.options),
+      rows_before_(before.table.design.intNumRows), cols_before_(before.table.design.intNumCols),
+      rows_after_(after.table.design.intNumRows), cols_after_(after.table.design.intNumCols),
+      output_before_(before.table.output_file), output_after_(after.table.output_file),
+      file_before_(before.file_name), file_after_(after.file_name), current_(std::move(current)),
       show_(std::move(show))
 {
     for (int r = 0; r <= grid_limit; ++r) {
         for (int c = 0; c <= grid_limit; ++c) {
-            const TableCell& was = before.design.cell(r, c);
-            const TableCell& is = after.design.cell(r, c);
+            const TableCell& was = before.table.design.cell(r, c);
+            const TableCell& is = after.table.design.cell(r, c);
             if (!(was == is)) cells_.push_back({r, c, was, is});
         }
     }
@@ -33,12 +34,13 @@ DesignStep::DesignStep(const QString& name, const TableFile& before, const Table
 bool DesignStep::changes_anything() const
 {
     return options_before_ != options_after_ || rows_before_ != rows_after_ || cols_before_ != cols_after_ ||
-           output_before_ != output_after_ || !cells_.empty();
+           output_before_ != output_after_ || file_before_ != file_after_ || !cells_.empty();
 }
 
-TableFile DesignStep::with_step(bool done) const
+DesignState DesignStep::with_step(bool done) const
 {
-    TableFile state = current_();
+    DesignState now = current_();
+    TableFile& state = now.table;
     TableOptions& options = state.options;
     take(options.add_html_wrapper, options_before_.add_html_wrapper, options_after_.add_html_wrapper, done);
     take(options.center_table, options_before_.center_table, options_after_.center_table, done);
@@ -50,9 +52,10 @@ TableFile DesignStep::with_step(bool done) const
     take(state.design.intNumRows, rows_before_, rows_after_, done);
     take(state.design.intNumCols, cols_before_, cols_after_, done);
     take(state.output_file, output_before_, output_after_, done);
+    take(now.file_name, file_before_, file_after_, done);
     for (const CellChange& change : cells_)
         state.design.cell(change.row, change.col) = done ? change.after : change.before;
-    return state;
+    return now;
 }
 
 void DesignStep::undo() { show_(with_step(false)); }

@@ -73,6 +73,7 @@ TableCreator::TableCreator(TableCreatorWindow& window) : window_(window)
         if (tips[k] != nullptr) cmdSaveLoad[k]->setToolTip(tips[k]);
         size->addWidget(cmdSaveLoad[k]);
     }
+    make_file_buttons(size);
     auto* layout = new QVBoxLayout(controls_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(size);
@@ -89,17 +90,23 @@ TableCreator::TableCreator(TableCreatorWindow& window) : window_(window)
         QObject::connect(list, &QComboBox::currentIndexChanged, controls_,
                          [this] { as_step("Change size", [this] { resize_reaction(); }); });
     }
-    QObject::connect(chkAddPlaceMarkers, &QCheckBox::toggled, controls_, [this](bool on) {
-        // The box shows the new choice already: the step starts from the other.
-        TableFile before = state();
-        before.options.place_markers = !on;
-        as_step("Place markers", [this] { ApplyPlaceMarkers(); }, before);
-    });
-    for (QCheckBox* box : {chkAddHTMLWrapper4, chkCenterTable4})
-        QObject::connect(box, &QCheckBox::toggled, controls_, [this] { window_.clear_result(); });
+    // Each check box is a step; the box shows the new choice already, so
+    // the step starts from the other.
+    const auto option_step = [this](QCheckBox* box, bool TableOptions::*option, const char* name,
+                                    const std::function<void()>& reaction) {
+        QObject::connect(box, &QCheckBox::toggled, controls_, [this, option, name, reaction](bool on) {
+            DesignState before = state();
+            before.table.options.*option = !on;
+            as_step(name, reaction, before);
+        });
+    };
+    const auto clear_result = [this] { window_.clear_result(); };
+    option_step(chkAddPlaceMarkers, &TableOptions::place_markers, "Place markers", [this] { ApplyPlaceMarkers(); });
+    option_step(chkAddHTMLWrapper4, &TableOptions::add_html_wrapper, "HTML wrapper", clear_result);
+    option_step(chkCenterTable4, &TableOptions::center_table, "Center table", clear_result);
     picTable->released = [this](Qt::MouseButton button, QPoint at) { grid_clicked(button, at); };
     picTable->key_pressed = [this](GridKey key) { grid_key(key); };
-    QObject::connect(cmdSaveLoad[0], &QPushButton::clicked, controls_, [this] { save_table(); });
+    QObject::connect(cmdSaveLoad[0], &QPushButton::clicked, controls_, [this] { save_table(false); });
     QObject::connect(cmdSaveLoad[1], &QPushButton::clicked, controls_, [this] { load_table(); });
     QObject::connect(cmdSaveLoad[2], &QPushButton::clicked, controls_, [this] { new_table(); });
 }

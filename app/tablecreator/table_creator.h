@@ -1,18 +1,21 @@
 // The Table Creator tab: its design, its size lists, the grid picTable, the
-// place markers, Save, Load and New, the two dialogs that edit and copy
-// cells, and the undo history of the design. The main window owns one,
+// place markers, Save, Save as, Load and New, the two dialogs that edit and
+// copy cells, and the undo history of the design. The main window owns one,
 // places its controls on the tab and serves it through TableCreatorWindow.
 #pragma once
 
+#include "colours/colour_sets.h"
 #include "table/table_design.h"
 #include "table/table_file.h"
 #include "table/table_options.h"
+#include "tablecreator/design_step.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QPoint;
@@ -54,7 +57,8 @@ public:
 
     // The cell whose dialog was opened last, by a click or a key.
     CellPosition current_cell() const { return {intRow, intCol}; }
-    // The table file last saved.
+    // The table file the design was last saved to or loaded from; empty for
+    // a new design.
     const QString& table_file_name() const { return strTableFileName; }
 
     // Redraws the whole grid in the table colours.
@@ -75,8 +79,14 @@ public:
     bool may_discard_design();
 
     // Shows the design of a table file, as Load does after its dialog; a file
-    // that cannot be read is reported and leaves the design as it was.
+    // that cannot be read is reported, naming it and why, and leaves the
+    // design as it was.
     void load_file(const QString& path);
+
+    // The table's colours, or its layout (which was before), were changed in
+    // their controls: one step of the history, unless nothing changed.
+    void table_colours_changed();
+    void table_layout_changed(const TableLayout& before);
 
 private:
     // The size lists, the place markers and the copy dialog's targets.
@@ -101,27 +111,31 @@ private:
     bool outline_cell(int& row, int& col);
     void place_dialog(QWidget* dialog) const;
 
-    // Table files (table_file_buttons.cpp). save_design asks for a name and
-    // saves; true when the design was saved.
-    bool save_design();
-    void save_table();
+    // Table files (table_file_buttons.cpp): the buttons and their keys.
+    // save_design saves to the design's file, or asks for a name when it
+    // has none or choose_name is set; true when the design was saved.
+    void make_file_buttons(QBoxLayout* row);
+    bool save_design(bool choose_name);
+    void save_table(bool choose_name);
     void load_table();
     void new_table();
 
-    // The undo history (design_history.cpp). The tab's whole state as a
-    // table file holds it, with the design at the size it last took.
-    TableFile state() const;
+    // The undo history (design_history.cpp). The tab's whole state, with the
+    // design at the size it last took.
+    DesignState state() const;
     // Puts a state on the tab without the reactions of a user's choice.
-    void show_state(const TableFile& state);
+    void show_state(const DesignState& shown);
     void make_history();
     // Runs change as one step of the history, unless it altered nothing; a
     // change made inside another is part of that one. The step starts from
     // the tab's state, or from before when a control shows its new choice
     // already.
     void as_step(const QString& name, const std::function<void()>& change);
-    void as_step(const QString& name, const std::function<void()>& change, const TableFile& before);
+    void as_step(const QString& name, const std::function<void()>& change, const DesignState& before);
     // The design as it is now counts as saved.
     void mark_saved();
+    // The design's file and whether it changed, on the tab.
+    void show_design_name();
 
     TableCreatorWindow& window_;
     QWidget* controls_ = nullptr;
@@ -132,6 +146,7 @@ private:
     QCheckBox* chkCenterTable4 = nullptr;
     QCheckBox* chkAddPlaceMarkers = nullptr;
     std::array<QPushButton*, 3> cmdSaveLoad{};  // Save, Load, New
+    QPushButton* cmdSaveAs = nullptr;
     TableGrid* picTable = nullptr;
     CellInfoDialog* frmCellInfo = nullptr;
     CopyCellDialog* frmCopyCell = nullptr;
@@ -143,6 +158,9 @@ private:
     bool step_under_way_ = false;
     // A step was made, undone or redone since the design was last saved.
     bool stepped_since_saved_ = false;
+    // The table's colours as the last step or shown state left them, where a
+    // change in their controls starts from.
+    ColourChoice colours_seen_;
     // The design as it was last saved, loaded or cleared.
     TableOptions saved_options_;
     TableDesign saved_design_;

@@ -334,7 +334,17 @@ void TableGrid::paint_cell(QPainter& painter, int r, int c) const
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(colour_of_value(own ? cell.TextColor : text_colour_));
-    place_text(painter, rect.left(), rect.top(), one_line(cell.Content));
+    // The cell's font size and alignment, as the page will have them; an
+    // alignment not specified stays at the top left.
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * font_size_scale(cell.FontSize));
+    painter.setFont(font);
+    const QString text = one_line(cell.Content);
+    const double free_width = rect.width() - painter.fontMetrics().horizontalAdvance(text);
+    const double free_height = rect.height() - painter.fontMetrics().height();
+    const double x = cell.Align == 2 ? free_width / 2 : cell.Align == 3 ? free_width : 0;
+    const double y = cell.VAlign == 2 ? free_height / 2 : cell.VAlign == 3 ? free_height : 0;
+    place_text(painter, rect.left() + x, rect.top() + y, text);
     painter.restore();
 }
 

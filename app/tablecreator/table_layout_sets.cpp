@@ -60,12 +60,13 @@ void TableLayoutSets::specify_table_properties(LayoutSet set)
         if (cancelled) cancelled();
         return;
     }
+    const TableLayout before = layout(set);
     intTableWidth[set] = typed_setting(dialog.txbWidth);
     intTableBorder[set] = typed_setting(dialog.txbBorder);
     intTableCellPadding[set] = typed_setting(dialog.txbCellPadding);
     intTableCellSpacing[set] = typed_setting(dialog.txbCellSpacing);
     intTableWidthInPixels[set] = dialog.optPercent->isChecked() ? 0 : 1;
-    if (changed) changed();
+    if (changed) changed(set, before);
 }
 
 } // namespace velmora

@@ -30,8 +30,9 @@ public:
     TableLayout layout(LayoutSet set) const;
     void set_layout(LayoutSet set, const TableLayout& layout);
 
-    // Run after the dialog was accepted, and after it was cancelled.
-    std::function<void()> changed;
+    // Run after the dialog was accepted, with the set's layout before, and
+    // after it was cancelled.
+    std::function<void(LayoutSet set, const TableLayout& before)> changed;
     std::function<void()> cancelled;
 
 private:

@@ -3,6 +3,8 @@
 #include "text/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace velmora {
 
@@ -46,6 +48,18 @@ int row_number_x(int r) { return r <= 9 ? grid_left_unit - 2 : 0; }
 double row_number_y(const GridLayout& layout, int r)
 {
     return (r - 1) * layout.H + grid_top_margin + (layout.H - grid_top_margin) / 2.0;
+}
+
+double font_size_scale(std::string_view size)
+{
+    constexpr std::array<double, 7> scales{0.625, 0.8125, 1.0, 1.125, 1.5, 2.0, 3.0};
+    constexpr int normal = 3;
+    // A number far outside the sizes is held first, so that it rounds.
+    const double number = std::clamp(number_read_from(size), -10.0, 10.0);
+    const bool relative = !size.empty() && (size.front() == '+' || size.front() == '-');
+    long browser_size = std::lround(number) + (relative ? normal : 0);
+    if (!relative && browser_size < 1) browser_size = normal;
+    return scales[static_cast<std::size_t>(std::clamp(browser_size, 1L, 7L) - 1)];
 }
 
 } // namespace velmora

@@ -3,6 +3,8 @@
 // each cell's rectangle. Plain C++, so it is tested without a screen.
 #pragma once
 
+#include <string_view>
+
 namespace velmora {
 
 // The strip above the cells for the column numbers, and the left unit (the
@@ -38,5 +40,10 @@ GridRect cell_rect(const GridLayout& layout, int r, int c, int rs, int cs);
 double column_number_x(const GridLayout& layout, int c);
 int row_number_x(int r);
 double row_number_y(const GridLayout& layout, int r);
+
+// How much larger than normal a cell's text is drawn for its font size, as a
+// browser sizes it: the sizes 1 to 7 (normal is 3; "+2" is 3 + 2), held
+// within them; no size, or one without a number, is normal.
+double font_size_scale(std::string_view size);
 
 } // namespace velmora

@@ -102,37 +102,6 @@ struct TextField {
     bool quoted = false;
 };
 
-bool is_valid_utf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        char32_t smallest = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            smallest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            smallest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            smallest = 0x10000;
-        } else if (lead >= 0x80) {
-            return false;
-        }
-        if (text.size() - i < length) return false;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
-
 std::string exchanged_back(std::string bytes)
 {
     std::replace(bytes.begin(), bytes.end(), quote_stand_in, quote_mark);
@@ -242,10 +211,21 @@ bool check_box(LineReader& reader, long long value)
     return value == 1;
 }
 
-// Content and font face: always exchanged back, then Windows-1252.
+// A text as it was typed: the entity of code 253 and the references of
+// characters Windows-1252 lacks, which saving wrote for them, become those
+// characters again.
+std::string typed_text(std::string bytes)
+{
+    const std::string_view entity = "&yacute;";
+    for (std::size_t at = bytes.find(entity); at != std::string::npos; at = bytes.find(entity, at + 1))
+        bytes.replace(at, entity.size(), 1, quote_stand_in);
+    return with_references_as_characters(windows1252_to_utf8(bytes));
+}
+
+// Content and font face: always exchanged back.
 std::string quoted_text(LineReader& reader)
 {
-    return windows1252_to_utf8(exchanged_back(reader.text().bytes));
+    return typed_text(exchanged_back(reader.text().bytes));
 }
 
 // A plain text read as quoted was written quoted, with the exchange.
@@ -255,7 +235,8 @@ std::string plain_text(LineReader& reader)
     return field.quoted ? exchanged_back(std::move(field.bytes)) : std::move(field.bytes);
 }
 
-TableFile read_table_file(std::string_view text)
+// text is Windows-1252; decoded says that the file was UTF-8 or UTF-16.
+TableFile read_table_file(std::string_view text, bool decoded)
 {
     LineReader reader(text);
     TableFile table;
@@ -305,14 +286,17 @@ TableFile read_table_file(std::string_view text)
             x.HeightInPixels = static_cast<int>(shape[5]);
             x.Content = quoted_text(reader);
             x.FontFace = quoted_text(reader);
-            x.FontSize = windows1252_to_utf8(plain_text(reader));
+            x.FontSize = typed_text(plain_text(reader));
         }
     }
 
     // A file name keeps its bytes; one written on a system whose names are
-    // Windows-1252 is converted.
+    // Windows-1252 is converted, and one of a decoded file is decoded whole.
     std::string name = plain_text(reader);
-    table.output_file = is_valid_utf8(name) ? std::move(name) : windows1252_to_utf8(name);
+    if (decoded)
+        table.output_file = with_references_as_characters(windows1252_to_utf8(name));
+    else
+        table.output_file = is_valid_utf8(name) ? std::move(name) : windows1252_to_utf8(name);
 
     if (!design.is_sound()) throw Refusal{"the cells break the rules of spans, owners or alignments"};
     return table;
@@ -378,7 +362,10 @@ std::string table_file_text(const TableFile& table)
 std::variant<TableFile, std::string> read_table_file_text(std::string_view text)
 {
     try {
-        return read_table_file(text);
+        // A file that an editor saved in UTF-8 or UTF-16 is read by the rule
+        // of every input file.
+        const Windows1252Text input = input_text_as_windows1252(text);
+        return read_table_file(input.bytes, input.decoded);
     } catch (const Refusal& refusal) {
         return refusal.reason;
     }

@@ -1,5 +1,6 @@
 #include "text/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -96,7 +97,59 @@ std::size_t numeric_reference(std::string_view text, std::size_t i, char32_t& c)
     return end + 1 - i;
 }
 
+// Decodes UTF-16 after its byte-order mark; a lone surrogate or a last odd
+// byte becomes the replacement character.
+std::string utf16_as_windows1252(std::string_view text, bool little_endian)
+{
+    constexpr char32_t replacement_character = 0xFFFD;
+    const auto unit = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(text[i]);
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        return static_cast<char32_t>(little_endian ? first | (second << 8) : (first << 8) | second);
+    };
+    std::string out;
+    out.reserve(text.size() / 2);
+    std::size_t i = 2;
+    for (; i + 1 < text.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < text.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = replacement_character;
+        }
+        append_code_point(out, c);
+    }
+    if (i < text.size()) append_code_point(out, replacement_character);
+    return out;
+}
+
 } // namespace
+
+bool is_valid_utf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = decode(text, i, c);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+Windows1252Text input_text_as_windows1252(std::string_view text)
+{
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return {utf16_as_windows1252(text, text.front() == '\xFF'), true};
+    const bool marked = text.starts_with("\xEF\xBB\xBF");
+    if (marked) text.remove_prefix(3);
+    const bool non_ascii =
+        std::any_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    if ((marked || non_ascii) && is_valid_utf8(text)) return {utf8_to_windows1252(text), true};
+    // Not UTF-8 after all: the mark's bytes belong to the text.
+    if (marked) return {"\xEF\xBB\xBF" + std::string(text), false};
+    return {std::string(text), false};
+}
 
 std::string with_references_as_characters(std::string_view utf8)
 {

@@ -2,6 +2,7 @@
 // and redone, a damaged table file leaves the design as it was, and New,
 // Load, Quit and closing the window offer to save a changed design.
 #include "table_creator_driver.h"
+#include "tablecreator/specify_border_dialog.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -80,7 +82,11 @@ enum class Step {
     markers_on,
     markers_off,
     new_table,
-    load
+    load,
+    table_colours,
+    table_width,
+    wrapper_off,
+    centring_on
 };
 
 // What the design must be given up for, and how the user answers the save
@@ -153,6 +159,18 @@ class TableCreatorChangesTest : public QObject, public velmora::test::WindowFixt
             scripted.chosen_files = {write("other.tbl", QByteArray::fromStdString(table_file_text(other_table())))};
             QTest::mouseClick(save_load_button(w, 1), Qt::LeftButton);
             break;
+        case Step::table_colours: velmora::test::set_table_colours(w, 0x0000FF, 0xCCFFCC); break;
+        case Step::table_width:
+            QTimer::singleShot(0, &w, [&w] {
+                auto* dialog = control<velmora::SpecifyBorderDialog>(w, "frmSpecifyBorderEtc");
+                dialog->txbWidth->setText("50");
+                dialog->cmdAccept->click();
+            });
+            QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyBorder", velmora::LayoutSet::table_creator),
+                              Qt::LeftButton);
+            break;
+        case Step::wrapper_off: control<QCheckBox>(w, "chkAddHTMLWrapper4")->click(); break;
+        case Step::centring_on: control<QCheckBox>(w, "chkCenterTable4")->click(); break;
         }
     }
 
@@ -211,6 +229,10 @@ private slots:
         QTest::newRow("place markers off") << Step::markers_off;
         QTest::newRow("New") << Step::new_table;
         QTest::newRow("Load") << Step::load;
+        QTest::newRow("table colours") << Step::table_colours;
+        QTest::newRow("table width") << Step::table_width;
+        QTest::newRow("HTML wrapper off") << Step::wrapper_off;
+        QTest::newRow("centring on") << Step::centring_on;
     }
 
     void undo_and_redo_restore_each_step()
@@ -303,7 +325,7 @@ private slots:
         scripted.chosen_files = {contents.isEmpty() ? file("missing.tbl") : write("damaged.tbl", contents)};
         QTest::mouseClick(save_load_button(w, 1), Qt::LeftButton);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
-        QCOMPARE(scripted.messages.back().text, QString("Error when attempting to load table."));
+        QVERIFY(scripted.messages.back().text.startsWith("Error when attempting to load table.\n\n"));
         QCOMPARE(scripted.messages.back().title, QString("Load table error"));
         QVERIFY(same_state(shown_table(w), before));
         QVERIFY(control<QCheckBox>(w, "chkAddHTMLWrapper4")->isChecked());

@@ -1,6 +1,7 @@
 // The Table Creator by keyboard and at a glance: the grid's current cell and
 // the keys that act on it, Enter in the cell dialog, a grid of 20 x 20 that
 // stays readable, and tool tips that show their text as written.
+#include "colours/specify_colors_dialog.h"
 #include "table_creator_driver.h"
 #include "window_fixture.h"
 
@@ -14,7 +15,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
+
+#include <cstdlib>
 
 using velmora::CellPosition;
 using velmora::MainWindow;
@@ -30,6 +34,7 @@ using velmora::test::inverted_white;
 using velmora::test::save_load_button;
 using velmora::test::select_size;
 using velmora::test::table_tab;
+using velmora::test::white;
 using velmora::test::with_dialog;
 
 Q_DECLARE_METATYPE(CellPosition)
@@ -247,6 +252,53 @@ private slots:
         QCOMPARE(t.design().cell(1, 1).Content, std::string("typed"));
     }
 
+    void enter_after_choosing_cell_colours_accepts_data()
+    {
+        QTest::addColumn<bool>("colours_accepted");
+        QTest::newRow("colours accepted") << true;
+        QTest::newRow("colour dialog cancelled") << false;
+    }
+
+    void enter_after_choosing_cell_colours_accepts()
+    {
+        QFETCH(bool, colours_accepted);
+        MainWindow& w = start();
+        TableCreator& t = table_tab(w);
+        // Answers every colour dialog that opens, counting them.
+        int colour_dialogs = 0;
+        QTimer answerer;
+        answerer.setInterval(5);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* chooser = dynamic_cast<velmora::SpecifyColorsDialog*>(QApplication::activeModalWidget());
+            if (chooser == nullptr || !chooser->isVisible()) return;
+            ++colour_dialogs;
+            if (colours_accepted)
+                chooser->cmdAccept->click();
+            else
+                chooser->reject();
+        });
+        answerer.start();
+        bool accepted = false;
+        edit_cell(w, inside(w, 1, 1), [&](velmora::CellInfoDialog& d) {
+            control<QLineEdit>(d, "txbCellContent")->setText("typed");
+            // The colour box chosen by key, then the colours.
+            auto* box = control<QCheckBox>(d, "chkUseSpecifiedCellColors");
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            QVERIFY(box->isChecked());
+            auto* colours = control<QPushButton>(d, "cmdSpecifyCellColors");
+            colours->setFocus();
+            QTest::keyClick(colours, Qt::Key_Space);
+            QCOMPARE(colour_dialogs, 1);
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+            accepted = !d.isVisible() && d.blnAccepted;
+        });
+        QCOMPARE(colour_dialogs, 1);
+        QVERIFY(accepted);
+        QCOMPARE(t.design().cell(1, 1).Content, std::string("typed"));
+        QCOMPARE(t.design().cell(1, 1).has_own_colours(), colours_accepted);
+    }
+
     void escape_still_cancels_the_cell_dialog()
     {
         MainWindow& w = start();
@@ -309,6 +361,66 @@ private slots:
         QVERIFY(red_pixels({first.Left, first.Top}, {first.Right, first.Bottom}) > 0);
         QCOMPARE(red_pixels({first.Right + 1, first.Top}, {first.Right + 2, first.Bottom + 2}), 0);
         QCOMPARE(red_pixels({first.Left, first.Bottom + 1}, {first.Right, first.Bottom + 2}), 0);
+    }
+
+    void the_grid_shows_alignment_and_font_size_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<int>("valign");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("not specified") << 0 << 0 << "";
+        QTest::newRow("left, top") << 1 << 1 << "";
+        QTest::newRow("center, middle") << 2 << 2 << "";
+        QTest::newRow("right, bottom") << 3 << 3 << "";
+        QTest::newRow("size +3") << 0 << 0 << "+3";
+        QTest::newRow("size 1") << 0 << 0 << "1";
+    }
+
+    void the_grid_shows_alignment_and_font_size()
+    {
+        QFETCH(int, align);
+        QFETCH(int, valign);
+        QFETCH(QString, size);
+        MainWindow& w = start();
+        TableCreator& t = table_tab(w);
+        TableCell& cell = t.design().cell(2, 2);
+        cell.Content = "II";
+        t.DrawTable();
+        const auto red_box = [&w, &cell] {
+            const QImage image = grid_image(w);
+            QRect box;
+            for (int y = cell.Top; y <= cell.Bottom; ++y)
+                for (int x = cell.Left; x <= cell.Right; ++x)
+                    if (image.pixelColor(x, y) != white) box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect plain = red_box();
+        cell.Align = align;
+        cell.VAlign = valign;
+        cell.FontSize = size.toStdString();
+        t.DrawTable();
+        const QRect shown = red_box();
+
+        // Where the text stands in its cell (what is not white): the gaps
+        // to the cell's edges.
+        const int left = shown.left() - cell.Left;
+        const int right = cell.Right - shown.right();
+        const int top = shown.top() - cell.Top;
+        const int bottom = cell.Bottom - shown.bottom();
+        QVERIFY(!shown.isEmpty());
+        switch (align) {
+        case 2: QVERIFY2(std::abs(left - right) <= 2, qPrintable(QString("%1 %2").arg(left).arg(right))); break;
+        case 3: QVERIFY(right < 4 && left > right); break;
+        default: QVERIFY(left < 4);
+        }
+        switch (valign) {
+        case 2: QVERIFY(std::abs(top - bottom) <= 4); break;
+        case 3: QVERIFY(bottom < 6 && top > bottom); break;
+        default: QVERIFY(top < 6 && bottom > top);
+        }
+        if (size == "+3") QVERIFY(shown.height() > plain.height() * 3 / 2);
+        if (size == "1") QVERIFY(shown.height() < plain.height());
+        if (size.isEmpty()) QCOMPARE(shown.size(), plain.size());
     }
 
     void a_line_break_shows_as_a_mark_on_one_line_data()

@@ -647,12 +647,19 @@ private slots:
         QTest::mouseClick(save_load_button(w, 0), Qt::LeftButton);
         QCOMPARE(t.table_file_name(), file("fruit.tbl"));
         QCOMPARE(read(file("fruit.tbl")).toStdString(), saved);
+        // Saving again goes to the file; Save as proposes it.
+        const std::size_t dialogs = scripted.dialogs.size();
         QTest::mouseClick(save_load_button(w, 0), Qt::LeftButton);
+        QCOMPARE(scripted.dialogs.size(), dialogs);
+        QTest::mouseClick(control<QPushButton>(w, "cmdSaveAs"), Qt::LeftButton);
         QCOMPARE(scripted.dialogs.back().proposed_name, file("fruit.tbl"));
+        QCOMPARE(t.table_file_name(), file("fruit.tbl"));
 
-        // New answered Yes clears the cells and keeps the size.
+        // New answered Yes clears the cells and keeps the size; the design
+        // has no file.
         scripted.answers = {velmora::MessageAnswer::yes};
         QTest::mouseClick(save_load_button(w, 2), Qt::LeftButton);
+        QVERIFY(t.table_file_name().isEmpty());
         QCOMPARE(t.design().intNumCols, 5);
         QCOMPARE(t.design().cell(1, 1).ColSpan, 1);
         QCOMPARE(t.design().cell(1, 1).Content, std::string());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,6 +63,19 @@ TEST(GridGeometry, NumbersSitCentredInTheirStrips)
     // Rows lower than the top strip put their numbers above their rows.
     EXPECT_LT(velmora::row_number_y(layout, 2), 14 + layout.H);
     EXPECT_DOUBLE_EQ(velmora::row_number_y(layout, 1), 14 + (11 - 14) / 2.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FontSizeScale, Cases)
+{
+    for (const auto& [size, scale] : std::vector<std::pair<std::string, double>>{
+             {"", 1.0}, {"3", 1.0}, {"1", 0.625}, {"7", 3.0}, {"9", 3.0}, {"+2", 1.5}, {"-1", 0.8125},
+             {"-6", 0.625}, {"+6", 3.0}, {"+", 1.0}, {"0", 1.0}, {"big", 1.0}, {"99999999999999999999", 3.0}}) {
+        EXPECT_EQ(velmora::font_size_scale(size), scale) << size;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // format allows, refusing damaged files with a reason), and saving through a
 // temporary file.
 #include "table/table_file.h"
+#include "text/windows1252.h"
 
 #include "case_names.h"
 #include "temp_dir.h"
@@ -156,9 +157,8 @@ TEST(TableFile, DesignedTableSurvivesSaveAndLoad)
     const TableFile& back = std::get<TableFile>(loaded);
     EXPECT_EQ(back.options, options);
     EXPECT_EQ(back.output_file, table.output_file);
-    velmora::TableDesign expected = design;
-    expected.cell(1, 4).Content = "&yacute;, &#937; and &#20013;";
-    expect_same_cells(back.design, expected);
+    // Every character comes back as it was typed.
+    expect_same_cells(back.design, design);
     EXPECT_EQ(back.design.cell(2, 4).Content, "R2C4");
 }
 
@@ -224,6 +224,65 @@ TEST(read_table_file_text, ReadsWhatOtherEditorsWrite)
     EXPECT_EQ(x.Align, 1);
     EXPECT_EQ(table.design.cell(1, 2).RowSpan, 0);
     EXPECT_EQ(table.output_file, "caf\xC3\xA9, final.htm  ");
+}
+
+// The UTF-16 code units of valid UTF-8 text.
+std::u16string utf16_units(std::string_view utf8)
+{
+    std::u16string units;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        if (c >= 0x10000) {
+            units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(c);
+        }
+        i += length;
+    }
+    return units;
+}
+
+// A table file saved by an editor in UTF-8 or UTF-16 reads as the same
+// design as the Windows-1252 file the Table Creator writes.
+TEST(read_table_file_text, ReadsUnicodeFilesAsInputFilesAreRead)
+{
+    TableFile table = small_table(1, 2);
+    // "ř → ä ý" in a quote, with the name of the file "é.htm".
+    table.design.cell(1, 1).Content = "\"\xC5\x99 \xE2\x86\x92 \xC3\xA4 \xC3\xBD\"";
+    table.design.cell(1, 2).FontFace = "\xC3\x84rial";
+    table.design.cell(1, 2).Content = "\xF0\x9F\x98\x80";  // beyond U+FFFF
+    table.output_file = "\xC3\xA9.htm";
+    const std::string saved = table_file_text(table);
+    // The same text as an editor saves it in UTF-8: the characters for
+    // their references and the stand-in for the double quote, "ý".
+    const std::string utf8 =
+        velmora::with_references_as_characters(velmora::windows1252_to_utf8(saved.substr(0, saved.size() - 8))) +
+        "\xC3\xA9.htm\r\n";
+    const auto utf16 = [&utf8](bool little_endian) {
+        std::string out = little_endian ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t unit : utf16_units(utf8)) {
+            const char low = static_cast<char>(unit & 0xFF);
+            const char high = static_cast<char>(unit >> 8);
+            out += little_endian ? std::string{low, high} : std::string{high, low};
+        }
+        return out;
+    };
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"Windows-1252", saved},
+             {"UTF-8", utf8},
+             {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8},
+             {"UTF-16LE", utf16(true)},
+             {"UTF-16BE", utf16(false)},
+         }) {
+        SCOPED_TRACE(name);
+        const TableFile back = read_ok(text);
+        expect_same_cells(back.design, table.design);
+        EXPECT_EQ(back.output_file, table.output_file);
+    }
 }
 
 TEST(read_table_file_text, LoadedDesignStartsFresh)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(Utf8ToWindows1252, Cases)
@@ -57,6 +60,35 @@ TEST(WithReferencesAsCharacters, Cases)
     EXPECT_EQ(velmora::with_references_as_characters(
                   velmora::windows1252_to_utf8(velmora::utf8_to_windows1252(characters))),
               characters);
+}
+
+} // namespace
+
+namespace {
+
+// A whole input text read by the automatic rule, into Windows-1252.
+TEST(InputTextAsWindows1252, Cases)
+{
+    struct Case {
+        std::string text;
+        std::string bytes;
+        bool decoded;
+    };
+    for (const Case& k : std::vector<Case>{
+             {"plain", "plain", false},
+             {"caf\xE9", "caf\xE9", false},                        // not UTF-8: Windows-1252 already
+             {"caf\xC3\xA9 \xC5\x99", "caf\xE9 &#345;", true},      // UTF-8
+             {"\xEF\xBB\xBFplain", "plain", true},                 // the mark alone says UTF-8
+             {"\xEF\xBB\xBF" "caf\xE9", "\xEF\xBB\xBF" "caf\xE9", false},  // a mark, then no UTF-8
+             {std::string("\xFF\xFEh\0\x59\x01", 6), "h&#345;", true},      // UTF-16LE
+             {std::string("\xFE\xFF\0h\xD8\x3D\xDE\x00", 8), "h&#128512;", true},  // UTF-16BE, a pair
+             {std::string("\xFF\xFE\x00\xD8h\0", 6), "&#65533;h", true},    // a lone surrogate
+             {std::string("\xFF\xFEh\0x", 5), "h&#65533;", true},           // an odd last byte
+         }) {
+        const velmora::Windows1252Text read = velmora::input_text_as_windows1252(k.text);
+        EXPECT_EQ(read.bytes, k.bytes) << k.text;
+        EXPECT_EQ(read.decoded, k.decoded) << k.text;
+    }
 }
 
 } // namespace

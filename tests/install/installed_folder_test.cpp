@@ -69,11 +69,14 @@ private slots:
         design.design.cell(1, 1).Content = "Fruit";
         QTest::addColumn<QByteArray>("contents");  // null: no file
         QTest::addColumn<int>("rows");             // the design's rows after start
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message");  // %1: the file
         QTest::newRow("a design") << QByteArray::fromStdString(velmora::table_file_text(design)) << 3 << QString();
         QTest::newRow("not a table file") << QByteArray("rows\r\n") << 6
-                                          << QString("Error when attempting to load table.");
-        QTest::newRow("no such file") << QByteArray() << 6 << QString("Error when attempting to load table.");
+                                          << QString("Error when attempting to load table.\n\n%1:\n"
+                                                     "line 1: not a whole number");
+        QTest::newRow("no such file") << QByteArray() << 6
+                                      << QString("Error when attempting to load table.\n\n"
+                                                 "cannot read %1: No such file or directory");
     }
 
     void a_table_file_named_at_start_opens_on_the_table_creator()
@@ -95,7 +98,11 @@ private slots:
         QCOMPARE(w.table_creator().design().intNumRows, rows);
         QCOMPARE(w.table_creator().design().cell(1, 1).Content == "Fruit", rows == 3);
         QCOMPARE(scripted.messages.empty(), message.isEmpty());
-        if (!message.isEmpty()) QCOMPARE(scripted.messages.back().text, message);
+        if (!message.isEmpty()) QCOMPARE(scripted.messages.back().text, message.arg(file("design.tbl")));
+        // The tab names the design's file.
+        const QString tab = velmora::test::control<QTabWidget>(w, "SSTab1")->tabText(
+            velmora::tab_of(velmora::Tool::table_creator));
+        QCOMPARE(tab.endsWith(" - design.tbl"), message.isEmpty());
     }
 };
 
