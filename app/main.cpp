@@ -5,6 +5,33 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt's first warning while it looks for a display: why it found none.
+QString platform_warning;
+
+// Qt ends the program with a fatal message, and abort(), when it finds no
+// display to open a window on. Made the program's own: what is missing, Qt's
+// reason, and exit status 1.
+void on_platform_failure(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (platform_warning.isEmpty()) platform_warning = message;
+        return;
+    }
+    const QString reason = platform_warning.isEmpty() ? message.section(u'\n', 0, 0) : platform_warning;
+    std::fputs(("velm877: No display was found to open the window on; velmora converts files without one.\n"
+                "(" + reason + ")\n")
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+    // Qt is half made: nothing of it is to be torn down.
+    std::_Exit(1);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,7 +51,11 @@ int main(int argc, char** argv)
         break;
     }
 
+    // Qt's warnings while it looks for a display are held back: a failure
+    // is told in two lines, and a display found needs none of them.
+    const QtMessageHandler qt_handler = qInstallMessageHandler(on_platform_failure);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qt_handler);
     velmora::MainWindow window;
     if (!window.start()) return 1;
     if (!command_line.table_file.isEmpty()) window.open_table_file(command_line.table_file);

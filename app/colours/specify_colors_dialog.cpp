@@ -82,15 +82,20 @@ SpecifyColorsDialog::SpecifyColorsDialog(QWidget* parent) : QDialog(parent)
         // Room for the widest colour text, so the dialog keeps its size.
         lblHexColor[row]->setMinimumWidth(lblHexColor[row]->fontMetrics().horizontalAdvance("#WWWWWW"));
         grid->addWidget(lblHexColor[row], 1 + row, 7);
+        cmdMoreColors[row] = new QPushButton(row == 0 ? "&More colors..." : "M&ore colors...");
+        cmdMoreColors[row]->setObjectName("cmdMoreColors_" + QString::number(row));
+        cmdMoreColors[row]->setToolTip(row == 0 ? "Choose the text color from all colors."
+                                                : "Choose the background color from all colors.");
+        grid->addWidget(cmdMoreColors[row], 1 + row, 8);
     }
 
     pic123Testing = new ColourSample;
     pic123Testing->setObjectName("pic123Testing");
     pic123Testing->setMinimumSize(320, 90);
     pic123Testing->setFocusPolicy(Qt::StrongFocus);
-    cmdAccept = new QPushButton("Accept");
+    cmdAccept = new QPushButton("&Accept");
     cmdAccept->setObjectName("cmdAccept");
-    cmdCancel = new QPushButton("Cancel");
+    cmdCancel = new QPushButton("&Cancel");
     cmdCancel->setObjectName("cmdCancel");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -109,6 +114,7 @@ SpecifyColorsDialog::SpecifyColorsDialog(QWidget* parent) : QDialog(parent)
             connect(box(part, row), &QLineEdit::textChanged, this, [this, part, row] { text_box_changed(part, row); });
             connect(box(part, row), &QLineEdit::returnPressed, this, [this] { cmdAccept->setFocus(); });
         }
+        connect(cmdMoreColors[row], &QPushButton::clicked, this, [this, row] { more_colours(row); });
     }
     connect(cmdAccept, &QPushButton::clicked, this, [this] {
         blnAccepted = true;
@@ -181,6 +187,20 @@ void SpecifyColorsDialog::text_box_changed(Part part, int row)
     UpdateColorValue(row);
     UpdateHexLabel(row);
     DrawFontSamples();
+}
+
+void SpecifyColorsDialog::more_colours(int row)
+{
+    const int colour = row == 0 ? lngTextColor : lngBackgroundColor;
+    const QColor chosen = platform().choose_colour(this, row == 0 ? "Text color" : "Background color",
+                                                   QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+    if (chosen.isValid()) {
+        // As if typed: each box moves its scroll bar and the colour follows.
+        box(Part::red, row)->setText(QString::number(chosen.red()));
+        box(Part::green, row)->setText(QString::number(chosen.green()));
+        box(Part::blue, row)->setText(QString::number(chosen.blue()));
+    }
+    cmdAccept->setFocus();
 }
 
 void SpecifyColorsDialog::UpdateColorValue(int row)

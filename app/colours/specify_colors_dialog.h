@@ -33,6 +33,8 @@ public:
     std::array<QLineEdit*, 2> txbGreen{};
     std::array<QLineEdit*, 2> txbBlue{};
     std::array<QLabel*, 2> lblHexColor{};
+    // Open the desktop's colour chooser for the row's colour.
+    std::array<QPushButton*, 2> cmdMoreColors{};
     ColourSample* pic123Testing = nullptr;
     QPushButton* cmdAccept = nullptr;
     QPushButton* cmdCancel = nullptr;
@@ -47,6 +49,7 @@ private:
     QLineEdit* box(Part part, int row) const;
     void scroll_bar_moved(Part part, int row);
     void text_box_changed(Part part, int row);
+    void more_colours(int row);
     void UpdateColorValue(int row);
     void UpdateHexLabel(int row);
     void DrawFontSamples();

@@ -3,6 +3,7 @@
 // program uses the Qt implementation; tests install a scripted one.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <utility>
@@ -42,6 +43,15 @@ public:
     // Shows a modal message box and returns the button chosen.
     virtual MessageAnswer message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                                   MessageButtons buttons) = 0;
+
+    // Asks a question with Yes and No and a check box under it ("Don't ask
+    // again"); returns the button chosen and sets checked to the box's state.
+    virtual MessageAnswer ask_with_check_box(QWidget* parent, const QString& text, const QString& title,
+                                             const QString& check_box, bool& checked) = 0;
+
+    // Asks for a colour in the desktop's colour chooser, starting at
+    // initial; returns an invalid colour when cancelled.
+    virtual QColor choose_colour(QWidget* parent, const QString& title, const QColor& initial) = 0;
 
     // Asks for a file; returns its path, or the empty text when cancelled.
     virtual QString choose_file(QWidget* parent, const FileDialogRequest& request) = 0;

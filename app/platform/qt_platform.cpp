@@ -1,6 +1,8 @@
 #include "platform/qt_platform.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -72,6 +74,23 @@ MessageAnswer QtPlatform::message(QWidget* parent, const QString& text, const QS
     case QMessageBox::Cancel: return MessageAnswer::cancel;
     default: return buttons == MessageButtons::ok ? MessageAnswer::ok : MessageAnswer::cancel;
     }
+}
+
+MessageAnswer QtPlatform::ask_with_check_box(QWidget* parent, const QString& text, const QString& title,
+                                             const QString& check_box, bool& checked)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    auto* box_under = new QCheckBox(check_box);
+    box_under->setChecked(checked);
+    box.setCheckBox(box_under);
+    const int answer = box.exec();
+    checked = box_under->isChecked();
+    return answer == QMessageBox::Yes ? MessageAnswer::yes : MessageAnswer::no;
+}
+
+QColor QtPlatform::choose_colour(QWidget* parent, const QString& title, const QColor& initial)
+{
+    return QColorDialog::getColor(initial, parent, title);
 }
 
 QString QtPlatform::choose_file(QWidget* parent, const FileDialogRequest& request)

@@ -8,6 +8,7 @@
 #include "text/path_rules.h"
 #include "text/windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,6 +34,21 @@ void set_text(QLineEdit* field, const QString& text)
     if (field->text() != text) field->setText(text);
 }
 
+// The file that stands where a missing folder's path needs a folder: the
+// deepest part of the path that exists, when it is not a folder; empty when
+// there is none.
+QString file_in_the_way(const QString& folder)
+{
+    for (QString path = QDir::cleanPath(folder); !path.isEmpty();) {
+        const QFileInfo part(path);
+        if (part.exists()) return part.isDir() ? QString() : QDir::toNativeSeparators(path);
+        const QString parent = part.path();
+        if (parent == path) break;
+        path = parent;
+    }
+    return {};
+}
+
 } // namespace
 
 void MainWindow::complete_file_names(Tool tool, bool reads_input)
@@ -55,6 +71,14 @@ bool MainWindow::output_folder_ready(const QString& path)
 {
     if (folder_of_path_exists(path)) return true;
     const QString folder = folder_part(path);
+    const QString in_the_way = file_in_the_way(folder);
+    if (!in_the_way.isEmpty()) {
+        platform().message(this,
+                           "Output folder " + folder + " cannot be made: " + in_the_way +
+                               " is a file, not a folder.",
+                           "Error", MessageIcon::exclamation, MessageButtons::ok);
+        return false;
+    }
     if (platform().message(this, "Output folder " + folder + " does not exist.  Create it?", "Output folder",
                            MessageIcon::question, MessageButtons::yes_no) != MessageAnswer::yes)
         return false;
@@ -106,7 +130,7 @@ void MainWindow::perform_operation(Tool tool)
     const QString output = t.txbOutputFile->text();
     if (QFileInfo::exists(output) &&
         platform().message(this, "Output file " + output + " exists.  Overwrite?", "Warning", MessageIcon::none,
-                           MessageButtons::yes_no_cancel) != MessageAnswer::yes) {
+                           MessageButtons::yes_no) != MessageAnswer::yes) {
         FocusTabStrip();
         return;
     }

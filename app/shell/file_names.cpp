@@ -96,7 +96,9 @@ QString input_file_filters(Tool tool)
         }
         return "";
     };
-    return QString(fitting()) + ";;All files (*)";
+    // All files first: a README or a Makefile has no extension for a filter
+    // to match.
+    return QString("All files (*);;") + fitting();
 }
 
 } // namespace velmora

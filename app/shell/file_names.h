@@ -37,8 +37,8 @@ QString completed_output_name(const QString& typed);
 // in any letter case. Converting a page into a page is a mistake.
 bool is_page_name(const QString& name);
 
-// The file chooser's filters for a tool's input: a filter that fits the tool
-// first, then all files (separated by ";;").
+// The file chooser's filters for a tool's input: all files first, then a
+// filter that fits the tool (separated by ";;").
 QString input_file_filters(Tool tool);
 
 // The filters of the choosers of output pages, and of header and footer

@@ -103,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), colour_sets_(this
     connect_tool_tabs();
     connect_option_controls();
     enter_presses_buttons_.watch(SSTab1);
+    keyboard_return_.watch();
     save_timer_.setSingleShot(true);
     save_timer_.setInterval(300);
     connect(&save_timer_, &QTimer::timeout, this, [this] { save_settings(); });
@@ -164,7 +165,7 @@ QWidget* MainWindow::build_action_row(Tool tool)
         case Tool::code_to_html: return "Co&nvert code file to HTML file";
         case Tool::data_to_list: return "Create &HTML for list";
         case Tool::data_to_table: return "Co&nvert data to table";
-        case Tool::table_creator: return "Create table";
+        case Tool::table_creator: return "Cr&eate table";
         case Tool::html_template: return "Cr&eate HTML template";
         }
         return "";

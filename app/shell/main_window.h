@@ -9,6 +9,7 @@
 #include "frontends/option_controls.h"
 #include "platform/platform.h"
 #include "shell/button_keys.h"
+#include "shell/keyboard_return.h"
 #include "shell/program_text_store.h"
 #include "shell/settings_file.h"
 #include "shell/tool_controls.h"
@@ -81,6 +82,9 @@ public:
     QString window_settings_file() const;
 
 protected:
+    // Coming back to the window, the View buttons follow the files that
+    // appeared or went meanwhile.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -120,7 +124,12 @@ private:
     void place_window();
     void RestoreFileNames();
     void SaveFileNames();
-    void Quit(Tool tool);
+    // Whether the program may end now: asks at most one question, the save
+    // question of a changed table design or, on the Table Creator's tab,
+    // "Really quit?" unless the user chose not to be asked again. The Quit
+    // buttons and closing the window ask the same.
+    bool may_quit();
+    void Quit();
     std::array<QLineEdit*, 10> remembered_fields() const;
 
     // What velm877.conf keeps, and writing both settings files a moment
@@ -220,6 +229,8 @@ private:
     // Set while Quit ends the program, so that closing the window does not
     // run Quit once more.
     bool quitting_ = false;
+    // Cleared by "Don't ask again" under "Really quit?".
+    bool ask_before_quit_ = true;
     // The folder each file chooser was left in, by the chooser's name, and
     // under "last" the folder of the last file chosen in any.
     QMap<QString, QString> chooser_folders_;
@@ -228,6 +239,7 @@ private:
     // Writes the settings files a moment after the last change.
     QTimer save_timer_;
     EnterPressesButtons enter_presses_buttons_;
+    KeyboardReturn keyboard_return_;
     qint64 lngInputFileSize = 0;
     qint64 lngOutputFileSize = 0;
 

@@ -80,6 +80,7 @@ WindowSettings MainWindow::remembered_state() const
     settings.geometry = saveGeometry();
     settings.folders = chooser_folders_;
     if (kept_view_answer_) settings.view_answer = view_answer_name(*kept_view_answer_);
+    settings.ask_before_quit = ask_before_quit_;
     return settings;
 }
 
@@ -119,6 +120,7 @@ void MainWindow::restore_state(const WindowSettings& settings)
     table_layouts_.set_layout(LayoutSet::data_to_table, settings.table_layout);
     chooser_folders_ = settings.folders;
     kept_view_answer_ = view_answer_named(settings.view_answer);
+    ask_before_quit_ = settings.ask_before_quit;
 }
 
 void MainWindow::watch_for_changes()

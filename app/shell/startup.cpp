@@ -165,16 +165,23 @@ void MainWindow::SaveFileNames()
     write_file_names(settings_path, names);
 }
 
-void MainWindow::Quit(Tool tool)
+bool MainWindow::may_quit()
 {
-    // A changed table design is offered for saving first, whichever tab's
-    // Quit was pressed; otherwise only the Table Creator's Quit asks.
-    if (table_creator_->design_changed()) {
-        if (!table_creator_->may_discard_design()) return;
-    } else if (tool == Tool::table_creator && platform().message(this, "Really quit?", "Quit", MessageIcon::none,
-                                                                  MessageButtons::yes_no) != MessageAnswer::yes) {
-        return;
-    }
+    // A changed table design is offered for saving, whichever tab is shown;
+    // that question stands for the plain one.
+    if (table_creator_->design_changed()) return table_creator_->may_discard_design();
+    if (GetIndex() != Tool::table_creator || !ask_before_quit_) return true;
+    bool dont_ask_again = false;
+    if (platform().ask_with_check_box(this, "Really quit?", "Quit", "&Don't ask again", dont_ask_again) !=
+        MessageAnswer::yes)
+        return false;
+    if (dont_ask_again) ask_before_quit_ = false;
+    return true;
+}
+
+void MainWindow::Quit()
+{
+    if (!may_quit()) return;
     save_settings();
     quitting_ = true;
     close();
@@ -184,7 +191,7 @@ void MainWindow::Quit(Tool tool)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!quitting_ && blnStartupCompleted) {
-        if (!table_creator_->may_discard_design()) {
+        if (!may_quit()) {
             event->ignore();
             return;
         }

@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace velmora {
 
+class ClearedBoxes;
 class LinkLabel;
 
 struct ToolControls {
@@ -44,6 +45,7 @@ struct HeaderFooterControls {
     QPushButton* cmdSpecifyCustomFooterFile = nullptr;
     QPushButton* cmdViewFooterFile = nullptr;
     QPushButton* Clear = nullptr;  // "Clear all text boxes" of the page tool
+    ClearedBoxes* cleared = nullptr;  // what Clear took, for Ctrl+Z
 };
 
 } // namespace velmora

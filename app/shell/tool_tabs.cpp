@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/text_trim.h"
+#include "shell/cleared_boxes.h"
 #include "shell/file_field.h"
 #include "shell/file_names.h"
 #include "tablecreator/table_creator.h"
@@ -11,6 +12,7 @@
 #include "text/path_rules.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,7 +139,10 @@ void MainWindow::RefreshCommandStates()
     if (has_input)
         t.cmdViewInputFile->setEnabled(input_full &&
                                        (tool != Tool::data_to_list || t.cmdSpecifyInputFile->isEnabled()));
-    t.cmdViewOutputFile->setEnabled(output_full && t.blnOutputCreated && HasHtmlExtension());
+    // A page named there can be viewed whenever it exists, made by this run
+    // of the program or not.
+    t.cmdViewOutputFile->setEnabled(output_full && HasHtmlExtension() &&
+                                    QFileInfo(completed_output_name(t.txbOutputFile->text())).isFile());
 
     if (has_header_set(tool)) {
         const HeaderFooterControls& h = headers_[GetHeaderFooterFile()];
@@ -151,6 +156,12 @@ void MainWindow::RefreshCommandStates()
     }
 }
 
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && blnStartupCompleted) RefreshCommandStates();
+}
+
 void MainWindow::connect_tool_tabs()
 {
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { tab_changed(); });
@@ -159,7 +170,7 @@ void MainWindow::connect_tool_tabs()
         connect(t.cmdPerformOperation, &QPushButton::clicked, this, [this, tool] { perform_operation(tool); });
         connect(t.cmdSpecifyOutputFile, &QPushButton::clicked, this, [this, tool] { choose_output_file(tool); });
         connect(t.cmdViewOutputFile, &QPushButton::clicked, this, [this, tool] { view_output_file(tool); });
-        connect(t.cmdQuit, &QPushButton::clicked, this, [this, tool] { Quit(tool); });
+        connect(t.cmdQuit, &QPushButton::clicked, this, [this] { Quit(); });
         on_enter(t.txbOutputFile, [t] {
             if (t.cmdPerformOperation->isEnabled()) t.cmdPerformOperation->setFocus();
         });
@@ -194,6 +205,17 @@ void MainWindow::connect_tool_tabs()
             focus_if_usable(h.txbCustomFooterFile);
         });
         connect(h.Clear, &QPushButton::clicked, this, [this, set] { clear_fields(set); });
+        const Tool page_tool = set == HeaderSet::html_template ? Tool::html_template : Tool::text_to_html;
+        QLineEdit* first = page_tool == Tool::html_template ? txbTitle : tools_[page_tool].txbInputFile;
+        headers_[set].cleared = new ClearedBoxes(SSTab1->widget(tab_of(page_tool)),
+                                                 {first, tools_[page_tool].txbOutputFile, h.txbCustomHeaderFile,
+                                                  h.txbCustomFooterFile});
+        headers_[set].cleared->restored = [this, page_tool] {
+            ToolControls& t = tools_[page_tool];
+            if (t.txbInputFile != nullptr)
+                t.output_follows_input = follows_input_name(t.txbInputFile->text(), t.txbOutputFile->text());
+            RefreshCommandStates();
+        };
         for (FileField* field : {h.txbCustomHeaderFile, h.txbCustomFooterFile})
             connect_file_field(field, [field](const QString& path) { field->setText(path); });
         for (QLineEdit* field : {h.txbCustomHeaderFile, h.txbCustomFooterFile})
@@ -361,17 +383,14 @@ void MainWindow::header_changed(HeaderSet set)
 void MainWindow::clear_fields(HeaderSet set)
 {
     const Tool tool = set == HeaderSet::html_template ? Tool::html_template : Tool::text_to_html;
-    const ToolControls& t = tools_[tool];
-    if (tool == Tool::html_template)
-        txbTitle->clear();
-    else
-        t.txbInputFile->clear();
-    t.txbOutputFile->clear();
-    tools_[tool].output_follows_input = true;
-    headers_[set].txbCustomHeaderFile->clear();
-    headers_[set].txbCustomFooterFile->clear();
+    ToolControls& t = tools_[tool];
+    const bool cleared = headers_[set].cleared->clear();
+    t.output_follows_input = true;
     t.cmdPerformOperation->setEnabled(false);
     RefreshCommandStates();
+    if (!cleared) return;
+    t.Label2->setText("The text boxes are empty.  Ctrl+Z brings back what they held.");
+    focus_if_usable(tool == Tool::html_template ? txbTitle : t.txbInputFile);
 }
 
 } // namespace velmora

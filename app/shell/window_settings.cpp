@@ -69,6 +69,7 @@ void write_values(QSettings& file, const WindowSettings& settings)
     if (settings.tab >= 0) file.setValue("window/tab", settings.tab);
     if (!settings.geometry.isEmpty()) file.setValue("window/geometry", settings.geometry);
     if (!settings.view_answer.isEmpty()) file.setValue("view/answer", settings.view_answer);
+    file.setValue("quit/ask", settings.ask_before_quit ? "true" : "false");
 }
 
 } // namespace
@@ -100,6 +101,7 @@ WindowSettings read_window_settings(const QString& path)
     settings.tab = number_in(file, "window/tab", 0, 5, -1);
     settings.geometry = file.value("window/geometry").toByteArray();
     settings.view_answer = file.value("view/answer").toString();
+    settings.ask_before_quit = flag(file, "quit/ask", true);
     return settings;
 }
 

@@ -30,6 +30,8 @@ struct WindowSettings {
     // The view prompt's kept answer (view_answer.h); empty when it is to
     // ask.
     QString view_answer;
+    // Whether "Really quit?" is asked.
+    bool ask_before_quit = true;
 };
 
 // The settings of the file; the defaults when it is missing or damaged

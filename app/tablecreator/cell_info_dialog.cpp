@@ -84,17 +84,17 @@ CellInfoDialog::CellInfoDialog(std::function<SpecifyColorsDialog&()> colour_choo
     optPixelHeight = named(new QRadioButton("pixels"), "optPixelHeight");
     lblEmptyBox = caption_label("Empty box = use browser default", "lblEmptyBox");
     chkUseSpecifiedCellColors =
-        named(new QCheckBox("Use specified text and background colors for cell"), "chkUseSpecifiedCellColors");
-    cmdSpecifyCellColors = named(new QPushButton("Specify cell colors"), "cmdSpecifyCellColors");
+        named(new QCheckBox("&Use specified text and background colors for cell"), "chkUseSpecifiedCellColors");
+    cmdSpecifyCellColors = named(new QPushButton("&Specify cell colors"), "cmdSpecifyCellColors");
     lblCellTextColor = caption_label("Cell text color:", "lblCellTextColor");
     lblCellTextHex = caption_label("", "lblCellTextHex");
     lblCellBackgroundColor = caption_label("Cell background color:", "lblCellBackgroundColor");
     lblCellBackgroundHex = caption_label("", "lblCellBackgroundHex");
     Label1 = caption_label("Cell specification and content may be copied to other cells by right-clicking on this cell.", "Label1");
     Label1->setWordWrap(true);
-    cmdResetCell = named(new QPushButton("Clear cell"), "cmdResetCell");
-    cmdAccept = named(new QPushButton("Accept"), "cmdAccept");
-    cmdCancel = named(new QPushButton("Cancel"), "cmdCancel");
+    cmdResetCell = named(new QPushButton("C&lear cell"), "cmdResetCell");
+    cmdAccept = named(new QPushButton("&Accept"), "cmdAccept");
+    cmdCancel = named(new QPushButton("&Cancel"), "cmdCancel");
 
     // The width unit and the height unit are chosen independently.
     width_unit_ = new QButtonGroup(this);

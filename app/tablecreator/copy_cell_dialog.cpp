@@ -68,8 +68,8 @@ CopyCellDialog::CopyCellDialog(std::function<bool(int& row, int& col)> outline_c
     optToAllCellsInRow = named(new QRadioButton("to all cells in row"), "optToAllCellsInRow");
     optToAllCellsInColumn = named(new QRadioButton("to all cells in column"), "optToAllCellsInColumn");
     optToAllCellsInTable = named(new QRadioButton("to all cells in table"), "optToAllCellsInTable");
-    cmdDoCopy = named(new QPushButton("Do it"), "cmdDoCopy");
-    cmdCancel = named(new QPushButton("Cancel"), "cmdCancel");
+    cmdDoCopy = named(new QPushButton("&Do it"), "cmdDoCopy");
+    cmdCancel = named(new QPushButton("&Cancel"), "cmdCancel");
 
     targets_ = new QButtonGroup(this);
     for (QRadioButton* option : {optToOneCell, optToAllCellsInRow, optToAllCellsInColumn, optToAllCellsInTable})

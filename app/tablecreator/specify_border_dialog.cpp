@@ -62,9 +62,9 @@ SpecifyBorderDialog::SpecifyBorderDialog(QWidget* parent) : QDialog(parent)
     grid->addWidget(label("Cell spacing (in pixels)", "lblCellSpacing"), 3, 0);
     grid->addWidget(txbCellSpacing, 3, 1);
 
-    cmdAccept = new QPushButton("Accept");
+    cmdAccept = new QPushButton("&Accept");
     cmdAccept->setObjectName("cmdAccept");
-    cmdCancel = new QPushButton("Cancel");
+    cmdCancel = new QPushButton("&Cancel");
     cmdCancel->setObjectName("cmdCancel");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(label("Empty box = use browser default", "lblLeaveEmpty"));
@@ -78,8 +78,11 @@ SpecifyBorderDialog::SpecifyBorderDialog(QWidget* parent) : QDialog(parent)
 
     for (QLineEdit* box : {txbWidth, txbBorder, txbCellPadding, txbCellSpacing})
         connect(box, &QLineEdit::returnPressed, this, [this] { cmdAccept->setFocus(); });
+    // Accept is the default: Enter keeps what was typed. A unit chosen hands
+    // the focus to it.
+    cmdAccept->setDefault(true);
     for (QRadioButton* option : {optPercent, optPixels})
-        connect(option, &QRadioButton::clicked, this, [this] { cmdCancel->setFocus(); });
+        connect(option, &QRadioButton::clicked, this, [this] { cmdAccept->setFocus(); });
     connect(cmdAccept, &QPushButton::clicked, this, [this] { accept_clicked(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
     // Cancel, and closing the dialog by its frame, leave the values unchanged.
@@ -94,7 +97,8 @@ void SpecifyBorderDialog::keyPressEvent(QKeyEvent* event)
 void SpecifyBorderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    cmdCancel->setFocus();
+    txbWidth->setFocus();
+    txbWidth->selectAll();
 }
 
 void SpecifyBorderDialog::accept_clicked()

@@ -43,9 +43,9 @@ TableCreator::TableCreator(TableCreatorWindow& window) : window_(window)
     controls_ = new QWidget;
     cboNumberOfRows = named(new QComboBox, "cboNumberOfRows");
     cboNumberOfColumns = named(new QComboBox, "cboNumberOfColumns");
-    chkAddPlaceMarkers = check_box("Place markers", "chkAddPlaceMarkers");
-    chkAddHTMLWrapper4 = check_box("Add HTML wrapper", "chkAddHTMLWrapper4", "Add <HTML>...</HTML>");
-    chkCenterTable4 = check_box("Center table", "chkCenterTable4", "Add <CENTER>...</CENTER>.");
+    chkAddPlaceMarkers = check_box("Place mar&kers", "chkAddPlaceMarkers");
+    chkAddHTMLWrapper4 = check_box("Add &HTML wrapper", "chkAddHTMLWrapper4", "Add <HTML>...</HTML>");
+    chkCenterTable4 = check_box("Center ta&ble", "chkCenterTable4", "Add <CENTER>...</CENTER>.");
     picTable = new TableGrid(Cells);
 
     auto* size = new QHBoxLayout;
@@ -65,7 +65,7 @@ TableCreator::TableCreator(TableCreatorWindow& window) : window_(window)
     size->addWidget(chkAddHTMLWrapper4);
     size->addWidget(chkCenterTable4);
     size->addSpacing(12);
-    const char* const captions[] = {"Save", "Load", "New"};
+    const char* const captions[] = {"Sa&ve", "Loa&d", "&New"};
     const char* const tips[] = {"Save this table specification to a file.",
                                 "Load a previously saved table specification.", nullptr};
     for (std::size_t k = 0; k < cmdSaveLoad.size(); ++k) {

@@ -18,7 +18,7 @@ QPushButton* TableLayoutSets::make_button(LayoutSet set)
 {
     auto* button = set == LayoutSet::data_to_table
                        ? new QPushButton("Specify width, border, cell paddin&g and spacing")
-                       : new QPushButton("Specify width etc.");
+                       : new QPushButton("Specify w&idth etc.");
     if (set == LayoutSet::table_creator) button->setToolTip("Specify table width, border, cell padding and spacing.");
     cmdSpecifyBorder[set] = named(button, "cmdSpecifyBorder", set);
     QObject::connect(button, &QPushButton::clicked, button, [this, set] { specify_table_properties(set); });

@@ -72,6 +72,9 @@ void MainWindow::show_in_viewer(const QString& name, const QString& kind, const 
     if (frmView == nullptr) frmView = new ViewerWindow(program_texts, this);
     frmView->strFilename = name;
     frmView->setWindowTitle(caption + name);
+    // Read now, whichever window has the focus: the viewer shows the file
+    // its title names, or is not shown.
+    if (!frmView->load_file()) return;
     frmView->show();
     frmView->raise();
     frmView->activateWindow();

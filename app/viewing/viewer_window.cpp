@@ -46,6 +46,10 @@ ViewerWindow::ViewerWindow(const ProgramTextStore& texts, QWidget* parent)
     fixed.setPointSizeF(9.75);
     txbText1->setFont(fixed);
     txbText1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A copy of the file, never written back: it cannot be edited, and its
+    // text is selected with the mouse or the keyboard.
+    txbText1->setReadOnly(true);
+    txbText1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     cmdCopyToClipboard = new QPushButton;
     cmdCopyToClipboard->setObjectName("cmdCopyToClipboard");
     cmdClose = new QPushButton("C&lose");
@@ -75,7 +79,7 @@ bool ViewerWindow::event(QEvent* event)
     // Qt activates a window before it moves the keyboard focus, so the focus
     // still lies in the window of the program the user came from. It lies
     // nowhere when the user came from another program: then the text box
-    // keeps its text, edits included.
+    // keeps its text and the place shown.
     if (event->type() == QEvent::WindowActivate && QApplication::focusWidget() != nullptr) load_file();
     return QWidget::event(event);
 }
@@ -96,12 +100,11 @@ void ViewerWindow::show_copy_caption(bool selection)
     cmdCopyToClipboard->setFixedWidth(pixels(selection ? 4425 : 3270));
 }
 
-void ViewerWindow::load_file()
+bool ViewerWindow::load_file()
 {
     txbText1->clear();
     show_copy_caption(false);
     cmdCopyToClipboard->setEnabled(true);
-    txbText1->setReadOnly(false);
 
     QFile file(strFilename);
     errno = 0;
@@ -111,17 +114,18 @@ void ViewerWindow::load_file()
         platform().message(this, texts_.text(17, true), texts_.text(13, true), MessageIcon::exclamation,
                            MessageButtons::ok);
         hide();
-        return;
+        return false;
     }
     if (!opened) {
         platform().message(this,
                            QString("Error %1.  %2").arg(error_number).arg(QString::fromLocal8Bit(std::strerror(error_number))),
                            "Error reading file", MessageIcon::exclamation, MessageButtons::ok);
         hide();
-        return;
+        return false;
     }
     txbText1->setPlainText(text_of_file_bytes(file.readAll()));
     txbText1->moveCursor(QTextCursor::Start);
+    return true;
 }
 
 void ViewerWindow::copy_to_clipboard()

@@ -1,5 +1,6 @@
-// frmView: the window that shows one file as text, modeless, reloading the
-// file each time the user comes to it from another window of the program.
+// frmView: the window that shows one file as text, read-only and modeless,
+// loading the file each time a view command opens it and each time the user
+// comes to it from another window of the program.
 #pragma once
 
 #include <QWidget>
@@ -20,10 +21,11 @@ public:
     QPushButton* cmdCopyToClipboard = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    // Loads strFilename into the text box; on failure reports it and hides
-    // the window. Runs when the window becomes active coming from another
-    // window of the program, as it does when a view command shows it.
-    void load_file();
+    // Loads strFilename into the text box; on failure reports it, hides the
+    // window and returns false. Runs when a view command opens the window,
+    // and when the window becomes active coming from another window of the
+    // program.
+    bool load_file();
     void copy_to_clipboard();
 
 protected:

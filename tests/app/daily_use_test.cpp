@@ -3,6 +3,7 @@
 // keeps across a restart and a kill.
 #include "colours/colour_sets.h"
 #include "controls.h"
+#include "tablecreator/table_layout_sets.h"
 #include "shell/main_window.h"
 #include "viewing/viewer_window.h"
 #include "window_fixture.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -24,6 +26,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <map>
@@ -78,6 +82,43 @@ class DailyUseTest : public QObject, public velmora::test::WindowFixture {
 
 private:
     QString window_settings() const { return files.filePath("config/Orvane/velm877.conf"); }
+
+    // The letters of a tab or dialog: those of the names taken already, and
+    // of its buttons, boxes, options and labelled fields, each once. Every
+    // push button has one; on a tab every box and option too.
+    static void check_keys(const QWidget& page, const QStringList& taken_names, bool boxes_too)
+    {
+        std::map<QChar, QString> taken;
+        const auto take = [&](const QString& caption) {
+            const QChar letter = mnemonic_of(caption);
+            if (letter.isNull()) return;
+            const auto [at, fresh] = taken.emplace(letter, caption);
+            QVERIFY2(fresh, qPrintable(QString("%1: \"%2\" and \"%3\" share Alt+%4")
+                                           .arg(page.objectName(), at->second, caption, letter)));
+        };
+        for (const QString& name : taken_names) take(name);
+        for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+            // A field's clear button is a tool button without a caption.
+            if (qobject_cast<QPushButton*>(button) != nullptr ||
+                (boxes_too && qobject_cast<QToolButton*>(button) == nullptr))
+                QVERIFY2(!mnemonic_of(button->text()).isNull(),
+                         qPrintable(page.objectName() + ": \"" + button->text() + "\" has no letter"));
+            take(button->text());
+            if (QTest::currentTestFailed()) return;
+        }
+        for (QLabel* label : page.findChildren<QLabel*>())
+            if (label->buddy() != nullptr) take(label->text());
+    }
+
+    // What the platform layer does when the window system moves the
+    // activation: to a window of the program, or (nullptr) to another program.
+    static void activation_moves_to(QWidget* active)
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(active);
+        QT_WARNING_POP
+    }
 
     // The window started again on the settings the last one left.
     MainWindow& restart()
@@ -217,34 +258,110 @@ private slots:
     }
 
     // Alt and a letter reach one control on each tab: no two buttons, boxes,
-    // options or labels of a tab, nor the tab names, share a letter, and
-    // every button of a file tab has one.
+    // options or labels of a tab, nor the tab names (whose letters work on
+    // every tab), share a letter, and every button, box and option has one.
     void each_tab_has_its_own_keys()
     {
         MainWindow& w = start();
         QTabWidget* strip = tabs(w);
         for (int tab = 0; tab < strip->count(); ++tab) {
-            std::map<QChar, QString> taken;
-            const auto take = [&](const QString& caption) {
-                const QChar letter = mnemonic_of(caption);
-                if (letter.isNull()) return;
-                const auto [at, fresh] = taken.emplace(letter, caption);
-                QVERIFY2(fresh, qPrintable(QString("tab %1: \"%2\" and \"%3\" share Alt+%4")
-                                               .arg(tab)
-                                               .arg(at->second, caption, letter)));
-            };
-            for (int other = 0; other < strip->count(); ++other) take(strip->tabText(other));
-            QWidget* page = strip->widget(tab);
-            for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-                if (tab != tab_of(Tool::table_creator) && qobject_cast<QPushButton*>(button) != nullptr)
-                    QVERIFY2(!mnemonic_of(button->text()).isNull(), qPrintable(button->text()));
-                take(button->text());
-                if (QTest::currentTestFailed()) return;
-            }
-            for (QLabel* label : page->findChildren<QLabel*>())
-                if (label->buddy() != nullptr) take(label->text());
+            QStringList names;
+            for (int other = 0; other < strip->count(); ++other) names << strip->tabText(other);
+            check_keys(*strip->widget(tab), names, true);
             if (QTest::currentTestFailed()) return;
         }
+    }
+
+    // The same in the dialogs of the tabs: every button has its letter, and
+    // no two controls of a dialog share one.
+    void each_dialog_has_its_own_keys()
+    {
+        MainWindow& w = start();
+        w.colour_sets().chooser();
+        show_tab(w, Tool::data_to_table);
+        // The table properties dialog is made when it is first opened.
+        QTimer::singleShot(0, &w, [&w] { control<QDialog>(w, "frmSpecifyBorderEtc")->reject(); });
+        QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyBorder", velmora::LayoutSet::data_to_table),
+                          Qt::LeftButton);
+        for (const char* name : {"frmSpecifyColors", "frmSpecifyBorderEtc", "frmCellInfo", "frmCopyCell"}) {
+            check_keys(*control<QDialog>(w, name), {}, false);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    void clearing_the_boxes_can_be_undone_data()
+    {
+        QTest::addColumn<Tool>("tool");
+        QTest::addColumn<bool>("in_a_box");  // Ctrl+Z with the focus in a box, else on the Clear button
+        QTest::newRow("Text to HTML, Ctrl+Z in a box") << Tool::text_to_html << true;
+        QTest::newRow("HTML Template, Ctrl+Z on the button") << Tool::html_template << false;
+    }
+
+    // "Clear all text boxes" empties them; Ctrl+Z brings them all back, until
+    // the user types in one of them.
+    void clearing_the_boxes_can_be_undone()
+    {
+        QFETCH(Tool, tool);
+        QFETCH(bool, in_a_box);
+        MainWindow& w = start();
+        // Active, as a user's window is: a key of the tab's own works then.
+        w.activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &w);
+        show_tab(w, tool);
+        const HeaderSet set = velmora::header_set_of(tool);
+        QLineEdit* first = tool == Tool::html_template ? control<QLineEdit>(w, "txbTitle") : input_field(w, tool);
+        const std::vector<QLineEdit*> boxes{first, output_field(w, tool),
+                                            control<QLineEdit>(w, "txbCustomHeaderFile", set),
+                                            control<QLineEdit>(w, "txbCustomFooterFile", set)};
+        const QStringList names{tool == Tool::html_template ? "My page" : file("notes.txt"), file("mine.htm"),
+                                "", file("foot.htm")};
+        for (std::size_t k = 0; k < boxes.size(); ++k) boxes[k]->setText(names[static_cast<qsizetype>(k)]);
+        QPushButton* clear = control<QPushButton>(w, "Clear", tab_of(tool));
+        const auto texts = [&boxes] {
+            QStringList shown;
+            for (const QLineEdit* box : boxes) shown << box->text();
+            return shown;
+        };
+
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(texts(), QStringList({"", "", "", ""}));
+        QVERIFY(result_line(w, tool)->text().contains("Ctrl+Z"));
+        QWidget* target = in_a_box ? static_cast<QWidget*>(first) : clear;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(texts(), names);
+        QVERIFY(run_button(w, tool)->isEnabled());
+        // The output kept the name the user gave it.
+        if (tool == Tool::text_to_html) {
+            input_field(w, tool)->setText(file("other.txt"));
+            QCOMPARE(output_field(w, tool)->text(), file("mine.htm"));
+        }
+
+        // Typed after a Clear, a box keeps what was typed.
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QTest::keyClicks(boxes[1], "new.htm");
+        QTest::keyClick(clear, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(boxes[1]->text(), QString("new.htm"));
+        QVERIFY(boxes[0]->text().isEmpty());
+    }
+
+    // The View output button works whenever the page named exists, also one
+    // made before this run of the program or by another.
+    void the_view_button_follows_the_page_on_disk()
+    {
+        write("notes.htm", "<p>made yesterday</p>\n");
+        MainWindow& w = start();
+        QPushButton* view = control<QPushButton>(w, "cmdViewOutputFile", Tool::text_to_html);
+        input_field(w, Tool::text_to_html)->setText(file("notes.txt"));
+        QCOMPARE(output_field(w, Tool::text_to_html)->text(), file("notes.htm"));
+        QVERIFY(view->isEnabled());
+        output_field(w, Tool::text_to_html)->setText(file("later.htm"));
+        QVERIFY(!view->isEnabled());
+        // Made meanwhile: the button follows when the user comes back.
+        write("later.htm", "<p>made elsewhere</p>\n");
+        activation_moves_to(nullptr);
+        activation_moves_to(&w);
+        QVERIFY(view->isEnabled());
     }
 
     // Enter on a focused button presses it, as Space does.

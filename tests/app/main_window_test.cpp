@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -150,17 +151,49 @@ private slots:
         QVERIFY2(scripted.messages.empty(), "only the Table Creator's Quit asks");
     }
 
-    void the_table_creator_quit_asks_and_no_writes_nothing()
+    void the_table_creator_asks_once_before_quitting_data()
     {
+        QTest::addColumn<bool>("close_box");  // the window's close box, else the tab's Quit
+        QTest::newRow("Quit") << false;
+        QTest::newRow("closing the window") << true;
+    }
+
+    // On the Table Creator's tab, Quit and the close box ask the same
+    // question, once; No leaves everything as it was, the settings file
+    // unwritten, and "Don't ask again" is kept for the next start.
+    void the_table_creator_asks_once_before_quitting()
+    {
+        QFETCH(bool, close_box);
+        const auto leave = [close_box](MainWindow& w) {
+            if (close_box)
+                w.close();
+            else
+                QTest::mouseClick(control<QPushButton>(w, "cmdQuit", tab_of(Tool::table_creator)), Qt::LeftButton);
+        };
         MainWindow& w = start();
         show_tab(w, Tool::table_creator);
         scripted.answers.push_back(MessageAnswer::no);
-        QTest::mouseClick(control<QPushButton>(w, "cmdQuit", tab_of(Tool::table_creator)), Qt::LeftButton);
+        leave(w);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
         QCOMPARE(scripted.messages[0].text, QString("Really quit?"));
         QCOMPARE(scripted.messages[0].title, QString("Quit"));
+        QCOMPARE(scripted.messages[0].buttons, velmora::MessageButtons::yes_no);
+        QCOMPARE(scripted.messages[0].check_box, QString("&Don't ask again"));
         QVERIFY(!QFile::exists(settings()));
         QVERIFY(w.isVisible());
+
+        scripted.check_box_checked = true;
+        leave(w);
+        QCOMPARE(scripted.messages.size(), std::size_t(2));
+        QVERIFY(!w.isVisible());
+        QVERIFY(QFile::exists(settings()));
+
+        window.reset();
+        MainWindow& again = start();
+        show_tab(again, Tool::table_creator);
+        leave(again);
+        QCOMPARE(scripted.messages.size(), std::size_t(2));
+        QVERIFY(!again.isVisible());
     }
 
     void choosing_an_input_proposes_the_output_name()
@@ -171,7 +204,7 @@ private slots:
         QTest::mouseClick(choose, Qt::LeftButton);
         QCOMPARE(scripted.dialogs.at(0).title, QString("Specify input file"));
         QCOMPARE(scripted.dialogs.at(0).filter,
-                 QString("Text files (*.txt *.text *.md *.eml *.mbox);;All files (*)"));
+                 QString("All files (*);;Text files (*.txt *.text *.md *.eml *.mbox)"));
         QCOMPARE(input_field(w, Tool::text_to_html)->text(), QString("/home/ann/notes.TXT"));
         QCOMPARE(output_field(w, Tool::text_to_html)->text(), QString("/home/ann/notes.htm"));
 
@@ -288,7 +321,7 @@ private slots:
     {
         QTest::addColumn<MessageAnswer>("answer");
         QTest::newRow("No") << MessageAnswer::no;
-        QTest::newRow("Cancel") << MessageAnswer::cancel;
+        QTest::newRow("closed by Escape") << MessageAnswer::cancel;
     }
 
     void declining_the_overwrite_leaves_the_old_file()
@@ -303,6 +336,8 @@ private slots:
         QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
         QCOMPARE(scripted.messages.back().text, "Output file " + file("notes.htm") + " exists.  Overwrite?");
         QCOMPARE(scripted.messages.back().title, QString("Warning"));
+        // Yes writes the page, No leaves the file: no third answer.
+        QCOMPARE(scripted.messages.back().buttons, velmora::MessageButtons::yes_no);
         QCOMPARE(read(file("notes.htm")), QByteArray("old page"));
         QVERIFY(result_line(w, Tool::text_to_html)->text().isEmpty());
     }
@@ -314,7 +349,9 @@ private slots:
         QTest::addColumn<QString>("failure");  // the second message; empty when the page is written
         QTest::newRow("No") << MessageAnswer::no << "missing/deeper" << "";
         QTest::newRow("Yes, two levels made") << MessageAnswer::yes << "missing/deeper" << "";
-        QTest::newRow("Yes, under a file") << MessageAnswer::yes << "notes.txt/deeper" << "Could not create folder";
+        // A name longer than any file system takes.
+        QTest::newRow("Yes, failing") << MessageAnswer::yes << QString(300, u'x') + "/deeper"
+                                      << "Could not create folder";
     }
 
     void a_missing_output_folder_is_offered_for_creation()
@@ -338,6 +375,21 @@ private slots:
         const bool made = answer == MessageAnswer::yes && failure.isEmpty();
         QCOMPARE(QFile::exists(page), made);
         QCOMPARE(result_line(w, Tool::text_to_html)->text(), made ? QString("Conversion successful.") : QString());
+    }
+
+    // An output folder below a file cannot be made: no offer to make it.
+    void an_output_folder_under_a_file_is_refused()
+    {
+        MainWindow& w = start();
+        input_field(w, Tool::text_to_html)->setText(write("notes.txt", "x\n"));
+        output_field(w, Tool::text_to_html)->setText(file("notes.txt/deeper/notes.htm"));
+        QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
+        QCOMPARE(scripted.messages.size(), std::size_t(1));
+        QCOMPARE(scripted.messages[0].text, "Output folder " + file("notes.txt/deeper/") + " cannot be made: " +
+                                                file("notes.txt") + " is a file, not a folder.");
+        QCOMPARE(scripted.messages[0].buttons, velmora::MessageButtons::ok);
+        QCOMPARE(read(file("notes.txt")), QByteArray("x\n"));
+        QVERIFY(result_line(w, Tool::text_to_html)->text().isEmpty());
     }
 
     void an_input_that_is_html_leaves_no_output()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace velmora::test {
@@ -16,6 +17,7 @@ struct ShownMessage {
     QString title;
     MessageIcon icon;
     MessageButtons buttons;
+    QString check_box;  // the caption of the check box under the question, if any
 };
 
 class ScriptedPlatform : public Platform {
@@ -23,11 +25,29 @@ public:
     MessageAnswer message(QWidget*, const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons) override
     {
-        messages.push_back({text, title, icon, buttons});
+        messages.push_back({text, title, icon, buttons, {}});
         if (answers.empty()) return buttons == MessageButtons::ok ? MessageAnswer::ok : MessageAnswer::yes;
         const MessageAnswer answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+
+    MessageAnswer ask_with_check_box(QWidget* parent, const QString& text, const QString& title,
+                                     const QString& check_box, bool& checked) override
+    {
+        const MessageAnswer answer = message(parent, text, title, MessageIcon::none, MessageButtons::yes_no);
+        messages.back().check_box = check_box;
+        checked = check_box_checked;
+        return answer;
+    }
+
+    QColor choose_colour(QWidget*, const QString& title, const QColor& initial) override
+    {
+        colour_requests.push_back({title, initial});
+        if (chosen_colours.empty()) return {};
+        const QColor colour = chosen_colours.front();
+        chosen_colours.pop_front();
+        return colour;
     }
 
     QString choose_file(QWidget*, const FileDialogRequest& request) override
@@ -54,6 +74,10 @@ public:
 
     std::vector<ShownMessage> messages;
     std::deque<MessageAnswer> answers;
+    // Whether the check box under a question is left checked.
+    bool check_box_checked = false;
+    std::vector<std::pair<QString, QColor>> colour_requests;  // title, initial colour
+    std::deque<QColor> chosen_colours;  // an invalid one cancels
     std::vector<FileDialogRequest> dialogs;
     std::deque<QString> chosen_files;
     QString data_folder;

@@ -425,7 +425,7 @@ private slots:
         QTest::newRow("Load") << Action::load << "";
         QTest::newRow("Table Creator's Quit") << Action::quit_here << "Really quit?";
         QTest::newRow("another tab's Quit") << Action::quit_elsewhere << "";
-        QTest::newRow("closing the window") << Action::close_window << "";
+        QTest::newRow("closing the window") << Action::close_window << "Really quit?";
     }
 
     void an_unchanged_design_is_given_up_as_before()

@@ -587,7 +587,7 @@ private slots:
         design_a_table(w);
         output_field(w, Tool::table_creator)->setText(file("fruit.htm"));
         QVERIFY(run_button(w, Tool::table_creator)->isEnabled());
-        QCOMPARE(run_button(w, Tool::table_creator)->text(), QString("Create table"));
+        QCOMPARE(run_button(w, Tool::table_creator)->text(), QString("Cr&eate table"));
         QTest::mouseClick(run_button(w, Tool::table_creator), Qt::LeftButton);
         QCOMPARE(result_line(w, Tool::table_creator)->text(), QString("HTML for table written."));
         QVERIFY(w.output_created(Tool::table_creator));

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,31 @@ private slots:
         QCOMPARE(text_hex(w, ColourSet::text_to_html)->text(), QString("#0A0500"));
     }
 
+    // "More colors..." takes a row's colour from the desktop's chooser, as
+    // if its parts were typed; a cancelled chooser changes nothing.
+    void more_colours_come_from_the_desktop_chooser()
+    {
+        MainWindow& w = start();
+        QTest::mouseClick(use_colours_box(w, ColourSet::text_to_html), Qt::LeftButton);
+        scripted.chosen_colours = {QColor(10, 20, 30), QColor()};
+        QVERIFY(with_colour_dialog(w, ColourSet::text_to_html, [this](SpecifyColorsDialog& d) {
+            control<QPushButton>(d, "cmdMoreColors", 1)->click();
+            QCOMPARE(scripted.colour_requests.at(0).first, QString("Background color"));
+            QCOMPARE(scripted.colour_requests.at(0).second, QColor(255, 255, 255));
+            QCOMPARE(d.txbBlue[1]->text(), QString("30"));
+            QCOMPARE(d.vsbGreen[1]->value(), 20);
+            QCOMPARE(d.lblHexColor[1]->text(), QString("#0A141E"));
+            control<QPushButton>(d, "cmdMoreColors", 0)->click();
+            QCOMPARE(scripted.colour_requests.at(1).first, QString("Text color"));
+            QCOMPARE(d.lblHexColor[0]->text(), QString("#000000"));
+            // Enter then accepts.
+            QCOMPARE(d.focusWidget(), d.cmdAccept);
+            QTest::keyClick(d.cmdAccept, Qt::Key_Return);
+        }));
+        QCOMPARE(control<QLabel>(w, "lblBackgroundHex", ColourSet::text_to_html)->text(), QString("#0A141E"));
+        QCOMPARE(text_hex(w, ColourSet::text_to_html)->text(), QString("#000000"));
+    }
+
     void the_table_sample_follows_its_check_box()
     {
         MainWindow& w = start();
@@ -215,6 +241,68 @@ private slots:
             QVERIFY(d.optPixels->isChecked());
             d.cmdCancel->click();
         }));
+    }
+
+    void a_focused_button_takes_enter_and_space_data()
+    {
+        QTest::addColumn<bool>("colours");  // the colour dialog, else the layout dialog
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("colours, Accept, Enter") << true << "cmdAccept" << int(Qt::Key_Return);
+        QTest::newRow("colours, Accept, Space") << true << "cmdAccept" << int(Qt::Key_Space);
+        QTest::newRow("colours, Cancel, Enter") << true << "cmdCancel" << int(Qt::Key_Enter);
+        QTest::newRow("layout, Accept, Space") << false << "cmdAccept" << int(Qt::Key_Space);
+        QTest::newRow("layout, Cancel, Enter") << false << "cmdCancel" << int(Qt::Key_Return);
+    }
+
+    // After an entry in a box, Enter or Space on the button that has the
+    // focus presses it.
+    void a_focused_button_takes_enter_and_space()
+    {
+        QFETCH(bool, colours);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        MainWindow& w = start();
+        show_tab(w, Tool::data_to_table);
+        QTest::mouseClick(use_colours_box(w, ColourSet::data_to_table), Qt::LeftButton);
+        const auto press = [&](QDialog& d, QLineEdit* box) {
+            box->setFocus();
+            box->setText("40");
+            QTest::keyClick(box, Qt::Key_Return);
+            auto* target = control<QPushButton>(d, button);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key(key));
+            QVERIFY(!d.isVisible());
+        };
+        const bool accepted = button == "cmdAccept";
+        if (colours) {
+            QVERIFY(with_colour_dialog(w, ColourSet::data_to_table,
+                                       [&](SpecifyColorsDialog& d) { press(d, d.txbRed[0]); }));
+            QCOMPARE(w.colour_sets().choice(ColourSet::data_to_table).text, accepted ? 40 : 0);
+        } else {
+            QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table,
+                                       [&](SpecifyBorderDialog& d) { press(d, d.txbBorder); }));
+            QCOMPARE(w.table_layouts().layout(LayoutSet::data_to_table).border, accepted ? 40 : 1);
+        }
+    }
+
+    // Accept is the layout dialog's default: choosing a unit hands it the
+    // focus, and Enter keeps what was typed.
+    void a_unit_chosen_leaves_enter_to_accept()
+    {
+        MainWindow& w = start();
+        show_tab(w, Tool::data_to_table);
+        QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [](SpecifyBorderDialog& d) {
+            QVERIFY(d.cmdAccept->isDefault());
+            QCOMPARE(d.focusWidget(), d.txbWidth);
+            QTest::keyClicks(d.txbWidth, "60");
+            QTest::mouseClick(d.optPercent, Qt::LeftButton);
+            QCOMPARE(d.focusWidget(), d.cmdAccept);
+            QTest::keyClick(d.cmdAccept, Qt::Key_Return);
+        }));
+        const TableLayout layout = w.table_layouts().layout(LayoutSet::data_to_table);
+        QCOMPARE(layout.width, 60);
+        QCOMPARE(layout.width_in_pixels, 0);
     }
 
     void the_layout_dialog_rounds_what_it_accepts()

@@ -299,17 +299,18 @@ private slots:
     {
         MainWindow& w = start();
         QTRY_VERIFY(QApplication::activeWindow() == &w);
-        input_field(w, Tool::text_to_html)->setText(write("notes.txt", "first\n"));
+        input_field(w, Tool::text_to_html)->setText(write("notes.txt", "first\nline two\n"));
         w.view_input_file(Tool::text_to_html);
         QTRY_VERIFY(QApplication::activeWindow() == &viewer());
-        QCOMPARE(viewer().txbText1->toPlainText(), QString("first\n"));
+        QCOMPARE(viewer().txbText1->toPlainText(), QString("first\nline two\n"));
 
-        // Back from another program, the user's edit is still there.
+        // Back from another program, the text stays where the user left it.
         write("notes.txt", "second\n");
-        QTest::keyClicks(viewer().txbText1, "edited ");
+        viewer().txbText1->moveCursor(QTextCursor::End);
         activation_moves_to(nullptr);
         activation_moves_to(&viewer());
-        QCOMPARE(viewer().txbText1->toPlainText(), QString("edited first\n"));
+        QCOMPARE(viewer().txbText1->toPlainText(), QString("first\nline two\n"));
+        QVERIFY(viewer().txbText1->textCursor().position() > 0);
 
         // Back from the main window, the file is read again and shown from the top.
         w.activateWindow();
@@ -318,6 +319,29 @@ private slots:
         QTRY_VERIFY(QApplication::activeWindow() == &viewer());
         QCOMPARE(viewer().txbText1->toPlainText(), QString("second\n"));
         QCOMPARE(viewer().txbText1->textCursor().position(), 0);
+    }
+
+    // Each view command shows the file its title names, whichever window
+    // has the focus as it opens (none of the program's here), and the text
+    // cannot be edited.
+    void the_viewer_shows_the_file_its_title_names()
+    {
+        MainWindow& w = start();
+        input_field(w, Tool::text_to_html)->setText(write("notes.txt", "notes\n"));
+        control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::text_to_html)
+            ->setText(write("head.htm", "<p>head</p>\n"));
+        activation_moves_to(nullptr);
+        w.view_input_file(Tool::text_to_html);
+        QCOMPARE(viewer().windowTitle(), "Viewing input file " + file("notes.txt"));
+        QCOMPARE(viewer().txbText1->toPlainText(), QString("notes\n"));
+        // Open already, it shows the next file at once.
+        activation_moves_to(nullptr);
+        w.view_header_or_footer_file(HeaderSet::text_to_html, true);
+        QCOMPARE(viewer().windowTitle(), "Viewing input file " + file("head.htm"));
+        QCOMPARE(viewer().txbText1->toPlainText(), QString("<p>head</p>\n"));
+        QVERIFY(viewer().txbText1->isReadOnly());
+        QTest::keyClicks(viewer().txbText1, "typed");
+        QCOMPARE(viewer().txbText1->toPlainText(), QString("<p>head</p>\n"));
     }
 
     void the_copy_caption_names_what_a_click_copies()

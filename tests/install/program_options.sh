@@ -2,7 +2,7 @@
 # velm877's own options as installed: --help and --version (-h, -v) answer on
 # standard output and end with 0, a wrong use is refused on standard error
 # with 2, each at once and without a window: once with no display at all, and
-# once on Qt's offscreen platform.
+# once on Qt's offscreen platform; with no display, a start says so.
 # Usage: program_options.sh PREFIX VERSION WORK_FOLDER
 . "$(dirname "$0")/checks.sh"
 prefix=$1 version=$2 work=$3
@@ -37,6 +37,12 @@ for environment in "" QT_QPA_PLATFORM=offscreen; do
 one.tbl two.tbl|2||velm877: Only one table file can be opened.
 CASES
 done
+
+# With no display the window cannot open: said in the program's words, with
+# exit status 1 (not Qt's abort), with a table file named or none.
+no_display="velm877: No display was found to open the window on; velmora converts files without one."
+check "" "$work/prices.tbl" 1 "" "$no_display"
+check "" "" 1 "" "$no_display"
 
 # The help names every option.
 env -u DISPLAY "$prefix/bin/velm877" --help >"$work/help"
