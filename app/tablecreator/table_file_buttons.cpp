@@ -45,7 +45,8 @@ QString load_failure(const QString& path, const std::string& reason)
 
 void TableCreator::make_file_buttons(QBoxLayout* row)
 {
-    cmdSaveAs = named(new QPushButton("Sa&ve as..."), "cmdSaveAs");
+    // Alt+F: the other letters of "Save as" belong to Save, Rows and the tabs.
+    cmdSaveAs = named(new QPushButton("Save as &file..."), "cmdSaveAs");
     cmdSaveAs->setToolTip("Save this table specification to a file of another name.");
     row->insertWidget(row->indexOf(cmdSaveLoad[0]) + 1, cmdSaveAs);
     QObject::connect(cmdSaveAs, &QPushButton::clicked, controls_, [this] { save_table(true); });

@@ -1,5 +1,5 @@
 // Table designs kept in files as a document editor keeps documents: Ctrl+S
-// saves to the design's file without asking, Ctrl+Shift+S and "Save as..."
+// saves to the design's file without asking, Ctrl+Shift+S and "Save as file..."
 // ask for a name, Ctrl+O loads, Ctrl+N starts anew; the tab names the file
 // and marks a change; a failed load names the file and why; the characters
 // typed come back as typed.
