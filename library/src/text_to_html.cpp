@@ -235,6 +235,7 @@ int text_to_html(const TextToHtmlRequest& request)
     OutputFile out;
     if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
+    in.flush_when_waiting(out);
 
     // The header and footer are opened before anything is written, since
     // they may decide the page's encoding.
