@@ -81,6 +81,9 @@ Outcome write_to_standard_output(LeftoverFolders& leftovers, const PageConversio
 Outcome write_page(const std::string& output, bool force, LeftoverFolders& leftovers, const PageConversion& convert)
 {
     if (output == "-") return write_to_standard_output(leftovers, convert);
+    // A device or a FIFO takes the page as standard output does: it is never
+    // replaced, so no temporary file stands for it.
+    if (is_written_in_place(output)) return convert_into(output, convert);
 
     const fs::path target = native_path(output);
     const std::string name = name_of(target.filename());
