@@ -2,7 +2,7 @@
 
 #include "failure_reasons.h"
 #include "help_format.h"
-#include "native_names.h"
+#include "files/native_names.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
 #include "shown_text.h"

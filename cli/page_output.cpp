@@ -3,7 +3,7 @@
 #include "existing_output.h"
 #include "failure_reasons.h"
 #include "files/durable_files.h"
-#include "native_names.h"
+#include "files/native_names.h"
 #include "outcomes/result_captions.h"
 #include "standard_streams.h"
 #include "temporary_folder.h"
