@@ -1,6 +1,7 @@
 #include "code_command.h"
 
 #include "code_to_html.h"
+#include "help_format.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
 
@@ -9,13 +10,17 @@ namespace velmora::cli {
 CLI::App* CodeCommand::add_to(CLI::App& app)
 {
     CLI::App* command = app.add_subcommand("code", "Convert program source files into preformatted HTML pages");
-    files.add_to(*command, "Source files to convert");
-    command->add_option("--margin", margin_spaces, "Spaces before every line")
+    files.add_to(*command, "source files to convert");
+    command->add_option("--margin", margin_spaces, "N spaces, 0 to 8, before every line")
         ->transform(whole_number(0, 8))
-        ->capture_default_str();
-    command->add_option("--tab-spaces", spaces_per_tab, "Spaces in place of each tab")
+        ->type_name("N")
+        ->capture_default_str()
+        ->group(option_group::page);
+    command->add_option("--tab-spaces", spaces_per_tab, "N spaces, 1 to 8, in place of each tab")
         ->transform(whole_number(1, 8))
-        ->capture_default_str();
+        ->type_name("N")
+        ->capture_default_str()
+        ->group(option_group::page);
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);
     command->callback([this] {

@@ -1,7 +1,8 @@
 #include "conversion_runner.h"
 
 #include "failure_reasons.h"
-#include "native_names.h"
+#include "help_format.h"
+#include "files/native_names.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
 #include "shown_text.h"
@@ -28,10 +29,12 @@ static_assert(most_jobs_at_once <= static_cast<int>(most_temporary_folders));
 
 bool uses_a_standard_stream(const Job& job) { return job.input == "-" || job.output == "-"; }
 
-void print_outcome(std::ostream& messages, const Job& job, const std::string& sentence)
+// A job's outcome line; that of a failure is a failure line.
+void print_outcome(std::ostream& messages, const Job& job, const Outcome& outcome)
 {
-    if (!job.input.empty()) messages << shown_name(job.input) << " -> ";
-    messages << shown_name(job.output) << ": " << sentence << '\n';
+    const std::string line =
+        (job.input.empty() ? "" : shown_name(job.input) + " -> ") + shown_name(job.output) + ": " + outcome.sentence;
+    messages << (outcome.succeeded ? line : failure_line(line)) << '\n';
 }
 
 Outcome run_job(const Job& job, const RunOptions& options, LeftoverFolders& leftovers, std::ostream& messages,
@@ -63,36 +66,31 @@ Outcome run_job(const Job& job, const RunOptions& options, LeftoverFolders& left
 void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool inputs_required)
 {
     inputs_required_ = inputs_required;
-    command.add_option("INPUT", inputs, inputs_help + "; - reads standard input (also when none is named and "
-                                                      "standard input is not a terminal)")
-        ->check(file_name());
-    CLI::Option* single =
-        command.add_option("-o,--output", output, "Output file (for one input); - writes to standard output")
-            ->check(file_name());
-    CLI::Option* folder = command.add_option("--out-dir", out_dir, "Folder for the output files")->check(file_name());
+    command.add_option("INPUT", inputs, inputs_help + "; - reads standard input")
+        ->check(file_name())
+        ->group(option_group::input);
+    CLI::Option* single = command.add_option("-o,--output", output, "write the page to FILE (one input); - writes "
+                                                                    "standard output")
+                              ->check(file_name())
+                              ->type_name("FILE")
+                              ->group(option_group::output);
+    CLI::Option* folder = command.add_option("--out-dir", out_dir, "write the pages into the folder DIR (default: "
+                                                                   "beside each input)")
+                              ->check(file_name())
+                              ->type_name("DIR")
+                              ->group(option_group::output);
     single->excludes(folder);
     add_force_flag(command, force);
-    command
-        .add_option("-j,--jobs", jobs,
-                    "Convert up to N files at once (0: one per processor core); the outcomes are still "
-                    "printed in the order of the files. A run that reads or writes - converts one at a time")
+    command.add_option("-j,--jobs", jobs, "convert up to N files at once, 0 for one per processor core")
         ->transform(whole_number(0, most_jobs_at_once))
         ->type_name("N")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->group(option_group::run);
 }
 
 void add_force_flag(CLI::App& command, bool& force)
 {
-#if defined(_WIN32)
-    // Windows pages take the folder's access rights, as every new file does.
-    constexpr const char* kept = "";
-#else
-    constexpr const char* kept = ", keeping their permissions, owner and group";
-#endif
-    command.add_flag("-f,--force", force,
-                     std::string("Replace output files that exist") + kept +
-                         " (not read-only ones, nor anything but regular files; a symbolic link is replaced by "
-                         "the page, its target is not written)");
+    command.add_flag("-f,--force", force, "replace output files that exist")->group(option_group::output);
 }
 
 void FileOptions::read_standard_input_when_none_named()
@@ -133,13 +131,13 @@ int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_re
     if (const Conflict conflict = conflict_in(jobs, also_read, stream_files(reads_standard_input));
         !conflict.line.empty()) {
         // Standard error that is a file of the run gets nothing, this line neither.
-        if (!conflict.on_standard_error) std::cerr << conflict.line << '\n';
+        if (!conflict.on_standard_error) std::cerr << failure_line(conflict.line) << '\n';
         return 2;
     }
     for (const NamedFile& file : also_read) {
         if (file.path.empty()) continue;
         if (const std::string reason = unreadable(file); !reason.empty()) {
-            std::cerr << reason << '\n';
+            std::cerr << failure_line(reason) << '\n';
             return 1;
         }
     }
@@ -156,8 +154,9 @@ int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_re
     work_in_order(jobs.size(), threads, messages, std::cerr,
                   [&](std::size_t index, std::ostream& lines, std::ostream& failures) {
                       const Outcome outcome = run_job(jobs[index], options, leftovers, lines, convert);
-                      print_outcome(outcome.succeeded ? lines : failures, jobs[index], outcome.sentence);
-                      if (!outcome.notice.empty()) print_outcome(failures, jobs[index], outcome.notice);
+                      print_outcome(outcome.succeeded ? lines : failures, jobs[index], outcome);
+                      // A notice (a temporary folder kept) is a message of its own.
+                      if (!outcome.notice.empty()) print_outcome(failures, jobs[index], {false, outcome.notice});
                       if (!outcome.succeeded) all_written = false;
                   });
     return all_written ? 0 : 1;
@@ -166,6 +165,12 @@ int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_re
 int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_read, const Conversion& convert,
                  bool reads_input_twice)
 {
+    // A folder that is not there fails every page alike: it is said once.
+    std::error_code error;
+    if (!files.out_dir.empty() && !fs::is_directory(native_path(files.out_dir), error)) {
+        std::cerr << failure_line("Output folder does not exist: " + shown_name(files.out_dir)) << '\n';
+        return 1;
+    }
     std::vector<Job> jobs;
     for (const std::string& input : files.inputs) jobs.push_back({input, files.output_for(input)});
     return run_jobs(jobs, also_read, {files.force, files.jobs_at_once(), reads_input_twice, files.quiet}, convert);

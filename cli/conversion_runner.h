@@ -88,7 +88,8 @@ struct RunOptions {
 int run_jobs(const std::vector<Job>& jobs, const std::vector<NamedFile>& also_read, const RunOptions& options,
              const Conversion& convert);
 
-// run_jobs for every input of the file options.
+// run_jobs for every input of the file options, once --out-dir is found to
+// be a folder (1 when it is not, before any file).
 int convert_each(const FileOptions& files, const std::vector<NamedFile>& also_read, const Conversion& convert,
                  bool reads_input_twice = false);
 

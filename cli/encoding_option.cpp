@@ -1,6 +1,7 @@
 #include "encoding_option.h"
 
-#include "native_names.h"
+#include "files/native_names.h"
+#include "help_format.h"
 #include "option_checks.h"
 #include "text/page_charset.h"
 
@@ -13,17 +14,14 @@ void EncodingOption::add_to(CLI::App& command)
     using velm62::InputEncoding;
     command
         .add_option("--encoding", encoding,
-                    "How input files are read: auto reads a file with a UTF-16 byte-order mark as UTF-16, a valid "
-                    "UTF-8 file holding a non-ASCII character as UTF-8 (a byte-order mark dropped), any other as "
-                    "Windows-1252 (a pipe as UTF-8 on a UTF-8 locale); utf-8 reads UTF-8, taking bytes that are not "
-                    "UTF-8 as Windows-1252; "
-                    "windows-1252 reads every byte as it stands. A character Windows-1252 lacks is written as a "
-                    "numeric character reference (&#345;)")
+                    "how input files are read: auto takes UTF-16 with a byte-order mark, valid UTF-8 (and a pipe "
+                    "on a UTF-8 locale), and any other file as Windows-1252")
         ->transform(one_of({{"auto", static_cast<int>(InputEncoding::automatic)},
                             {"utf-8", static_cast<int>(InputEncoding::utf8)},
                             {"windows-1252", static_cast<int>(InputEncoding::windows1252)}}))
-        ->type_name("NAME")
-        ->default_str("auto");
+        ->type_name("auto|utf-8|windows-1252")
+        ->default_str("auto")
+        ->group(option_group::input);
 }
 
 velm62::InputEncoding EncodingOption::of_input(const std::string& path) const

@@ -24,6 +24,12 @@ std::optional<std::string> special_file_kind(const std::string& output)
     return "a special file";
 }
 
+bool is_written_in_place(const std::string& output)
+{
+    struct stat followed {};
+    return ::stat(output.c_str(), &followed) == 0 && (S_ISCHR(followed.st_mode) || S_ISFIFO(followed.st_mode));
+}
+
 int read_only_error(const std::string& output)
 {
     struct stat status {};

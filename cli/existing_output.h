@@ -14,6 +14,12 @@ bool output_exists(const std::string& output);
 // a regular file: "a folder", "a FIFO", "a device" and so on.
 std::optional<std::string> special_file_kind(const std::string& output);
 
+// Whether the name leads (through symbolic links) to a stream that takes the
+// page as it is written, in place, as standard output does: a character
+// device or a FIFO on POSIX (/dev/null, /dev/stdout, a named pipe). Windows
+// devices are refused as outputs instead.
+bool is_written_in_place(const std::string& output);
+
 // Why the name, a regular file (not a link), may not be replaced, as an
 // error number: nobody may write it, also a user who could override that
 // (POSIX permission bits or access, the read-only attribute on Windows), or

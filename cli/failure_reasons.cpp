@@ -4,6 +4,8 @@
 
 namespace velmora::cli {
 
+std::string failure_line(const std::string& message) { return "velmora: " + message; }
+
 std::string system_reason(int error) { return std::generic_category().message(error); }
 
 std::string with_reason(const std::string& sentence, int error)

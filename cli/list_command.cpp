@@ -1,6 +1,7 @@
 #include "list_command.h"
 
 #include "data_to_list.h"
+#include "help_format.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
 
@@ -29,24 +30,36 @@ CLI::App* ListCommand::add_to(CLI::App& app)
     CLI::App* command = app.add_subcommand("list", "Write HTML lists of the items in files, or blank lists");
     command->footer("A file in which no line makes an item gives no list: nothing is written and the outcome is "
                     "\"No list items found in input file.\" (exit status 1).");
-    files.add_to(*command, "Item files to read", false);
-    command->add_flag("--ordered", ordered, "An ordered (numbered) list; else unordered");
-    command->add_option("--style", style,
-                        "Numbering or bullets: unspecified, 1, i, I, a, A (ordered; default 1) or "
-                        "unspecified, disc, circle, square (unordered; default disc)");
-    command->add_option("--split", separation, "How items are split: lines, blank, numerals or asterisks")
+    files.add_to(*command, "item files to read", false);
+    command->add_option("--split", separation, "how the items are told apart")
         ->transform(one_of({{"lines", 0}, {"blank", 1}, {"numerals", 2}, {"asterisks", 3}}))
+        ->type_name("lines|blank|numerals|asterisks")
+        ->default_str("lines")
+        ->group(option_group::input);
+    CLI::Option* items =
+        command->add_option("--items", number_of_items, "write a blank list of N items, 1 to 999, to -o FILE")
+            ->transform(whole_number(1, 999))
+            ->type_name("N")
+            ->group(option_group::input);
+    command->add_flag("--ordered", ordered, "a numbered list (default: bullets)")->group(option_group::page);
+    command
+        ->add_option("--style", style,
+                     "numbers 1, i, I, a or A (default: 1), bullets disc, circle or square (default: disc), or "
+                     "unspecified")
         ->type_name("NAME")
-        ->default_str("lines");
-    CLI::Option* items = command->add_option("--items", number_of_items, "A blank list of N items (no input)")
-                             ->transform(whole_number(1, 999));
-    command->add_flag("--numbered", numbered, "Blank items read \"Item 1\", \"Item 2\" ...")->needs(items);
-    command->add_option("--start", start_number, "First number of a blank ordered list")
+        ->group(option_group::page);
+    command->add_flag("--numbered", numbered, "blank items read \"Item 1\", \"Item 2\"...")
+        ->needs(items)
+        ->group(option_group::page);
+    command->add_option("--start", start_number, "the first number of a blank ordered list, 1 to 999")
         ->transform(whole_number(1, 999))
         ->needs(items)
-        ->capture_default_str();
-    command->add_flag("--wrapper", add_wrapper, "Write a minimal HTML page around the list");
-    command->add_flag("--center", center, "Centre the list");
+        ->type_name("N")
+        ->capture_default_str()
+        ->group(option_group::page);
+    command->add_flag("--wrapper", add_wrapper, "write a minimal HTML page around the list")
+        ->group(option_group::page);
+    command->add_flag("--center", center, "centre the list")->group(option_group::page);
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);
     command->callback([this] {

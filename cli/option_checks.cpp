@@ -51,7 +51,7 @@ CLI::Validator whole_number(int low, int high)
             value = std::to_string(*decimal_number(value));
             return {};
         },
-        range, "whole number");
+        "", "whole number");
 }
 
 CLI::Validator one_of(const std::vector<std::pair<std::string, int>>& names)
@@ -65,7 +65,7 @@ CLI::Validator one_of(const std::vector<std::pair<std::string, int>>& names)
             value = std::to_string(found->second);
             return {};
         },
-        choices, "one of");
+        "", "one of");
 }
 
 CLI::Validator file_name()
@@ -86,7 +86,7 @@ CLI::Validator colour_text()
             for (char& c : value) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             return {};
         },
-        "#RRGGBB", "colour");
+        "", "colour");
 }
 
 CLI::Validator number_or_none(int low, int high)
@@ -97,7 +97,7 @@ CLI::Validator number_or_none(int low, int high)
             if (value == "none" || in_range(value, low, high)) return {};
             return "\"" + value + "\" is not a whole number from " + range + ", or none";
         },
-        range + "|none", "number or none");
+        "", "number or none");
 }
 
 CLI::Validator table_width()
@@ -110,7 +110,7 @@ CLI::Validator table_width()
                 return {};
             return "\"" + value + "\" is not a width of 50 to 1000 pixels, 5% to 100%, or none";
         },
-        "PIXELS|PERCENT%|none", "table width");
+        "", "table width");
 }
 
 int read_number_or_none(const std::string& value)

@@ -1,6 +1,7 @@
 // Checks of option values, made before anything is written: numbers,
 // colours, table sizes, named choices and file names. Each refuses a value
-// with a message that names what the option accepts.
+// with a message that names what the option accepts; the help text shows
+// the option's own value name instead.
 #pragma once
 
 #include <CLI/CLI.hpp>

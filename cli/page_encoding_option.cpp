@@ -1,24 +1,21 @@
 #include "page_encoding_option.h"
 
+#include "help_format.h"
 #include "option_checks.h"
 
 namespace velmora::cli {
 
 void PageEncodingOption::add_to(CLI::App& command, bool made_from_files)
 {
-    const std::string automatic_rule =
-        made_from_files ? "auto writes UTF-8 when a file the page is made from (the input, a header, a footer) is read "
-                          "as UTF-8 or UTF-16, else Windows-1252 as always"
-                        : "auto follows the locale (LC_ALL, LC_CTYPE, LANG): UTF-8 on a UTF-8 locale, else "
-                          "Windows-1252 as always";
+    const std::string automatic_rule = made_from_files ? "UTF-8 when a file the page is made from was read as UTF-8 "
+                                                         "or UTF-16, else Windows-1252"
+                                                       : "UTF-8 on a UTF-8 locale, else Windows-1252";
     command
-        .add_option("--page-encoding", choice,
-                    "Which encoding a page is written in: " + automatic_rule +
-                        "; utf-8 always UTF-8; windows-1252 always Windows-1252, a character it lacks as a numeric "
-                        "character reference (&#345;). A UTF-8 page with a head declares it there")
+        .add_option("--page-encoding", choice, "the encoding pages are written in; auto: " + automatic_rule)
         ->transform(one_of({{"auto", automatic}, {"utf-8", utf8}, {"windows-1252", windows1252}}))
-        ->type_name("NAME")
-        ->default_str("auto");
+        ->type_name("auto|utf-8|windows-1252")
+        ->default_str("auto")
+        ->group(option_group::output);
 }
 
 velm62::PageEncoding PageEncodingOption::of_converted_page() const

@@ -3,7 +3,7 @@
 #include "existing_output.h"
 #include "failure_reasons.h"
 #include "files/durable_files.h"
-#include "native_names.h"
+#include "files/native_names.h"
 #include "outcomes/result_captions.h"
 #include "shown_text.h"
 #include "standard_streams.h"
@@ -90,6 +90,9 @@ Outcome library_outcome(bool made_page, const std::string& sentence, int code)
 Outcome write_page(const std::string& output, bool force, LeftoverFolders& leftovers, const PageConversion& convert)
 {
     if (output == "-") return write_to_standard_output(leftovers, convert);
+    // A device or a FIFO takes the page as standard output does: it is never
+    // replaced, so no temporary file stands for it.
+    if (is_written_in_place(output)) return convert_into(output, convert);
 
     const fs::path target = native_path(output);
     const std::string name = name_of(target.filename());

@@ -34,8 +34,9 @@ using PageConversion = std::function<Outcome(const std::string& page)>;
 
 // Writes the page named output, or to standard output for "-", first
 // removing leftover temporary folders where the page's temporary folder
-// goes. An output that exists and is not a regular file (nor a symbolic link
-// to one) is never replaced. An existing page is replaced only with force:
+// goes. A character device or a FIFO is written into directly, as standard
+// output is; any other output that exists and is not a regular file (nor a
+// symbolic link to one) is refused, and none is ever replaced. An existing page is replaced only with force:
 // not a read-only one, and the page keeps the replaced file's permissions,
 // set-group-ID bit, group and owner (these two where the process may set
 // them); a symbolic link is replaced by the page, its target never written.

@@ -1,7 +1,7 @@
 #include "run_checks.h"
 
 #include "failure_reasons.h"
-#include "native_names.h"
+#include "files/native_names.h"
 #include "shown_text.h"
 
 #include <algorithm>

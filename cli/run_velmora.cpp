@@ -1,6 +1,8 @@
 #include "run_velmora.h"
 
 #include "code_command.h"
+#include "failure_reasons.h"
+#include "help_format.h"
 #include "list_command.h"
 #include "shown_text.h"
 #include "table_command.h"
@@ -41,13 +43,28 @@ std::string command_word_problem(const CLI::App& app, int argc, char** argv)
     return "Unknown command " + shown_name(argv[1]) + "; the commands are " + command_names(app) + ".";
 }
 
+// CLI11's message for wrong usage, as a failure line, and where to read more.
+std::string usage_failure(const CLI::App* app, const CLI::Error& error)
+{
+    std::string command = app->get_name();
+    for (const CLI::App* parent = app->get_parent(); parent != nullptr; parent = parent->get_parent())
+        command = parent->get_name() + " " + command;
+    return failure_line(error.what()) + "\nTry '" + command + " --help' for more information.\n";
+}
+
 int run_command(int argc, char** argv)
 {
-    CLI::App app{"velmora: turns ordinary files into HTML"};
-    app.set_version_flag("-V,--version", "velmora " VELMORA_VERSION);
+    // Named here, so that help and messages show the name, not the path the
+    // program was started by.
+    CLI::App app{"Turn ordinary files into HTML.", "velmora"};
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.failure_message(usage_failure);
+    app.set_help_flag("-h,--help", "show this help and exit");
+    app.set_version_flag("-V,--version", "velmora " VELMORA_VERSION, "show the version and exit");
     app.require_subcommand(1);
     bool quiet = false;
-    app.add_flag("-q,--quiet", quiet, "Print nothing for pages written; failures are still printed");
+    app.add_flag("-q,--quiet", quiet, "print nothing for pages written; failures are still printed")
+        ->group(option_group::run);
 
     TextCommand text;
     TemplateCommand page_template;
@@ -62,9 +79,14 @@ int run_command(int argc, char** argv)
     CLI::App* table_command = table.add_to(app);
     CLI::App* table_file_command = table_file.add_to(app);
     // -q may also follow the command word.
-    for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) command->fallthrough();
+    for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+        command->fallthrough();
+        command->get_help_ptr()->group(option_group::run);
+    }
+    app.get_help_ptr()->group(option_group::run);
+    app.get_version_ptr()->group(option_group::run);
     // Set once the commands are added, so that they do not inherit it.
-    app.footer("Every page is written completely or not at all, and never over a file the run reads. "
+    app.footer("Run 'velmora COMMAND --help' for the options of a command, 'man velmora' for more.\n"
                "Exit status: 0 when every page was written, 1 when any was not, 2 for wrong usage "
                "(nothing is written then).");
 
@@ -72,7 +94,7 @@ int run_command(int argc, char** argv)
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (const std::string problem = command_word_problem(app, argc, argv); !problem.empty()) {
-            std::cerr << problem << '\n';
+            std::cerr << failure_line(problem) << '\n';
             return 2;
         }
         return app.exit(error) == 0 ? 0 : 2;
@@ -99,7 +121,7 @@ int run_velmora(int argc, char** argv)
     // as a page would; the pages written stay, complete.
     std::cout.flush();
     if (!std::cout.fail()) return status;
-    std::cerr << "Could not write to standard output.\n";
+    std::cerr << failure_line("Could not write to standard output.") << '\n';
     return std::max(status, 1);
 }
 

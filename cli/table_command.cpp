@@ -1,6 +1,7 @@
 #include "table_command.h"
 
 #include "data_to_table.h"
+#include "help_format.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
 #include "velm62.h"
@@ -12,35 +13,48 @@ CLI::App* TableCommand::add_to(CLI::App& app)
     CLI::App* command = app.add_subcommand("table", "Convert delimited data files into HTML tables");
     command->footer("An empty data file gives an empty table, \"HTML written for a table with 0 rows and 0 "
                     "columns.\", written like any other (exit status 0).");
-    files.add_to(*command, "Data files to convert");
-    command->add_option("--separator", separator, "Value separator: comma, semicolon, space or tab")
+    files.add_to(*command, "data files to convert");
+    command->add_option("--separator", separator, "what separates the values of a line")
         ->transform(one_of({{"comma", ','}, {"semicolon", ';'}, {"space", ' '}, {"tab", '\t'}}))
-        ->type_name("NAME")
-        ->default_str("comma");
-    command->add_option("--padding", padding_spaces, "Non-breaking spaces on each side of a cell's text")
-        ->transform(whole_number(0, 12))
-        ->capture_default_str();
-    command->add_flag("--wrapper", add_wrapper, "Write a minimal HTML page around the table");
-    command->add_flag("--center-text", center_text, "Centre cells other than numbers");
-    command->add_flag("--center-table", center_table, "Centre the table");
-    command->add_option("--text-color", text_colour, "Text colour of the cells")->transform(colour_text());
-    command->add_option("--background-color", background_colour, "Background colour of the table")
-        ->transform(colour_text());
-    command->add_option("--width", width, "Table width: N pixels or N%")->check(table_width())->capture_default_str();
-    command->add_option("--border", border, "Border in pixels")->check(number_or_none(0, 100))->capture_default_str();
-    command->add_option("--cellpadding", cell_padding, "Cell padding in pixels")
-        ->check(number_or_none(0, 100))
-        ->capture_default_str();
-    command->add_option("--cellspacing", cell_spacing, "Cell spacing in pixels")
-        ->check(number_or_none(0, 100))
-        ->capture_default_str();
+        ->type_name("comma|semicolon|space|tab")
+        ->default_str("comma")
+        ->group(option_group::input);
     CLI::Option* csv_option =
-        command->add_flag("--csv", csv,
-                          "Read the data as CSV, as spreadsheets save it: a field in double quotes may hold the "
-                          "separator, \"\" for a quote and line breaks; every field's text is escaped, backslashes "
-                          "mean nothing, and every row gets as many cells as the longest");
-    command->add_flag("--header-row", header_row, "With --csv: the first record's cells are the table's headings")
-        ->needs(csv_option);
+        command->add_flag("--csv", csv, "read the data as CSV, as spreadsheets save it (quoted fields)")
+            ->group(option_group::input);
+    command->add_flag("--header-row", header_row, "with --csv: the first record holds the table's headings")
+        ->needs(csv_option)
+        ->group(option_group::input);
+    const auto layout = [&](const std::string& name, std::string& value, const std::string& help,
+                            const CLI::Validator& values, const std::string& value_name) {
+        command->add_option(name, value, help)
+            ->check(values)
+            ->type_name(value_name)
+            ->capture_default_str()
+            ->group(option_group::table_layout);
+    };
+    layout("--width", width, "the table's width: 50 to 1000 pixels or 5% to 100%", table_width(), "N|N%|none");
+    layout("--border", border, "the border in pixels, 0 to 100", number_or_none(0, 100), "N|none");
+    layout("--cellpadding", cell_padding, "the cell padding in pixels, 0 to 100", number_or_none(0, 100), "N|none");
+    layout("--cellspacing", cell_spacing, "the cell spacing in pixels, 0 to 100", number_or_none(0, 100), "N|none");
+    command->add_option("--padding", padding_spaces, "N non-breaking spaces, 0 to 12, on each side of a cell's text")
+        ->transform(whole_number(0, 12))
+        ->type_name("N")
+        ->capture_default_str()
+        ->group(option_group::table_layout);
+    command->add_flag("--center-text", center_text, "centre the cells other than numbers")
+        ->group(option_group::table_layout);
+    command->add_flag("--center-table", center_table, "centre the table")->group(option_group::table_layout);
+    command->add_option("--text-color", text_colour, "text colour of the cells (default: the page's)")
+        ->transform(colour_text())
+        ->type_name("#RRGGBB")
+        ->group(option_group::table_layout);
+    command->add_option("--background-color", background_colour, "background colour of the table (default: the page's)")
+        ->transform(colour_text())
+        ->type_name("#RRGGBB")
+        ->group(option_group::table_layout);
+    command->add_flag("--wrapper", add_wrapper, "write a minimal HTML page around the table")
+        ->group(option_group::table_layout);
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);
     command->callback([this] {

@@ -12,7 +12,7 @@ CLI::App* TableFileCommand::add_to(CLI::App& app)
 {
     CLI::App* command =
         app.add_subcommand("tbl", "Write HTML tables from table designs saved by the Table Creator (.tbl files)");
-    files.add_to(*command, "Table files to render");
+    files.add_to(*command, "table files to render");
     page_encoding.add_to(*command, false);
     command->footer("The output file name saved in a table file is only shown; "
                     "outputs go beside the table files, to --out-dir or to -o.");

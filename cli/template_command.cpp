@@ -1,6 +1,7 @@
 #include "template_command.h"
 
 #include "conversion_runner.h"
+#include "help_format.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
 #include "text/windows1252.h"
@@ -11,10 +12,19 @@ namespace velmora::cli {
 CLI::App* TemplateCommand::add_to(CLI::App& app)
 {
     CLI::App* command = app.add_subcommand("template", "Write an HTML page template");
-    command->add_option("OUTPUT", output, "The page to write; - writes to standard output")
-        ->required()
-        ->check(file_name());
-    command->add_option("--title", title, "Page title");
+    // The page is named by OUTPUT or, as with the other commands, by -o.
+    CLI::Option* named = command->add_option("OUTPUT", output, "the page to write; - writes standard output")
+                             ->check(file_name())
+                             ->group(option_group::output);
+    command->add_option("-o,--output", output, "the same as OUTPUT")
+        ->check(file_name())
+        ->type_name("FILE")
+        ->group(option_group::output)
+        ->excludes(named);
+    command->add_option("--title", title, "the page's title")->type_name("TEXT")->group(option_group::page);
+    command->callback([this] {
+        if (output.empty()) throw CLI::RequiredError("OUTPUT (or -o FILE)");
+    });
     page.add_to(*command);
     page_encoding.add_to(*command, false);
     add_force_flag(*command, force);

@@ -9,7 +9,7 @@ namespace velmora::cli {
 CLI::App* TextCommand::add_to(CLI::App& app)
 {
     CLI::App* command = app.add_subcommand("text", "Convert text files (notes, e-mail) into HTML pages");
-    files.add_to(*command, "Text files to convert");
+    files.add_to(*command, "text files to convert");
     page.add_to(*command);
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);

@@ -14,8 +14,9 @@ packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix googletest wine64
   # The manual pages, the Debian packages, and the checks of both (lintian,
   # hardening-check from devscripts) and of the desktop entry, the table
-  # files' type and the metadata
-  help2man man-db dpkg-dev file lintian devscripts desktop-file-utils shared-mime-info appstream
+  # files' type (gio, of libglib2.0-bin, reads it as the desktop does) and the
+  # metadata
+  help2man man-db dpkg-dev file lintian devscripts desktop-file-utils shared-mime-info libglib2.0-bin appstream
   # The test of the shell completions runs fish's (bash's runs without
   # bash-completion, whose helpers it stands in for)
   fish

@@ -1,4 +1,4 @@
-// velm877's options, read with QCommandLineParser: -h/--help, -v/--version,
+// velm877's options, read with QCommandLineParser: -h/--help, -v/-V/--version,
 // and a table file to open; everything else the window shows.
 #include "shell/command_line.h"
 
@@ -46,7 +46,8 @@ CommandLine read_command_line(const QStringList& arguments)
         "The Velmora desktop program: turns text, program code, item lists and delimited data into HTML\n"
         "pages, lists and tables, and designs tables. Qt's options (-platform, -style) are taken too.");
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    // -V as velmora and most tools take it, -v as velm877 always did.
+    const QCommandLineOption version({"v", "V", "version"}, "Show the version and exit.");
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument("FILE.tbl", "A table file (.tbl) to open in the Table Creator.", "[FILE.tbl]");

@@ -2,8 +2,9 @@
 
 _velmora()
 {
-    local cur prev words cword
-    _init_completion || return
+    local cur prev words cword split
+    # -s: a value after "--option=" is completed as one after "--option".
+    _init_completion -s || return
 
     local commands="text template code list table tbl"
     local command="" i
@@ -46,6 +47,7 @@ _velmora()
             return
             ;;
     esac
+    $split && return
 
     if [[ -z $command ]]; then
         COMPREPLY=($(compgen -W "$commands -h --help -V --version -q --quiet" -- "$cur"))
@@ -57,7 +59,7 @@ _velmora()
     local options
     case $command in
         text) options="$files $page --encoding --page-encoding" ;;
-        template) options="--title $page --page-encoding -f --force" ;;
+        template) options="-o --output --title $page --page-encoding -f --force" ;;
         code) options="$files --margin --tab-spaces --encoding --page-encoding" ;;
         list) options="$files --ordered --style --split --items --numbered --start --wrapper --center --encoding --page-encoding" ;;
         table) options="$files --separator --padding --wrapper --center-text --center-table --text-color --background-color --width --border --cellpadding --cellspacing --csv --header-row --encoding --page-encoding" ;;

@@ -15,7 +15,7 @@ complete -c velmora -s h -l help -d 'Print help and exit'
 complete -c velmora -s q -l quiet -d 'Print nothing for pages written'
 
 complete -c velmora -n '__fish_seen_subcommand_from text template code list table tbl' -F
-complete -c velmora -n '__fish_seen_subcommand_from text code list table tbl' -s o -l output -r -F -d 'Output file, - for standard output'
+complete -c velmora -n '__fish_seen_subcommand_from text template code list table tbl' -s o -l output -r -F -d 'Output file, - for standard output'
 complete -c velmora -n '__fish_seen_subcommand_from text code list table tbl' -l out-dir -r -a '(__fish_complete_directories)' -d 'Folder for the output files'
 complete -c velmora -n '__fish_seen_subcommand_from text template code list table tbl' -s f -l force -d 'Replace output files that exist'
 complete -c velmora -n '__fish_seen_subcommand_from text code list table tbl' -s j -l jobs -x -d 'Files converted at once'

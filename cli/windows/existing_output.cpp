@@ -1,6 +1,6 @@
 #include "existing_output.h"
 
-#include "native_names.h"
+#include "files/native_names.h"
 
 #include <cerrno>
 #include <windows.h>
@@ -23,6 +23,11 @@ std::optional<std::string> special_file_kind(const std::string& output)
         CreateFileW(native_path(output).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
+        // A device that does not open without access (CON) is known by its
+        // full path, which names it in the device space.
+        std::wstring full(MAX_PATH, L'\0');
+        const DWORD length = GetFullPathNameW(native_path(output).c_str(), MAX_PATH, full.data(), nullptr);
+        if (length > 0 && length < MAX_PATH && full.starts_with(L"\\\\.\\")) return "a device";
         const DWORD attributes = attributes_of(output);
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return "a folder";
         return std::nullopt;
@@ -36,6 +41,8 @@ std::optional<std::string> special_file_kind(const std::string& output)
     CloseHandle(opened);
     return kind;
 }
+
+bool is_written_in_place(const std::string&) { return false; }
 
 int read_only_error(const std::string& output)
 {

@@ -1,6 +1,6 @@
 #include "leftover_folders.h"
 
-#include "native_names.h"
+#include "files/native_names.h"
 #include "temporary_folder.h"
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "table/table_file.h"
 
 #include "files/durable_files.h"
+#include "files/native_names.h"
 #include "text/windows1252.h"
 
 #include <algorithm>
@@ -419,7 +420,7 @@ bool SaveTableFile(const std::string& path, const TableFile& table)
 std::variant<TableFile, std::string> LoadTableFile(const std::string& path)
 {
     errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(open_file(path, "rb"));
     if (!file) return "cannot read " + path + ": " + system_reason(errno);
 
     std::string text;

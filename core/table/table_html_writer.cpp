@@ -1,5 +1,6 @@
 #include "table/table_html_writer.h"
 
+#include "files/native_names.h"
 #include "text/colour_values.h"
 #include "text/windows1252.h"
 
@@ -151,7 +152,7 @@ TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& o
                                 PageCharset charset)
 {
     int stage = 2;
-    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+    if (std::FILE* file = open_file(path, "wb")) {
         stage = 3;
         bool ok = write_all(file, table_start(design, options, charset));
         if (ok) {
@@ -163,7 +164,7 @@ TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& o
     }
 
     std::error_code error;
-    const auto length = std::filesystem::file_size(path, error);
+    const auto length = std::filesystem::file_size(native_path(path), error);
     if (error || length == 0) return {false, table_nothing_written};
     if (stage != 0) return {false, "Failure: Error #" + std::to_string(stage)};
     return {true, table_written};

@@ -59,6 +59,7 @@ int code_to_html(const CodeToHtmlRequest& request)
     if (same_existing_file(request.input, request.output)) return VELM62_OUTPUT_NOT_OPENED;
     if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
+    in.flush_when_waiting(out);
     out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded()));
 
     out.write("<html>\n<head>\n");

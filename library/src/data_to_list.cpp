@@ -87,6 +87,7 @@ int data_to_list(const DataToListRequest& request)
     if (in.failed()) return read_failure(VELM62_INPUT_NOT_READ, in, out);
     if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
+    in.flush_when_waiting(out);
     out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded()));
 
     const char letter = request.ordered ? 'o' : 'u';

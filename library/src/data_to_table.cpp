@@ -245,6 +245,7 @@ DataToTableResult data_to_table(const DataToTableRequest& request)
     }
     if (!out.open(request.output)) return {VELM62_OUTPUT_NOT_OPENED, {}};
     out.write_references(in.needs_references());
+    in.flush_when_waiting(out);
     out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded()));
 
     if (request.add_wrapper) {

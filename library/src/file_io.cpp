@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #if defined(_WIN32)
 #include <windows.h>
+#else
+#include <sys/ioctl.h>
 #endif
 
 namespace velm62 {
@@ -48,6 +51,19 @@ std::FILE* open_file(const std::string& name, bool for_writing)
 #endif
 }
 
+// How many bytes a stream holds for reading at once, as far as the system
+// tells (pipes, terminals and sockets on POSIX).
+std::optional<std::size_t> bytes_ready([[maybe_unused]] std::FILE* file)
+{
+#if defined(_WIN32)
+    return std::nullopt;
+#else
+    int ready = 0;
+    if (::ioctl(::fileno(file), FIONREAD, &ready) != 0 || ready < 0) return std::nullopt;
+    return static_cast<std::size_t>(ready);
+#endif
+}
+
 } // namespace
 
 bool same_existing_file(const std::string& a, const std::string& b)
@@ -67,6 +83,9 @@ bool InputFile::open(const std::string& path, InputEncoding encoding)
     if (file_ == nullptr) return false;
     buffer_.resize(block_size * 2);
     can_read_twice_ = std::filesystem::is_regular_file(native_path(path), error);
+    // A stream is read as its data comes (read_some), through no buffer of
+    // the C library's that would wait for more.
+    if (!can_read_twice_) std::setvbuf(file_, nullptr, _IONBF, 0);
     choice_ = choose_decoding(file_, encoding, can_read_twice_);
     error_ = choice_.read_error;
     start();
@@ -105,16 +124,40 @@ void InputFile::fill(std::size_t wanted)
     }
     if (buffer_.size() < wanted + block_size) buffer_.resize(wanted + block_size);
     while (end_ < wanted && !at_end_) {
-        const std::size_t got = read_bytes(file_, buffer_.data() + end_, buffer_.size() - end_, error_);
+        const std::size_t got = read_some(buffer_.data() + end_, buffer_.size() - end_);
         end_ += got;
         if (got == 0 || failed()) at_end_ = true;
     }
 }
 
+void InputFile::fill_to_line_end(std::size_t wanted)
+{
+    while (end_ - begin_ < wanted && !at_end_ && std::memchr(buffer_.data() + begin_, '\n', end_ - begin_) == nullptr)
+        fill(end_ - begin_ + 1);
+}
+
+std::size_t InputFile::read_some(char* to, std::size_t room)
+{
+    if (waiting_output_ != nullptr) {
+        if (const std::optional<std::size_t> ready = bytes_ready(file_)) {
+            // Nothing has come: what is made so far goes out before the wait.
+            if (*ready == 0) waiting_output_->push();
+            room = std::clamp<std::size_t>(*ready, 1, room);
+        }
+    }
+    return read_bytes(file_, to, room, error_);
+}
+
 bool InputFile::read_byte_line(std::string_view& line, std::size_t max_chars)
 {
-    // Enough to see a line of max_chars with its CR LF.
-    if (end_ - begin_ < max_chars + 2) fill(max_chars + 2);
+    // Enough to see a line of max_chars with its CR LF; from a stream read as
+    // it comes, a line that has come whole is enough.
+    if (end_ - begin_ < max_chars + 2) {
+        if (waiting_output_ != nullptr)
+            fill_to_line_end(max_chars + 2);
+        else
+            fill(max_chars + 2);
+    }
     const std::size_t available = end_ - begin_;
     if (available == 0) return false;
 

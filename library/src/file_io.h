@@ -15,6 +15,8 @@
 
 namespace velm62 {
 
+class OutputFile;
+
 // Whether a named file exists and is the same file as another named file.
 bool same_existing_file(const std::string& a, const std::string& b);
 
@@ -68,7 +70,18 @@ public:
     // The error number of that failure.
     int error() const { return error_; }
 
+    // Makes a stream that is not a regular file (a pipe) read what has come
+    // so far rather than wait for a whole block, and send what out holds on
+    // to its file before each wait, so that a page grows as a slow input
+    // does.
+    void flush_when_waiting(OutputFile& out) { waiting_output_ = can_read_twice_ ? nullptr : &out; }
+
 private:
+    // Makes wanted bytes available, or fewer that end a line.
+    void fill_to_line_end(std::size_t wanted);
+    // Reads at most room bytes into to; with a waiting output, only what has
+    // come, after sending the output on when nothing has.
+    std::size_t read_some(char* to, std::size_t room);
     // Makes at least wanted bytes available unless the file ends first.
     void fill(std::size_t wanted);
     bool read_byte_line(std::string_view& line, std::size_t max_chars);
@@ -83,6 +96,7 @@ private:
     std::FILE* file_ = nullptr;
     DecodingChoice choice_;
     bool can_read_twice_ = false;
+    OutputFile* waiting_output_ = nullptr;
     std::string decoded_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
@@ -153,6 +167,12 @@ public:
 
     // Creates the file or cuts an existing one to nothing.
     bool open(const std::string& path);
+    // Sends what is held back on to the file now.
+    void push()
+    {
+        flush();
+        if (std::fflush(file_) != 0) failed_ = true;
+    }
     // Writes what is held back and closes the file. Returns false when any
     // write or the close failed (a full disk), so the file is incomplete.
     bool close();

@@ -261,6 +261,7 @@ int text_to_html(const TextToHtmlRequest& request)
 
     if (!out.open(request.output)) return VELM62_OUTPUT_NOT_OPENED;
     out.write_references(in.needs_references());
+    in.flush_when_waiting(out);
     out.write_utf8(writes_utf8(request.page_encoding, in.is_decoded() || header.is_decoded() || footer.is_decoded()));
 
     const bool custom_head = header.is_open();

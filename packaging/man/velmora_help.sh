@@ -6,16 +6,18 @@ set -eu
 PATH=$(dirname "$1"):$PATH
 if [ "$2" != --help ]; then exec velmora "$2"; fi
 
-# The help's first line, the program's summary, is the page's NAME line.
-velmora --help | sed -n '/^Usage: /,$p'
+# The usage line and the commands and options; the summary below the usage
+# line is the page's NAME line, and the note on where to read more ends the
+# help, not the page.
+velmora --help | sed -e 2d -e "/^Run 'velmora COMMAND/,\$d"
 printf '\n*Commands*\n\n'
-for command in $(velmora --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z]*\) .*/\1/p'); do
-  # The usage line heads the command; its description, options and notes
-  # follow; the headings and the help option that every command has are left out.
+for command in $(velmora --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]*\) .*/\1/p'); do
+  # The usage line heads the command, its description below it; the groups
+  # of options follow, without the help option that every command has.
   velmora "$command" --help | awk '
-    NR == 1 { description = $0; next }
-    /^Usage: / { sub(/^Usage: /, ""); print $0 ":"; print "  " description; next }
-    /^(Positionals|Options):$/ || /^  -h,--help / { next }
+    NR == 1 { sub(/^Usage: /, ""); print $0 ":"; next }
+    NR == 2 { print "  " $0; next }
+    /^  -h, --help / { next }
     { print }'
   echo
 done

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <poll.h>
 #include <string_view>
@@ -213,7 +214,7 @@ TEST_F(Cli, ManyInputsIntoAFolderWithOneFailure)
     const Outcome run = velmora({"text", a, missing, "--out-dir", dir.file("web"), "--text-color", "#00ff00"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, a + " -> " + dir.file("web/a.htm") + ": Conversion successful.\n");
-    EXPECT_EQ(run.err, missing + " -> " + dir.file("web/missing.htm") +
+    EXPECT_EQ(run.err, "velmora: " + missing + " -> " + dir.file("web/missing.htm") +
                            ": Could not open input file. (No such file or directory)\n");
     EXPECT_NE(read_file(dir.file("web/a.htm")).find("text=\"#00FF00\""), std::string::npos);
     EXPECT_FALSE(fs::exists(dir.file("web/missing.htm")));
@@ -265,7 +266,7 @@ TEST_F(Cli, QuietPrintsOnlyFailures)
     Outcome run = velmora({"-q", "text", a, missing});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, missing + " -> " + dir.file("missing.htm") +
+    EXPECT_EQ(run.err, "velmora: " + missing + " -> " + dir.file("missing.htm") +
                            ": Could not open input file. (No such file or directory)\n");
     EXPECT_TRUE(fs::exists(dir.file("a.htm")));
 
@@ -311,7 +312,8 @@ TEST_F(Cli, ReplacesAnExistingOutputOnlyWithForce)
     const std::string output = dir.write("a.htm", "old");
     Outcome run = velmora({"text", input});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, input + " -> " + output + ": Output file exists; skipped (use --force to replace it).\n");
+    EXPECT_EQ(run.err,
+              "velmora: " + input + " -> " + output + ": Output file exists; skipped (use --force to replace it).\n");
     EXPECT_EQ(read_file(output), "old");
 
     run = velmora({"text", input, "--force"});
@@ -325,7 +327,7 @@ TEST_F(Cli, NeverWritesOverItsOwnInput)
     const Outcome run = velmora({"text", input, "--force"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, input + " -> " + input + ": The output file is one of the files read (" + input +
+    EXPECT_EQ(run.err, "velmora: " + input + " -> " + input + ": The output file is one of the files read (" + input +
                            "); nothing was written.\n");
     EXPECT_EQ(read_file(input), "precious\n");
 }
@@ -394,7 +396,7 @@ TEST_F(Cli, RefusesTwoInputsWithOneOutput)
         const Outcome run = velmora(c.args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, c.refusal + "; nothing was written.\n");
+        EXPECT_EQ(run.err, "velmora: " + c.refusal + "; nothing was written.\n");
         EXPECT_EQ(snapshot(dir.path()), before);
     }
 }
@@ -404,7 +406,7 @@ TEST_F(Cli, FailedConversionLeavesNoPartialPageAndKeepsTheOldOne)
     const std::string html = dir.write("h.txt", "text\n<html>\n");
     Outcome run = velmora({"text", html});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, html + " -> " + dir.file("h.htm") +
+    EXPECT_EQ(run.err, "velmora: " + html + " -> " + dir.file("h.htm") +
                            ": Input file contains \"<HTML>\" so appears to be HTML, not text. No output file "
                            "created.\n");
     EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"h.txt"}));
@@ -439,7 +441,7 @@ TEST_F(Cli, AHeaderOrFooterThatCannotBeReadStopsTheRunBeforeWriting)
         const Outcome run = velmora(c.args);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, c.refusal + "; nothing was written.\n");
+        EXPECT_EQ(run.err, "velmora: " + c.refusal + "; nothing was written.\n");
         EXPECT_EQ(read_file(output), "old page");
         EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.htm", "a.txt", "folder"}));
     }
@@ -451,7 +453,8 @@ TEST_F(Cli, OutputInAMissingFolder)
     const Outcome run = velmora({"text", input, "-o", dir.file("nowhere/a.htm")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
-              input + " -> " + dir.file("nowhere/a.htm") + ": Could not open output file. (No such file or directory)\n");
+              "velmora: " + input + " -> " + dir.file("nowhere/a.htm") +
+                  ": Could not open output file. (No such file or directory)\n");
 }
 
 TEST_F(Cli, WritesATemplateWithAUnicodeTitle)
@@ -472,10 +475,10 @@ TEST_F(Cli, Usage)
     const std::string commands = "the commands are text, template, code, list, table or tbl.\n";
     Outcome run = velmora({});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "A command is needed; " + commands);
+    EXPECT_EQ(run.err, "velmora: A command is needed; " + commands);
     run = velmora({"nonsense"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "Unknown command nonsense; " + commands);
+    EXPECT_EQ(run.err, "velmora: Unknown command nonsense; " + commands);
     Start at_a_terminal;
     at_a_terminal.terminal_input = true;
     for (const char* command : {"text", "code", "list", "table", "tbl"}) {
@@ -544,7 +547,8 @@ TEST_F(Cli, AListWithoutItemsIsNotWrittenAnEmptyTableIs)
     const std::string empty = dir.write("empty.txt", "\n\n");
     Outcome run = velmora({"list", empty});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, empty + " -> " + dir.file("empty.htm") + ": No list items found in input file.\n");
+    EXPECT_EQ(run.err,
+              "velmora: " + empty + " -> " + dir.file("empty.htm") + ": No list items found in input file.\n");
     EXPECT_FALSE(fs::exists(dir.file("empty.htm")));
     EXPECT_NE(velmora({"list", "--help"}).out.find("No list items found in input file."), std::string::npos);
 
@@ -554,7 +558,10 @@ TEST_F(Cli, AListWithoutItemsIsNotWrittenAnEmptyTableIs)
               empty + " -> " + dir.file("empty.htm") + ": HTML written for a table with 0 rows and 0 columns.\n");
     EXPECT_EQ(read_file(dir.file("empty.htm")),
               "\r\n<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\">\r\n</table>\r\n");
-    EXPECT_NE(velmora({"table", "--help"}).out.find("0 rows and 0 columns"), std::string::npos);
+    // The help is wrapped to the width of a terminal.
+    std::string table_help = velmora({"table", "--help"}).out;
+    std::replace(table_help.begin(), table_help.end(), '\n', ' ');
+    EXPECT_NE(table_help.find("0 rows and 0 columns"), std::string::npos);
 }
 
 TEST_F(Cli, TableReportsItsTrueSize)
@@ -657,7 +664,8 @@ TEST_F(Cli, TblReplacesAnExistingOutputOnlyWithForce)
     const std::string output = dir.write("t.htm", "old");
     Outcome run = velmora({"tbl", input});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, input + " -> " + output + ": Output file exists; skipped (use --force to replace it).\n");
+    EXPECT_EQ(run.err,
+              "velmora: " + input + " -> " + output + ": Output file exists; skipped (use --force to replace it).\n");
     EXPECT_EQ(read_file(output), "old");
 
     run = velmora({"tbl", input, "--force"});
@@ -693,7 +701,8 @@ TEST_F(Cli, TblReportsADamagedOrMissingTableFileInOneLineAndWritesNothing)
         const Outcome run = velmora({"tbl", input});
         EXPECT_EQ(run.status, 1) << c.name;
         const std::string output = fs::path(input).replace_extension(".htm").string();
-        EXPECT_EQ(run.err, input + " -> " + output + ": Error when attempting to load table: " + reason + "\n");
+        EXPECT_EQ(run.err,
+                  "velmora: " + input + " -> " + output + ": Error when attempting to load table: " + reason + "\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), c.exists ? 1 : 0)
             << c.name << ": no output and no temporary file";
     }
@@ -1135,11 +1144,12 @@ bool make_socket(const std::string& path)
     return bound;
 }
 
-// An output that is not a regular file, nor a symbolic link to one, is
-// refused with its kind before anything is written, with --force too. A
-// device is made only where the test may (root); /dev/null is named only
-// without --force, which never replaced it.
-TEST_F(Cli, AnOutputThatIsNotARegularFileIsNeverReplaced)
+// A character device or a FIFO named as the output, also through a symbolic
+// link, takes the page in place as standard output does: it is neither
+// replaced nor renamed over, with --force too. Any other output that is not
+// a regular file is refused with its kind before anything is written. A
+// block device is made only where the test may (root).
+TEST_F(Cli, AnOutputThatIsNotARegularFileIsWrittenIntoOrRefused)
 {
     const std::string input = dir.write("a.txt", "A\n");
     ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
@@ -1150,30 +1160,43 @@ TEST_F(Cli, AnOutputThatIsNotARegularFileIsNeverReplaced)
         std::string output;
         std::string kind;
     };
-    std::vector<Case> cases = {
-        {"fifo", "a FIFO"}, {"socket", "a socket"}, {"folder", "a folder"}, {"link-to-fifo", "a FIFO"}};
-    if (mknod(dir.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
-        cases.push_back({"null", "a character device"});
+    std::vector<Case> refused = {{"socket", "a socket"}, {"folder", "a folder"}};
+    if (mknod(dir.file("block").c_str(), S_IFBLK | 0600, makedev(7, 0)) == 0)
+        refused.push_back({"block", "a block device"});
     const auto before = kinds_in(dir.path());
-    for (const Case& c : cases) {
+    for (const Case& c : refused) {
         for (const bool force : {false, true}) {
             std::vector<std::string> args = {"text", input, "-o", dir.file(c.output)};
             if (force) args.push_back("--force");
             const Outcome run = velmora(args);
             EXPECT_EQ(run.status, 1) << c.output;
-            EXPECT_EQ(run.err, input + " -> " + dir.file(c.output) + ": Could not open output file. It is " + c.kind +
-                                   ", not a regular file.\n");
+            EXPECT_EQ(run.err, "velmora: " + input + " -> " + dir.file(c.output) +
+                                   ": Could not open output file. It is " + c.kind + ", not a regular file.\n");
             EXPECT_EQ(kinds_in(dir.path()), before) << c.output;
         }
     }
 
-    const Outcome run = velmora({"text", input, "-o", "/dev/null"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              input + " -> /dev/null: Could not open output file. It is a character device, not a regular file.\n");
+    for (const bool force : {false, true}) {
+        std::vector<std::string> args = {"text", input, "-o", "/dev/null"};
+        if (force) args.push_back("--force");
+        const Outcome run = velmora(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, input + " -> /dev/null: Conversion successful.\n");
+        EXPECT_EQ(run.err, "");
+    }
     struct stat null {};
     ASSERT_EQ(stat("/dev/null", &null), 0);
     EXPECT_TRUE(S_ISCHR(null.st_mode));
+
+    for (const std::string output : {"fifo", "link-to-fifo"}) {
+        const pid_t child = start({"text", input, "-o", dir.file(output), "--force"});
+        const std::string page = read_file(dir.file("fifo"));
+        const Outcome run = finish(child);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(page.find("<title>" + output + "</title>"), std::string::npos) << page;
+        EXPECT_TRUE(page.ends_with("</html>\r\n\r\n")) << page;
+        EXPECT_EQ(kinds_in(dir.path()), before) << output;
+    }
 }
 
 // Without --force a page that appears while the run converts is kept,
@@ -1219,7 +1242,7 @@ TEST_F(Cli, AnOutputThatAppearsDuringTheRunIsCheckedAgainBeforeTheMove)
         close(writer);
         const Outcome run = finish(child);
         EXPECT_EQ(run.status, 1) << c.what;
-        EXPECT_EQ(run.err, pipe + " -> " + output + ": " + c.sentence + "\n");
+        EXPECT_EQ(run.err, "velmora: " + pipe + " -> " + output + ": " + c.sentence + "\n");
         EXPECT_EQ(fs::symlink_status(output).type(), appeared.at("o.htm")) << c.what;
         if (fs::is_regular_file(output)) {
             EXPECT_EQ(read_file(output), bytes) << c.what;
@@ -1289,7 +1312,7 @@ TEST_F(Cli, StandardStreamsThatAreFilesOfTheRunRefuseIt)
         const auto before = snapshot(dir.path());
         const Outcome run = velmora(c.args, how);
         EXPECT_EQ(run.status, 2) << c.refusal;
-        EXPECT_EQ(run.err, c.refusal + "; nothing was written.\n");
+        EXPECT_EQ(run.err, "velmora: " + c.refusal + "; nothing was written.\n");
         EXPECT_EQ(snapshot(dir.path()), before) << c.refusal;
     }
 
@@ -1324,12 +1347,12 @@ TEST_F(Cli, OutcomeLinesThatCannotBeWrittenFailTheRun)
     full.standard_output = "/dev/full";
     Outcome run = velmora({"text", input}, full);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Could not write to standard output.\n");
+    EXPECT_EQ(run.err, "velmora: Could not write to standard output.\n");
     EXPECT_TRUE(read_file(dir.file("a.htm")).ends_with("</html>\r\n\r\n"));
 
     run = velmora({"--help"}, full);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Could not write to standard output.\n");
+    EXPECT_EQ(run.err, "velmora: Could not write to standard output.\n");
 }
 
 // A closed standard descriptor is opened on /dev/null before anything else
@@ -1632,7 +1655,8 @@ TEST_F(Cli, AReplacedPageKeepsItsPermissionsAndAReadOnlyPageIsKept)
     fs::permissions(read_only, fs::perms::owner_read | fs::perms::group_read);
     run = velmora({"text", input, "-o", read_only, "--force"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, input + " -> " + read_only + ": Could not open output file. (Permission denied)\n");
+    EXPECT_EQ(run.err,
+              "velmora: " + input + " -> " + read_only + ": Could not open output file. (Permission denied)\n");
     EXPECT_EQ(read_file(read_only), "read-only page");
     EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.htm", "a.txt", "b.htm"}));
 }
@@ -1648,7 +1672,6 @@ TEST_F(Cli, ASymbolicLinkAsTheOutputIsReplacedAndItsTargetKept)
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_NE(read_file(link).find("new\r\n"), std::string::npos);
     EXPECT_EQ(read_file(target), "target");
-    EXPECT_NE(velmora({"text", "--help"}).out.find("symbolic link is replaced by the page"), std::string::npos);
 }
 
 // A big design for a page that passes the file size limit.
@@ -1694,7 +1717,7 @@ TEST_F(Cli, APageThatCannotBeWrittenWhollyIsAFailureAndTheOldPageStays)
     // A page for standard output passes the limit there.
     const Outcome run = velmora({"text", input, "-o", "-"}, small_disk);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, input + " -> -: Could not write output file. (File too large)\n");
+    EXPECT_EQ(run.err, "velmora: " + input + " -> -: Could not write output file. (File too large)\n");
     EXPECT_TRUE(fs::is_empty(scratch.path()));
 }
 
@@ -1711,7 +1734,8 @@ TEST_F(Cli, TheLongestValidNameIsWritten)
     const std::string too_long = dir.file(stem + "n.htm");
     run = velmora({"code", input, "-o", too_long});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, input + " -> " + too_long + ": Could not open output file. (File name too long)\n");
+    EXPECT_EQ(run.err,
+              "velmora: " + input + " -> " + too_long + ": Could not open output file. (File name too long)\n");
     EXPECT_EQ(files_in_dir(), (std::vector<std::string>{stem + ".htm", stem + ".txt"}));
 }
 
@@ -1756,7 +1780,7 @@ TEST_F(Cli, ReadsStandardInputAndWritesStandardOutput)
     // output, every line on standard error in the order of the files.
     run = velmora({"code", "-", mail, "-j", "2"}, from_mail);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "- -> -: Conversion successful.\n" + mail + " -> " + dir.file("mail.htm") +
+    EXPECT_EQ(run.err, "- -> -: Conversion successful.\nvelmora: " + mail + " -> " + dir.file("mail.htm") +
                            ": Output file exists; skipped (use --force to replace it).\n");
     EXPECT_NE(run.out.find("See you--soon.\r\n"), std::string::npos) << run.out;
 
@@ -1830,6 +1854,110 @@ TEST_F(Cli, ManyFilesAtOnceGiveWhatOneAtATimeGives)
             EXPECT_EQ(pages, pages_one_at_a_time) << c.command << " -j " << jobs;
         }
     }
+}
+
+// The help reads as terminal tools' does: the program's name only, options
+// in groups with short value names, lines of at most 80 columns when
+// standard output is no terminal.
+TEST_F(Cli, HelpIsGroupedAndWrapped)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--help"}, {"Usage: velmora [OPTION]... COMMAND", "Commands:", "  -V, --version"}},
+             {{"text", "--help"}, {"Usage: velmora text [OPTION]... [INPUT]...\n", "Input:", "Output:", "Page:", "Run:",
+                                   "  -o, --output FILE ", "      --out-dir DIR ", "  -j, --jobs N ", "(default: 1)"}},
+             {{"table", "--help"}, {"Table layout:", "      --separator comma|semicolon|space|tab\n",
+                                    "      --padding N ", "(default: 2)", "      --width N|N%|none "}},
+             {{"template", "-h"}, {"Usage: velmora template [OPTION]... [OUTPUT]\n", "  -o, --output FILE "}},
+         }) {
+        const Outcome run = velmora(c.args);
+        EXPECT_EQ(run.status, 0) << c.args[0];
+        for (const std::string& text : c.shown) EXPECT_NE(run.out.find(text), std::string::npos) << text << run.out;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80U) << line;
+        EXPECT_EQ(run.out.find(VELMORA_CLI), std::string::npos) << "the path of the program";
+        EXPECT_EQ(run.out.find("TEXT:"), std::string::npos) << run.out;
+    }
+}
+
+// Every message on standard error begins with the program's name: wrong
+// usage too.
+TEST_F(Cli, MessagesOnStandardErrorBeginWithTheProgramsName)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"text", "--bogus"}, {"table", "a.csv", "--padding", "13"}, {"nonsense"}, {}}) {
+        const Outcome run = velmora(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.starts_with("velmora: ")) << run.err;
+    }
+}
+
+// A missing --out-dir folder fails the run once, before any file, named.
+TEST_F(Cli, AMissingOutputFolderIsReportedOnceBeforeAnyFile)
+{
+    const std::string a = dir.write("a.txt", "A\n");
+    for (const std::string& folder : {dir.file("nowhere"), a}) {
+        const Outcome run = velmora({"text", a, dir.file("missing.txt"), "--out-dir", folder});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "velmora: Output folder does not exist: " + folder + "\n");
+        EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"a.txt"}));
+    }
+}
+
+// template names its page by OUTPUT or by -o, not by both.
+TEST_F(Cli, TemplateTakesItsOutputAsOtherCommandsDo)
+{
+    const std::string page = dir.file("t.htm");
+    Outcome run = velmora({"template", "-o", page, "--title", "T"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, page + ": HTML template file successfully created.\n");
+    EXPECT_NE(read_file(page).find("<title>T</title>"), std::string::npos);
+    run = velmora({"template", page, "-o", dir.file("u.htm"), "--force"});
+    EXPECT_EQ(run.status, 2);
+    run = velmora({"template", "--title", "T"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("OUTPUT"), std::string::npos) << run.err;
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{"t.htm"}));
+}
+
+// A page made from a slow pipe goes out whenever its input has nothing more
+// for the moment, as `tail -f mail.txt | velmora text - -o -` shows it.
+TEST_F(Cli, APageFromASlowPipeGrowsAsItsInputDoes)
+{
+    Pipe input;
+    Pipe output;
+    Start how;
+    how.input_descriptor = input.reading();
+    how.output_descriptor = output.writing();
+    const pid_t child = start({"text", "-", "-o", "-"}, how);
+    input.close_reading();
+    output.close_writing();
+
+    std::string page;
+    // Reads the page until it holds text; false when it does not come.
+    const auto page_shows = [&](const std::string& text) {
+        for (pollfd readable{output.reading(), POLLIN, 0}; page.find(text) == std::string::npos;) {
+            char bytes[4096];
+            const ssize_t got =
+                poll(&readable, 1, 60000) == 1 ? read(output.reading(), bytes, sizeof bytes) : ssize_t{0};
+            if (got <= 0) return false;
+            page.append(bytes, static_cast<std::size_t>(got));
+        }
+        return true;
+    };
+    ASSERT_TRUE(write_all(input.writing(), "Subject: growing\n\nThe first note.\n\n"));
+    EXPECT_TRUE(page_shows("The first note.")) << page;
+    ASSERT_TRUE(write_all(input.writing(), "The second note.\n\n"));
+    EXPECT_TRUE(page_shows("The second note.")) << page;
+    input.close_writing();
+    page += read_all(output.reading());
+    const Outcome run = finish(child);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(page.ends_with("</html>\r\n\r\n")) << page;
 }
 
 } // namespace

@@ -8,15 +8,20 @@ velmora=$1
 folder=$2
 failed=0
 
-# The option names a help text lists, sorted, one a line.
+# The option names a help text lists ("  -o, --output FILE", "      --csv"),
+# sorted, one a line.
 options_in_help() {
-    "$velmora" "$@" --help | sed -n 's/^ \{1,\}\(-[^ ]*\).*/\1/p' | tr ',' '\n' | sort -u
+    "$velmora" "$@" --help | sed -n -e 's/^ \{2\}\(-[a-zA-Z]\), \(--[^ ]*\).*/\1\n\2/p' \
+        -e 's/^ \{2,6\}\(--[^ ]*\).*/\1/p' | sort -u
 }
 
 # The bash completion of the words, sorted, one a line.
 bash_completes() {
     bash -c '
-        _init_completion() { words=("${COMP_WORDS[@]}"); cword=$COMP_CWORD; cur=${words[cword]}; prev=${words[cword-1]}; }
+        _init_completion() {
+            words=("${COMP_WORDS[@]}"); cword=$COMP_CWORD; cur=${words[cword]}; prev=${words[cword-1]}; split=false
+            if [[ $1 == -s && $cur == --*=* ]]; then prev=${cur%%=*}; cur=${cur#*=}; split=true; fi
+        }
         _filedir() { :; }
         complete() { :; }
         source "$1"; shift
@@ -51,4 +56,8 @@ for command in $commands; do
     done
     grep -q "^  $command)" "$folder/_velmora" || { echo "FAIL: zsh lacks the command $command"; failed=1; }
 done
+# A value after "--option=" is completed as one after "--option".
+differs "bash: --separator=se" semicolon "$(bash_completes velmora table --separator=se)"
+differs "bash: --page-encoding=" "$(printf 'auto\nutf-8\nwindows-1252')" "$(bash_completes velmora tbl --page-encoding=)"
+differs "bash: --quiet=" "" "$(bash_completes velmora text --quiet=)"
 exit $failed

@@ -1,5 +1,5 @@
 #!/bin/sh
-# velm877's own options as installed: --help and --version (-h, -v) answer on
+# velm877's own options as installed: --help and --version (-h, -v, -V) answer on
 # standard output and end with 0, a wrong use is refused on standard error
 # with 2, each at once and without a window: once with no display at all, and
 # once on Qt's offscreen platform; with no display, a start says so.
@@ -28,6 +28,7 @@ for environment in "" QT_QPA_PLATFORM=offscreen; do
   done <<CASES
 --version|0|velm877 $version|
 -v|0|velm877 $version|
+-V|0|velm877 $version|
 -platform offscreen --version|0|velm877 $version|
 --help|0|Usage: velm877 [options] [FILE.tbl]|
 -h|0|Usage: velm877 [options] [FILE.tbl]|
@@ -46,6 +47,6 @@ check "" "" 1 "" "$no_display"
 
 # The help names every option.
 env -u DISPLAY "$prefix/bin/velm877" --help >"$work/help"
-for option in '-h, --help' '-v, --version' 'FILE.tbl'; do
+for option in '-h, --help' '-v, -V, --version' 'FILE.tbl'; do
   grep -qF -- "$option" "$work/help" || fail "velm877 --help does not name $option"
 done

@@ -3,7 +3,7 @@
 # in no 8-bit Windows code page of Western Europe. Its pages equal
 # the Linux pages byte for byte; its refusals and exit statuses are those of
 # velmora.
-# -DVELMORA=program -DEMULATOR=program -DSAMPLES=folder -DEXPECTED=folder -DWORK=folder
+# -DVELMORA=program -DEMULATOR=program -DSAMPLES=folder -DEXPECTED=folder -DTABLE_FILE=file -DWORK=folder
 set(folder "${WORK}/dossier-é-ω")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${folder}")
@@ -121,3 +121,19 @@ if(NOT left STREQUAL "${folder}/.velmora-mine01")
   message(SEND_ERROR "temporary folders left: ${left}")
 endif()
 file(REMOVE_RECURSE "${folder}/.velmora-mine01")
+
+# A table design is read and its page written in the folder named with "é"
+# and "ω", as the other commands' files are.
+file(COPY "${TABLE_FILE}" DESTINATION "${folder}")
+get_filename_component(design "${TABLE_FILE}" NAME_WE)
+velmora(0 tbl "${windows_folder}\\${design}.tbl")
+if(NOT EXISTS "${folder}/${design}.htm")
+  message(SEND_ERROR "tbl wrote no ${design}.htm: ${err}")
+endif()
+
+# A device is refused as a device; a missing --out-dir is named once.
+velmora(1 text "${windows_folder}\\notes.txt" -o con)
+expect_text("velmora: " err)
+expect_text("It is a device, not a regular file." err)
+velmora(1 text "${windows_folder}\\notes.txt" "${windows_folder}\\missing.txt" --out-dir "${windows_folder}\\nowhere")
+expect_text("velmora: Output folder does not exist: ${windows_folder}\\nowhere" err)

@@ -1,8 +1,8 @@
-#include "native_names.h"
+#include "files/native_names.h"
 
 #include <windows.h>
 
-namespace velmora::cli {
+namespace velmora {
 
 // The same conversion as the library's: the ANSI code page, a byte that
 // belongs to no character becoming U+FFFD.
@@ -25,4 +25,10 @@ std::string name_of(const std::filesystem::path& path)
     return name;
 }
 
-} // namespace velmora::cli
+std::FILE* open_file(const std::string& name, const char* mode)
+{
+    const std::string modes = mode;
+    return _wfopen(native_path(name).c_str(), std::wstring(modes.begin(), modes.end()).c_str());
+}
+
+} // namespace velmora

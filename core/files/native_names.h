@@ -1,4 +1,4 @@
-// File names as the command line takes them and as the system's file calls
+// File names as the programs take them and as the system's file calls
 // take them. On POSIX a name is its bytes. On Windows an 8-bit name is in
 // the process's ANSI code page, as the library and the C runtime read it
 // (velmora.exe's manifest makes that code page UTF-8), and the system's
@@ -6,13 +6,18 @@
 // follows neither.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
-namespace velmora::cli {
+namespace velmora {
 
 std::filesystem::path native_path(const std::string& name);
 
 std::string name_of(const std::filesystem::path& path);
 
-} // namespace velmora::cli
+// Opens the named file as std::fopen does, through its native path (on
+// Windows a name beyond the system's 8-bit code page too).
+std::FILE* open_file(const std::string& name, const char* mode);
+
+} // namespace velmora
