@@ -247,7 +247,7 @@ private slots:
     void a_text_file_converts_from_a_click()
     {
         MainWindow& w = start();
-        write("notes.txt", "Hello world--this is a test.\n");
+        write("notes.txt", "Hello world--this is a test.\nna\xEFve see https://a.org/?x=1&y=2\n");
         input_field(w, Tool::text_to_html)->setText(file("notes.txt"));
         output_field(w, Tool::text_to_html)->setText(file("notes.htm"));
         QVERIFY(run_button(w, Tool::text_to_html)->isEnabled());
@@ -255,6 +255,9 @@ private slots:
         QCOMPARE(result_line(w, Tool::text_to_html)->text(), QString("Conversion successful."));
         QVERIFY(w.output_created(Tool::text_to_html));
         QVERIFY(read(file("notes.htm")).contains("Hello world &#151; this is a test.\r\n"));
+        // The window asks for the mended page: "ï" as itself, a link escaped once.
+        QVERIFY(read(file("notes.htm"))
+                    .contains("na&iuml;ve see <a href=\"https://a.org/?x=1&amp;y=2\">https://a.org/?x=1&amp;y=2</a>\r\n"));
         QVERIFY(scripted.messages.empty());
     }
 
