@@ -1411,7 +1411,10 @@ TEST_F(Cli, FailuresAroundTheMoveIntoPlace)
         fs::remove(output);
         if (c.force) velmora::test::write_file(output, "old page");
         Start how;
-        how.under = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + c.injection};
+        // LeakSanitizer, in the sanitizer build, cannot run under ptrace.
+        const char* options = std::getenv("ASAN_OPTIONS");
+        how.under = {"env", "ASAN_OPTIONS=" + std::string(options != nullptr ? options : "") + ":detect_leaks=0",
+                     "strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + c.injection};
         std::vector<std::string> args = {"text", input};
         if (c.force) args.push_back("--force");
         const Outcome run = velmora(args, how);
