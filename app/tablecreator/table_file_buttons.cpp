@@ -111,8 +111,9 @@ void TableCreator::load_file(const QString& path)
 {
     // The file is read whole before anything of it is shown, so a file that
     // fails leaves the design on the tab as it was.
-    const auto loaded = is_regular_file(path) ? LoadTableFile(file_name(path))
-                                              : std::variant<TableFile, std::string>("not a regular file");
+    const auto loaded = !QFileInfo::exists(path) || is_regular_file(path)
+                            ? LoadTableFile(file_name(path))
+                            : std::variant<TableFile, std::string>("not a regular file");
     if (const auto* table = std::get_if<TableFile>(&loaded)) {
         as_step("Load table", [&] { show_state({*table, path}); });
         mark_saved();

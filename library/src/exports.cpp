@@ -35,6 +35,7 @@ velm62::PageEncoding page_encoding(int32_t flags)
 constexpr int32_t encoding_flags =
     VELM62_INPUT_AUTOMATIC | VELM62_INPUT_UTF8 | VELM62_PAGE_UTF8_FROM_UNICODE | VELM62_PAGE_UTF8;
 constexpr int32_t table_flags = encoding_flags | VELM62_TABLE_CSV | VELM62_TABLE_HEADER_ROW;
+constexpr int32_t text_flags = encoding_flags | VELM62_TEXT_MENDED;
 
 bool in_range(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 bool knows_flags(int32_t flags, int32_t known) { return (flags & ~known) == 0; }
@@ -69,7 +70,7 @@ extern "C" VELM62_API int32_t VELM62_CALL txt2h_ex(const char* title, const char
                                                    const char* text_colour, const char* background_colour,
                                                    int32_t /*reserved*/, int32_t flags)
 {
-    return guarded(knows_flags(flags, encoding_flags), [&] {
+    return guarded(knows_flags(flags, text_flags), [&] {
         // A converted text's page is titled with the output file's name.
         const std::string page_title =
             text(input).empty() ? text(title) : std::string(velm62::file_name_part(text(output)));

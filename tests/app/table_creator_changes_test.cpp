@@ -351,10 +351,11 @@ private slots:
         scripted.chosen_files = {pipe};
         QTest::mouseClick(save_load_button(w, 1), Qt::LeftButton);
         scripted.chosen_files = {pipe};
-        QTest::mouseClick(save_load_button(w, 0), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdSaveAs"), Qt::LeftButton);
         QCOMPARE(scripted.messages.size(), std::size_t(3));
-        QCOMPARE(scripted.messages[0].text, QString("Error when attempting to load table."));
-        QCOMPARE(scripted.messages[1].text, QString("Error when attempting to load table."));
+        const QString refused = "Error when attempting to load table.\n\n" + pipe + ":\nnot a regular file";
+        QCOMPARE(scripted.messages[0].text, refused);
+        QCOMPARE(scripted.messages[1].text, refused);
         QCOMPARE(scripted.messages[2].text, QString("Error when attempting to save table."));
         QVERIFY(same_state(shown_table(w), before));
         QCOMPARE(t.table_file_name(), file("fruit.tbl"));

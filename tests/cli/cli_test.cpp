@@ -1392,7 +1392,7 @@ TEST_F(Cli, FailuresAroundTheMoveIntoPlace)
     if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot run here";
     const std::string input = dir.write("a.txt", "A\n");
     const std::string output = dir.file("a.htm");
-    const std::string line = input + " -> " + output + ": ";
+    const std::string line = "velmora: " + input + " -> " + output + ": ";
     struct Case {
         std::string injection;
         bool force;  // over an old page

@@ -58,7 +58,7 @@ done
 # complaint from man.
 zcat share/man/man1/velmora.1.gz | grep -q "\"velmora $version\"" || fail "velmora.1 is not of version $version"
 zcat share/man/man1/velm877.1.gz | grep -q "\"Velmora $version\"" || fail "velm877.1 is not of version $version"
-commands=$(bin/velmora --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z]*\) .*/\1/p')
+commands=$(bin/velmora --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]*\) .*/\1/p')
 [ -n "$commands" ] || fail "velmora --help lists no commands"
 for command in $commands; do
   zcat share/man/man1/velmora.1.gz | grep -q "^\.SS \"velmora $command " || fail "velmora.1 does not describe $command"

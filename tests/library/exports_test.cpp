@@ -246,7 +246,7 @@ TEST_F(CFunctions, RefuseFlagsTheyDoNotKnow)
              {"reg_tbl", {',', 0, -1, 1, -1, -1, -1}},
          }) {
         velmora::test::write_file(output, "old page");
-        EXPECT_EQ(call(function, true, integers, 64), VELM62_PARAMETER_OUT_OF_RANGE) << function;
+        EXPECT_EQ(call(function, true, integers, 128), VELM62_PARAMETER_OUT_OF_RANGE) << function;
         if (function != "reg_tbl") {
             EXPECT_EQ(call(function, true, integers, VELM62_TABLE_CSV), VELM62_PARAMETER_OUT_OF_RANGE) << function;
         }
