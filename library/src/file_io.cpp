@@ -83,6 +83,13 @@ bool InputFile::open(const std::string& path, InputEncoding encoding)
     if (file_ == nullptr) return false;
     buffer_.resize(block_size * 2);
     can_read_twice_ = std::filesystem::is_regular_file(native_path(path), error);
+    // A file opened whose kind cannot be told is not read as a stream: that
+    // would give a page made in one pass (a table's rows not filled).
+    if (error) {
+        error_ = error.value();
+        at_end_ = true;
+        return true;
+    }
     // A stream is read as its data comes (read_some), through no buffer of
     // the C library's that would wait for more.
     if (!can_read_twice_) std::setvbuf(file_, nullptr, _IONBF, 0);

@@ -90,6 +90,14 @@ public:
     bool beyond_windows1252 = false;
 };
 
+// Goes back to the start of the file for the conversion's own reading; 0, or
+// the error number of a failed seek.
+int back_to_start(std::FILE* file)
+{
+    errno = 0;
+    return std::fseek(file, 0, SEEK_SET) == 0 ? 0 : errno != 0 ? errno : EIO;
+}
+
 } // namespace
 
 DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can_read_twice)
@@ -109,7 +117,7 @@ DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can
     };
     DecodingChoice choice;
     if (encoding == InputEncoding::automatic && (starts_with("\xFF\xFE") || starts_with("\xFE\xFF"))) {
-        std::rewind(file);
+        if (const int failed = back_to_start(file)) return {.read_error = failed};
         return {starts_with("\xFF\xFE") ? Decoding::utf16le : Decoding::utf16be, 2, true};
     }
     choice.bom_length = starts_with("\xEF\xBB\xBF") ? 3 : 0;
@@ -131,7 +139,7 @@ DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can
         at_end = more < block_size;
         from = 0;
     }
-    std::rewind(file);
+    if (const int failed = back_to_start(file)) return {.read_error = failed};
 
     if (encoding == InputEncoding::utf8) {
         choice.decoding = Decoding::utf8;
