@@ -2,6 +2,7 @@
 # parts linked into its files require, no user guides of the desktop
 # program, and programs and DLLs stripped of their symbols.
 # -DCPACK=program -DCONFIG=CPackConfig.cmake -DOBJDUMP=program -DWORK=folder
+cmake_policy(SET CMP0057 NEW)
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND "${CPACK}" -G ZIP --config "${CONFIG}" -B "${WORK}" RESULT_VARIABLE status
                 OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -10,7 +11,9 @@ if(NOT status EQUAL 0 OR NOT zip)
   message(FATAL_ERROR "cpack made no ZIP: ${log}")
 endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${zip}" OUTPUT_VARIABLE listing)
-string(REGEX REPLACE "(^|\n)[^/\n]*/" "\\1" listing "${listing}")
+# Every name stands in the ZIP's one top folder, named as the ZIP is.
+get_filename_component(top "${zip}" NAME_WLE)
+string(REPLACE "${top}/" "" listing "${listing}")
 string(REPLACE "\n" ";" names "${listing}")
 
 foreach(required LICENSE.txt README.txt licences/CLI11.txt licences/mingw-w64-runtime.txt
