@@ -1437,6 +1437,31 @@ TEST_F(Cli, FailuresAroundTheMoveIntoPlace)
     }
 }
 
+// An input the conversion cannot go back to the start of is not read from
+// its middle: the run fails as a read error and no page is made. strace
+// fails the first seek, back to the start after the encoding was chosen.
+TEST_F(Cli, AnInputThatCannotBeReReadIsAReadFailure)
+{
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot run here";
+    const std::string input = dir.write("a.csv", "a,b\nc\n");
+    const std::string output = dir.file("a.htm");
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {"table", "--csv", input},
+             {"text", input},
+         }) {
+        Start how;
+        // LeakSanitizer, in the sanitizer build, cannot run under ptrace.
+        const char* options = std::getenv("ASAN_OPTIONS");
+        how.under = {"env", "ASAN_OPTIONS=" + std::string(options != nullptr ? options : "") + ":detect_leaks=0",
+                     "strace", "-f", "-qq", "-o", "/dev/null", "-P", input, "-e", "inject=lseek:error=EIO:when=1"};
+        const Outcome run = velmora(command, how);
+        EXPECT_EQ(run.status, 1) << command[0];
+        EXPECT_EQ(run.err, "velmora: " + input + " -> " + output + ": Could not read input file. (Input/output error)\n")
+            << command[0];
+        EXPECT_FALSE(fs::exists(output)) << command[0];
+    }
+}
+
 // A pipe whose ends close when it goes.
 class Pipe {
 public:
