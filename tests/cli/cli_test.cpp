@@ -84,6 +84,20 @@ int writer_of(const std::string& pipe)
     return -1;
 }
 
+// A start under strace failing the system call that injection names (the
+// value of its -e inject=), on the file path only when one is given.
+Start under_strace(const std::string& injection, const std::string& path = "")
+{
+    Start how;
+    // LeakSanitizer, in the sanitizer build, cannot run under ptrace.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    how.under = {"env", "ASAN_OPTIONS=" + std::string(options != nullptr ? options : "") + ":detect_leaks=0",
+                 "strace", "-f", "-qq", "-o", "/dev/null"};
+    if (!path.empty()) how.under.insert(how.under.end(), {"-P", path});
+    how.under.insert(how.under.end(), {"-e", "inject=" + injection});
+    return how;
+}
+
 // A new pseudo-terminal's terminal end, or -1.
 int open_terminal()
 {
@@ -1410,14 +1424,9 @@ TEST_F(Cli, FailuresAroundTheMoveIntoPlace)
          }) {
         fs::remove(output);
         if (c.force) velmora::test::write_file(output, "old page");
-        Start how;
-        // LeakSanitizer, in the sanitizer build, cannot run under ptrace.
-        const char* options = std::getenv("ASAN_OPTIONS");
-        how.under = {"env", "ASAN_OPTIONS=" + std::string(options != nullptr ? options : "") + ":detect_leaks=0",
-                     "strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + c.injection};
         std::vector<std::string> args = {"text", input};
         if (c.force) args.push_back("--force");
-        const Outcome run = velmora(args, how);
+        const Outcome run = velmora(args, under_strace(c.injection));
         EXPECT_EQ(run.status, c.status) << c.injection;
         EXPECT_TRUE(run.err.starts_with(c.err)) << c.injection << ": " << run.err;
         if (c.new_page) EXPECT_TRUE(read_file(output).ends_with("</html>\r\n\r\n")) << c.injection;
@@ -1449,12 +1458,7 @@ TEST_F(Cli, AnInputThatCannotBeReReadIsAReadFailure)
              {"table", "--csv", input},
              {"text", input},
          }) {
-        Start how;
-        // LeakSanitizer, in the sanitizer build, cannot run under ptrace.
-        const char* options = std::getenv("ASAN_OPTIONS");
-        how.under = {"env", "ASAN_OPTIONS=" + std::string(options != nullptr ? options : "") + ":detect_leaks=0",
-                     "strace", "-f", "-qq", "-o", "/dev/null", "-P", input, "-e", "inject=lseek:error=EIO:when=1"};
-        const Outcome run = velmora(command, how);
+        const Outcome run = velmora(command, under_strace("lseek:error=EIO:when=1", input));
         EXPECT_EQ(run.status, 1) << command[0];
         EXPECT_EQ(run.err, "velmora: " + input + " -> " + output + ": Could not read input file. (Input/output error)\n")
             << command[0];
