@@ -75,6 +75,12 @@ QString completed_output_name(const QString& typed)
     return path + ".htm";
 }
 
+bool is_special_file(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 bool is_page_name(const QString& name)
 {
     const QString trimmed = trim_spaces(name);

@@ -37,6 +37,10 @@ QString completed_output_name(const QString& typed);
 // in any letter case. Converting a page into a page is a mistake.
 bool is_page_name(const QString& name);
 
+// Whether a name exists and is not a regular file (a FIFO, a device, a
+// folder): opening it could hold the window up for good.
+bool is_special_file(const QString& path);
+
 // The file chooser's filters for a tool's input: all files first, then a
 // filter that fits the tool (separated by ";;").
 QString input_file_filters(Tool tool);

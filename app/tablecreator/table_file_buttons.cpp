@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "shell/control_names.h"
+#include "shell/file_names.h"
 #include "table/table_file.h"
 #include "tablecreator/table_creator_window.h"
 
@@ -14,7 +15,6 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QWidget>
 
@@ -27,10 +27,6 @@ namespace {
 const QString table_filter = "Table files (*.tbl)";
 
 std::string file_name(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-// A table file is a regular file: a FIFO or a device would hold the window
-// up for good when opened.
-bool is_regular_file(const QString& path) { return QFileInfo(path).isFile(); }
 
 // Why a table file was not loaded, naming the file: the reader's reason
 // ("line 71: expected 6 numbers, found 3"), or the system's, which names the
@@ -75,7 +71,7 @@ bool TableCreator::save_design(bool choose_name)
         if (path.isEmpty()) return false;
     }
     read_table_size();
-    if ((QFileInfo::exists(path) && !is_regular_file(path)) || !SaveTableFile(file_name(path), state().table)) {
+    if (is_special_file(path) || !SaveTableFile(file_name(path), state().table)) {
         platform().message(window_.window_widget(), "Error when attempting to save table.", "Save table error",
                            MessageIcon::none, MessageButtons::ok);
         return false;
@@ -111,9 +107,8 @@ void TableCreator::load_file(const QString& path)
 {
     // The file is read whole before anything of it is shown, so a file that
     // fails leaves the design on the tab as it was.
-    const auto loaded = !QFileInfo::exists(path) || is_regular_file(path)
-                            ? LoadTableFile(file_name(path))
-                            : std::variant<TableFile, std::string>("not a regular file");
+    const auto loaded = is_special_file(path) ? std::variant<TableFile, std::string>("not a regular file")
+                                              : LoadTableFile(file_name(path));
     if (const auto* table = std::get_if<TableFile>(&loaded)) {
         as_step("Load table", [&] { show_state({*table, path}); });
         mark_saved();

@@ -28,8 +28,7 @@ int MainWindow::check_file_size(const QLineEdit* field, qint64& size)
 {
     QFile file(expanded_path(field->text()));
     // Anything but a file is not opened: a FIFO would hold the window up for good.
-    const QFileInfo info(file);
-    const bool special = info.exists() && !info.isFile();
+    const bool special = is_special_file(file.fileName());
     if (special || !file.open(QIODevice::ReadOnly)) {
         // The file and the platform's own description of why it cannot be
         // measured.
