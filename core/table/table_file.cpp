@@ -165,6 +165,13 @@ public:
         return {std::string(inside), true};
     }
 
+    int lines_read() const { return line_; }
+
+    void skip_lines(int count)
+    {
+        for (int i = 0; i < count; ++i) physical_line();
+    }
+
 private:
     // The next line without its line end (LF or CR LF; a CR that ends the
     // file counts as one too).
@@ -236,8 +243,9 @@ std::string plain_text(LineReader& reader)
     return field.quoted ? exchanged_back(std::move(field.bytes)) : std::move(field.bytes);
 }
 
-// text is Windows-1252; decoded says that the file was UTF-8 or UTF-16.
-TableFile read_table_file(std::string_view text, bool decoded)
+// text is Windows-1252; decoded says that the file was UTF-8 or UTF-16, and
+// utf8_file holds a UTF-8 file's own bytes (empty for any other).
+TableFile read_table_file(std::string_view text, bool decoded, std::string_view utf8_file)
 {
     LineReader reader(text);
     TableFile table;
@@ -292,12 +300,20 @@ TableFile read_table_file(std::string_view text, bool decoded)
     }
 
     // A file name keeps its bytes; one written on a system whose names are
-    // Windows-1252 is converted, and one of a decoded file is decoded whole.
+    // Windows-1252 is converted. A UTF-8 file's name is read from its own
+    // bytes, where a reference ("&#937;") is not a character; one of a UTF-16
+    // file is decoded whole.
+    const int lines_before_name = reader.lines_read();
     std::string name = plain_text(reader);
-    if (decoded)
+    if (!utf8_file.empty()) {
+        LineReader own_bytes(utf8_file);
+        own_bytes.skip_lines(lines_before_name);
+        table.output_file = plain_text(own_bytes);
+    } else if (decoded) {
         table.output_file = with_references_as_characters(windows1252_to_utf8(name));
-    else
+    } else {
         table.output_file = is_valid_utf8(name) ? std::move(name) : windows1252_to_utf8(name);
+    }
 
     if (!design.is_sound()) throw Refusal{"the cells break the rules of spans, owners or alignments"};
     return table;
@@ -326,9 +342,10 @@ std::string temporary_name()
     return name + ".tmp";
 }
 
-} // namespace
-
-std::string table_file_text(const TableFile& table)
+// The lines of a table file. Texts are written in Windows-1252, or, when
+// texts_in_utf8, in UTF-8 after their exchange of double quotes; a file name
+// stays in the system's own encoding either way.
+std::string file_text(const TableFile& table, bool texts_in_utf8)
 {
     const TableOptions& options = table.options;
     const TableDesign& design = table.design;
@@ -337,6 +354,14 @@ std::string table_file_text(const TableFile& table)
     const int cols = std::clamp(design.intNumCols, 1, grid_limit);
 
     std::string out;
+    const auto append_text = [&out, texts_in_utf8](std::string_view typed, bool quoted) {
+        std::string field;
+        if (quoted)
+            append_quoted(field, utf8_to_windows1252(typed));
+        else
+            append_plain(field, utf8_to_windows1252(typed));
+        out += texts_in_utf8 ? windows1252_to_utf8(field) : field;
+    };
     append_number_line(out, {flag(options.add_html_wrapper), flag(options.center_table), flag(options.place_markers)});
     append_number_line(out, {rows, cols});
     const TableLayout& layout = options.layout;
@@ -350,14 +375,25 @@ std::string table_file_text(const TableFile& table)
             append_number_line(out, {x.TextColor, x.BackgroundColor});
             append_number_line(out, {x.OwnerRow, x.OwnerCol});
             append_number_line(out, {x.Align, x.VAlign, x.Width, x.WidthInPixels, x.Height, x.HeightInPixels});
-            append_quoted(out, utf8_to_windows1252(x.Content));
-            append_quoted(out, utf8_to_windows1252(x.FontFace));
-            append_plain(out, utf8_to_windows1252(x.FontSize));
+            append_text(x.Content, true);
+            append_text(x.FontFace, true);
+            append_text(x.FontSize, false);
         }
     }
-    // A file name stays in the system's own encoding.
     append_plain(out, table.output_file);
     return out;
+}
+
+} // namespace
+
+std::string table_file_text(const TableFile& table)
+{
+    std::string text = file_text(table, false);
+    // Windows-1252 texts whose bytes happen to be valid UTF-8 ("\xC6\x92" is
+    // both "Æ’" and "ƒ") would be read back as UTF-8, as an editor's file is;
+    // written in UTF-8 they read back as typed.
+    if (input_text_as_windows1252(text).decoded) return file_text(table, true);
+    return text;
 }
 
 std::variant<TableFile, std::string> read_table_file_text(std::string_view text)
@@ -366,7 +402,8 @@ std::variant<TableFile, std::string> read_table_file_text(std::string_view text)
         // A file that an editor saved in UTF-8 or UTF-16 is read by the rule
         // of every input file.
         const Windows1252Text input = input_text_as_windows1252(text);
-        return read_table_file(input.bytes, input.decoded);
+        const bool utf8 = input.decoded && is_valid_utf8(text);
+        return read_table_file(input.bytes, input.decoded, utf8 ? text : std::string_view());
     } catch (const Refusal& refusal) {
         return refusal.reason;
     }

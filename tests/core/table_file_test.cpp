@@ -177,6 +177,30 @@ TEST(TableFile, FontSizesOfAnyShapeSurvive)
     EXPECT_EQ(crlf_lines(table_file_text(plain))[10], "-1");
 }
 
+// Windows-1252 texts whose bytes are also valid UTF-8 would be read back as
+// UTF-8 ("Æ’" as "ƒ"); such a file is written in UTF-8 and reads back as
+// typed, its file name too.
+TEST(TableFile, TextsThatLookLikeUtf8InWindows1252ComeBackAsTyped)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"\xC3\x86\xE2\x80\x99", "table.htm"},                    // Æ’, the bytes of ƒ
+        {"CAF\xC3\x89\xE2\x80\x9D", "caf\xC3\xA9.htm"},           // CAFÉ” and a UTF-8 name
+        {"\xC3\x82\xC2\xA9 \xC3\xBD \xE2\x9C\x93", "table.htm"},  // Â©, ý and ✓
+        {"\xC3\x86\xE2\x80\x99", "&#937; \xCE\xA9.htm"},            // a reference in a name stays one
+    };
+    for (const auto& [content, name] : cases) {
+        SCOPED_TRACE(content);
+        TableFile table = small_table(1, 2);
+        table.design.cell(1, 1).Content = content;
+        table.design.cell(1, 2).FontFace = content;
+        table.design.cell(1, 2).FontSize = content;
+        table.output_file = name;
+        const TableFile back = read_ok(table_file_text(table));
+        expect_same_cells(back.design, table.design);
+        EXPECT_EQ(back.output_file, name);
+    }
+}
+
 TEST(TableFile, LargestTableHasOneLinePerField)
 {
     TableFile table = small_table(20, 20);
