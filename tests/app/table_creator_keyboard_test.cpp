@@ -273,7 +273,7 @@ private slots:
             if (chooser == nullptr || !chooser->isVisible()) return;
             ++colour_dialogs;
             if (colours_accepted)
-                chooser->cmdAccept->click();
+                control<QPushButton>(*chooser, "cmdAccept")->click();
             else
                 chooser->reject();
         });
