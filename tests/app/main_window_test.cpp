@@ -709,12 +709,14 @@ private slots:
             const auto close = qScopeGuard([&d] {
                 if (d.isVisible()) d.reject();
             });
-            d.txbBorder->setFocus();
-            d.txbBorder->setText("7");
-            QTest::keyClick(d.txbBorder, Qt::Key_Return);
+            auto* border = control<QLineEdit>(d, "txbBorder");
+            auto* accept = control<QPushButton>(d, "cmdAccept");
+            border->setFocus();
+            border->setText("7");
+            QTest::keyClick(border, Qt::Key_Return);
             QVERIFY(d.isVisible());
-            QCOMPARE(d.focusWidget(), d.cmdAccept);
-            QTest::keyClick(d.cmdAccept, Qt::Key_Return);
+            QCOMPARE(d.focusWidget(), accept);
+            QTest::keyClick(accept, Qt::Key_Return);
         });
         QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyBorder", LayoutSet::data_to_table), Qt::LeftButton);
         QCOMPARE(w.table_layouts().layout(LayoutSet::data_to_table).border, 7);

@@ -224,24 +224,24 @@ private slots:
         const TableLayout before = w.table_layouts().layout(LayoutSet::data_to_table);
         scripted.messages.clear();
         QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [&](SpecifyBorderDialog& d) {
-            d.txbWidth->setText(width);
-            (percent ? d.optPercent : d.optPixels)->setChecked(true);
-            d.txbBorder->setText(border);
-            d.cmdAccept->click();
+            control<QLineEdit>(d, "txbWidth")->setText(width);
+            control<QRadioButton>(d, percent ? "optPercent" : "optPixels")->setChecked(true);
+            control<QLineEdit>(d, "txbBorder")->setText(border);
+            control<QPushButton>(d, "cmdAccept")->click();
             QCOMPARE(scripted.messages.size(), std::size_t(1));
             QCOMPARE(scripted.messages.at(0).text, message);
             QCOMPARE(scripted.messages.at(0).title, QString("Inadmissible input"));
-            d.cmdCancel->click();
+            control<QPushButton>(d, "cmdCancel")->click();
         }));
         QCOMPARE(w.table_layouts().layout(LayoutSet::data_to_table).border, 1);
         QVERIFY(w.table_layouts().layout(LayoutSet::data_to_table) == before);
 
         // Opened again, the dialog shows the kept values, not the refused ones.
         QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [](SpecifyBorderDialog& d) {
-            QCOMPARE(d.txbBorder->text(), QString("1"));
-            QVERIFY(d.txbWidth->text().isEmpty());
-            QVERIFY(d.optPixels->isChecked());
-            d.cmdCancel->click();
+            QCOMPARE(control<QLineEdit>(d, "txbBorder")->text(), QString("1"));
+            QVERIFY(control<QLineEdit>(d, "txbWidth")->text().isEmpty());
+            QVERIFY(control<QRadioButton>(d, "optPixels")->isChecked());
+            control<QPushButton>(d, "cmdCancel")->click();
         }));
     }
 
@@ -283,7 +283,7 @@ private slots:
             QCOMPARE(w.colour_sets().choice(ColourSet::data_to_table).text, accepted ? 40 : 0);
         } else {
             QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table,
-                                       [&](SpecifyBorderDialog& d) { press(d, d.txbBorder); }));
+                                       [&](SpecifyBorderDialog& d) { press(d, control<QLineEdit>(d, "txbBorder")); }));
             QCOMPARE(w.table_layouts().layout(LayoutSet::data_to_table).border, accepted ? 40 : 1);
         }
     }
@@ -295,12 +295,14 @@ private slots:
         MainWindow& w = start();
         show_tab(w, Tool::data_to_table);
         QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [](SpecifyBorderDialog& d) {
-            QVERIFY(d.cmdAccept->isDefault());
-            QCOMPARE(d.focusWidget(), d.txbWidth);
-            QTest::keyClicks(d.txbWidth, "60");
-            QTest::mouseClick(d.optPercent, Qt::LeftButton);
-            QCOMPARE(d.focusWidget(), d.cmdAccept);
-            QTest::keyClick(d.cmdAccept, Qt::Key_Return);
+            auto* accept = control<QPushButton>(d, "cmdAccept");
+            auto* width = control<QLineEdit>(d, "txbWidth");
+            QVERIFY(accept->isDefault());
+            QCOMPARE(d.focusWidget(), width);
+            QTest::keyClicks(width, "60");
+            QTest::mouseClick(control<QRadioButton>(d, "optPercent"), Qt::LeftButton);
+            QCOMPARE(d.focusWidget(), accept);
+            QTest::keyClick(accept, Qt::Key_Return);
         }));
         const TableLayout layout = w.table_layouts().layout(LayoutSet::data_to_table);
         QCOMPARE(layout.width, 60);
@@ -312,15 +314,17 @@ private slots:
         MainWindow& w = start();
         show_tab(w, Tool::data_to_table);
         QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [](SpecifyBorderDialog& d) {
-            QCOMPARE(d.txbBorder->text(), QString("1"));
-            QVERIFY(d.txbWidth->text().isEmpty());
-            QVERIFY(d.optPixels->isChecked());
-            d.txbWidth->setText("99.5");
-            d.optPercent->setChecked(true);
-            d.txbBorder->setText("abc");
-            d.txbCellPadding->setText(" 12.5");
-            d.txbCellSpacing->setText("");
-            d.cmdAccept->click();
+            auto* width = control<QLineEdit>(d, "txbWidth");
+            auto* border = control<QLineEdit>(d, "txbBorder");
+            QCOMPARE(border->text(), QString("1"));
+            QVERIFY(width->text().isEmpty());
+            QVERIFY(control<QRadioButton>(d, "optPixels")->isChecked());
+            width->setText("99.5");
+            control<QRadioButton>(d, "optPercent")->setChecked(true);
+            border->setText("abc");
+            control<QLineEdit>(d, "txbCellPadding")->setText(" 12.5");
+            control<QLineEdit>(d, "txbCellSpacing")->setText("");
+            control<QPushButton>(d, "cmdAccept")->click();
         }));
         const TableLayout layout = w.table_layouts().layout(LayoutSet::data_to_table);
         QCOMPARE(layout.width, 100);
