@@ -200,6 +200,8 @@ void CellInfoDialog::show_cell(const TableDesign& design, CellPosition at, const
     blnAccepted = false;
 }
 
+CellAnswer CellInfoDialog::answer() const { return {blnAccepted, intRowSpan, intColSpan}; }
+
 void CellInfoDialog::read_into(TableCell& cell) const
 {
     cell.TextColor = lngThisCellTextColor;

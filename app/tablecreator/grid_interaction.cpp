@@ -85,13 +85,14 @@ void TableCreator::cell_dialog_sequence()
     dialog.show_cell(Cells, {intRow, intCol}, window_.table_colours(), IsPlaceMarker(intRow, intCol));
     place_dialog(&dialog);
     dialog.exec();
-    if (!dialog.blnAccepted) {
+    const CellAnswer answer = dialog.answer();
+    if (!answer.blnAccepted) {
         DrawTable();
         return;
     }
 
     as_step("Edit cell", [&] {
-        Cells.change_span(intRow, intCol, dialog.intRowSpan, dialog.intColSpan);
+        Cells.change_span(intRow, intCol, answer.intRowSpan, answer.intColSpan);
         TableCell& cell = Cells.cell(intRow, intCol);
         dialog.read_into(cell);
         if (cell.Content.empty() && chkAddPlaceMarkers->isChecked())
