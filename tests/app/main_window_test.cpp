@@ -277,8 +277,7 @@ private slots:
         QVERIFY(bytes.contains("<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
                                "\r\n<title>caf\xC3\xA9.htm</title>"));
         QVERIFY(bytes.contains("Caf&eacute; &#8220;quotes&#8221; \xC5\x99\r\n"));
-        auto* viewer = w.findChild<velmora::ViewerWindow*>("frmView");
-        QVERIFY(viewer != nullptr);
+        auto* viewer = control<velmora::ViewerWindow>(w, "frmView");
         viewer->load_file();
         QVERIFY(viewer->txbText1->toPlainText().contains(QString::fromUtf8("<title>caf\xC3\xA9.htm</title>")));
     }
