@@ -148,17 +148,15 @@ void ColourSets::use_colours_clicked(ColourSet set)
 void ColourSets::specify_colours_clicked(ColourSet set)
 {
     SpecifyColorsDialog& dialog = chooser();
-    dialog.lngTextColor = lngTextColors[set];
-    dialog.lngBackgroundColor = lngBackgroundColors[set];
-    dialog.lblWhatThisIs->setText(what_this_is(set));
+    dialog.show_colours({what_this_is(set), lngTextColors[set], lngBackgroundColors[set]});
     // 700 twips below the window's top, its right edge 100 twips inside.
     dialog.adjustSize();
     const QRect frame = window_->frameGeometry();
     dialog.move(frame.right() - 7 - dialog.frameGeometry().width(), frame.top() + 47);
     dialog.exec();
-    if (dialog.blnAccepted) {
-        lngTextColors[set] = dialog.lngTextColor;
-        lngBackgroundColors[set] = dialog.lngBackgroundColor;
+    if (const ColourAnswer answer = dialog.answer(); answer.blnAccepted) {
+        lngTextColors[set] = answer.lngTextColor;
+        lngBackgroundColors[set] = answer.lngBackgroundColor;
         show_colour_texts(set);
         if (set == ColourSet::data_to_table) DrawColorSample();
         if (colours_chosen) colours_chosen(set);

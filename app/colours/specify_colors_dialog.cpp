@@ -124,6 +124,16 @@ SpecifyColorsDialog::SpecifyColorsDialog(QWidget* parent) : QDialog(parent)
     connect(this, &QDialog::rejected, this, [this] { blnAccepted = false; });
 }
 
+void SpecifyColorsDialog::show_colours(const ColourQuestion& question)
+{
+    lblWhatThisIs->setText(question.what_this_is);
+    lngTextColor = question.lngTextColor;
+    lngBackgroundColor = question.lngBackgroundColor;
+    blnAccepted = false;
+}
+
+ColourAnswer SpecifyColorsDialog::answer() const { return {blnAccepted, lngTextColor, lngBackgroundColor}; }
+
 QScrollBar* SpecifyColorsDialog::bar(Part part, int row) const
 {
     return part == Part::red ? vsbRed[row] : part == Part::green ? vsbGreen[row] : vsbBlue[row];

@@ -200,6 +200,8 @@ void CellInfoDialog::show_cell(const TableDesign& design, CellPosition at, const
     blnAccepted = false;
 }
 
+CellAnswer CellInfoDialog::answer() const { return {blnAccepted, intRowSpan, intColSpan}; }
+
 void CellInfoDialog::read_into(TableCell& cell) const
 {
     cell.TextColor = lngThisCellTextColor;
@@ -295,16 +297,16 @@ void CellInfoDialog::specify_cell_colours_clicked()
 {
     SpecifyColorsDialog& chooser = colour_chooser_();
     const bool own = lngThisCellTextColor != no_cell_colour;
-    chooser.lngTextColor = own ? lngThisCellTextColor : table_colours_.text;
-    chooser.lngBackgroundColor = own ? lngThisCellBackgroundColor : table_colours_.background;
-    chooser.lblWhatThisIs->setText(
-        QStringLiteral("Colors for cell at row %1 column %2").arg(cell_.row).arg(cell_.col));
+    chooser.show_colours({QStringLiteral("Colors for cell at row %1 column %2").arg(cell_.row).arg(cell_.col),
+                          own ? lngThisCellTextColor : table_colours_.text,
+                          own ? lngThisCellBackgroundColor : table_colours_.background});
     chooser.exec();
     // Back from the colours, Enter accepts the cell.
     accept_takes_focus_while_visible();
-    if (!chooser.blnAccepted) return;
-    lngThisCellTextColor = chooser.lngTextColor;
-    lngThisCellBackgroundColor = chooser.lngBackgroundColor;
+    const ColourAnswer answer = chooser.answer();
+    if (!answer.blnAccepted) return;
+    lngThisCellTextColor = answer.lngTextColor;
+    lngThisCellBackgroundColor = answer.lngBackgroundColor;
     show_text_in_colours(*txbCellContent, lngThisCellTextColor, lngThisCellBackgroundColor);
     show_colour_descriptions(lngThisCellTextColor, lngThisCellBackgroundColor);
 }

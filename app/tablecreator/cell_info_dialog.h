@@ -1,7 +1,8 @@
 // frmCellInfo: the modal dialog that edits one cell of the designed table.
-// show_cell fills its form from the cell; after an Accept, read_into copies
-// the form into the cell and intRowSpan and intColSpan hold the spans chosen,
-// which only the design may apply. The dialog never writes the design.
+// show_cell fills its form from the cell and exec() shows it; after an
+// Accept, answer() holds the spans chosen, which only the design may apply,
+// and read_into copies the rest of the form into the cell. The dialog never
+// writes the design.
 #pragma once
 
 #include "colours/colour_sets.h"
@@ -23,6 +24,13 @@ namespace velmora {
 
 class SpecifyColorsDialog;
 
+// The spans chosen, to be used only when blnAccepted.
+struct CellAnswer {
+    bool blnAccepted = false;
+    int intRowSpan = 1;
+    int intColSpan = 1;
+};
+
 class CellInfoDialog : public QDialog {
 public:
     // colour_chooser gives the colour dialog for the cell's own colours.
@@ -34,14 +42,10 @@ public:
     void show_cell(const TableDesign& design, CellPosition at, const ColourChoice& table_colours,
                    bool content_is_place_marker);
 
+    CellAnswer answer() const;
     // Copies the accepted form into the cell: content (trimmed), colours,
     // alignments, width, height and font. The spans are left to the design.
     void read_into(TableCell& cell) const;
-
-    // Read by the Table Creator after the dialog hid itself.
-    bool blnAccepted = false;
-    int intRowSpan = 1;
-    int intColSpan = 1;
 
     void setVisible(bool visible) override;
 
@@ -62,6 +66,9 @@ private:
     void accept_takes_focus_while_visible();
 
     std::function<SpecifyColorsDialog&()> colour_chooser_;
+    bool blnAccepted = false;
+    int intRowSpan = 1;
+    int intColSpan = 1;
     // The cell shown, and the table around it.
     const TableDesign* design_ = nullptr;
     CellPosition cell_;

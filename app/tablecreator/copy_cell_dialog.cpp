@@ -166,10 +166,11 @@ void CopyCellDialog::show_source(const TableDesign& design, CellPosition source,
     blnDoCopy = false;
 }
 
-CopiedSettings CopyCellDialog::copied_settings() const
+CopyAnswer CopyCellDialog::answer() const
 {
-    return {chkFont->isChecked(),      chkContent->isChecked(), chkColors->isChecked(),
-            chkAlignment->isChecked(), chkWidth->isChecked(),   chkHeight->isChecked()};
+    const CopiedSettings settings{chkFont->isChecked(),      chkContent->isChecked(), chkColors->isChecked(),
+                                  chkAlignment->isChecked(), chkWidth->isChecked(),   chkHeight->isChecked()};
+    return {blnDoCopy, settings, copy_target(), target_cell()};
 }
 
 CopyTarget CopyCellDialog::copy_target() const

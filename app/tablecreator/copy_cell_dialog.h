@@ -1,7 +1,8 @@
 // frmCopyCell: the modal dialog in which the user chooses which settings of
 // the right-clicked cell to copy, and to which cells. show_source fills its
-// display from the source cell and proposes a target; after "Do it" the
-// dialog answers what to copy and where, and the design performs the copy.
+// display from the source cell and proposes a target, and exec() shows it;
+// after "Do it" answer() tells what to copy and where, and the design performs
+// the copy.
 #pragma once
 
 #include "colours/colour_sets.h"
@@ -21,6 +22,15 @@ class QRadioButton;
 
 namespace velmora {
 
+// What to copy and where, to be used only when blnDoCopy.
+struct CopyAnswer {
+    bool blnDoCopy = false;
+    CopiedSettings settings;
+    CopyTarget target = CopyTarget::one_cell;
+    // The target of CopyTarget::one_cell.
+    CellPosition target_cell;
+};
+
 class CopyCellDialog : public QDialog {
 public:
     // outline_cell redraws the grid and outlines the cell (row, col), or its
@@ -37,12 +47,7 @@ public:
     void show_source(const TableDesign& design, CellPosition source, const ColourChoice& table_colours,
                      bool content_is_place_marker);
 
-    // Read by the Table Creator after the dialog hid itself.
-    bool blnDoCopy = false;
-    CopiedSettings copied_settings() const;
-    CopyTarget copy_target() const;
-    // The target of CopyTarget::one_cell.
-    CellPosition target_cell() const;
+    CopyAnswer answer() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,9 +58,12 @@ private:
     void target_chosen();
     void show_target();
     void do_copy_clicked();
+    CopyTarget copy_target() const;
+    CellPosition target_cell() const;
 
     std::function<bool(int& row, int& col)> outline_cell_;
     CellPosition source_;
+    bool blnDoCopy = false;
     // The moves of the target lists to an owner made since the user's choice,
     // and how many of them are still under way (each move runs show_target
     // again through the lists' own reactions).

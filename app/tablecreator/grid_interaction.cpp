@@ -85,13 +85,14 @@ void TableCreator::cell_dialog_sequence()
     dialog.show_cell(Cells, {intRow, intCol}, window_.table_colours(), IsPlaceMarker(intRow, intCol));
     place_dialog(&dialog);
     dialog.exec();
-    if (!dialog.blnAccepted) {
+    const CellAnswer answer = dialog.answer();
+    if (!answer.blnAccepted) {
         DrawTable();
         return;
     }
 
     as_step("Edit cell", [&] {
-        Cells.change_span(intRow, intCol, dialog.intRowSpan, dialog.intColSpan);
+        Cells.change_span(intRow, intCol, answer.intRowSpan, answer.intColSpan);
         TableCell& cell = Cells.cell(intRow, intCol);
         dialog.read_into(cell);
         if (cell.Content.empty() && chkAddPlaceMarkers->isChecked())
@@ -109,19 +110,18 @@ void TableCreator::copy_dialog_sequence()
     dialog.show_source(Cells, source, window_.table_colours(), IsPlaceMarker(intRow, intCol));
     place_dialog(&dialog);
     dialog.exec();
-    if (!dialog.blnDoCopy) {
+    const CopyAnswer answer = dialog.answer();
+    if (!answer.blnDoCopy) {
         DrawTable();
         return;
     }
 
-    const CopiedSettings settings = dialog.copied_settings();
-    const CopyTarget target = dialog.copy_target();
     as_step("Copy cell", [&] {
         const TableCell& from = Cells.cell(intRow, intCol);
         // Copying colours to the whole table makes them the table's colours.
-        if (target == CopyTarget::table && settings.colours && from.has_own_colours())
+        if (answer.target == CopyTarget::table && answer.settings.colours && from.has_own_colours())
             window_.set_table_colours({true, from.TextColor, from.BackgroundColor});
-        Cells.copy_cell(source, settings, target, dialog.target_cell());
+        Cells.copy_cell(source, answer.settings, answer.target, answer.target_cell);
     });
     window_.clear_result();
     DrawTable();

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/text_trim.h"
 #include "shell/dialog_keys.h"
+#include "tablecreator/dialog_controls.h"
 #include "text/number_text.h"
 
 #include <QGridLayout>
@@ -87,6 +88,23 @@ SpecifyBorderDialog::SpecifyBorderDialog(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
     // Cancel, and closing the dialog by its frame, leave the values unchanged.
     connect(this, &QDialog::rejected, this, [this] { blnAccepted = false; });
+}
+
+void SpecifyBorderDialog::show_layout(const TableLayout& layout)
+{
+    txbWidth->setText(shown_setting(layout.width));
+    txbBorder->setText(shown_setting(layout.border));
+    txbCellPadding->setText(shown_setting(layout.cell_padding));
+    txbCellSpacing->setText(shown_setting(layout.cell_spacing));
+    (layout.width_in_pixels != 0 ? optPixels : optPercent)->setChecked(true);
+    blnAccepted = false;
+}
+
+BorderAnswer SpecifyBorderDialog::answer() const
+{
+    return {blnAccepted,
+            {typed_setting(txbWidth), optPercent->isChecked() ? 0 : 1, typed_setting(txbBorder),
+             typed_setting(txbCellPadding), typed_setting(txbCellSpacing)}};
 }
 
 void SpecifyBorderDialog::keyPressEvent(QKeyEvent* event)

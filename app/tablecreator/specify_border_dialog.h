@@ -1,6 +1,9 @@
 // frmSpecifyBorderEtc: the modal dialog for a table's width, border, cell
-// padding and cell spacing.
+// padding and cell spacing. show_layout fills it, exec() shows it, and
+// answer() tells what it ended with.
 #pragma once
+
+#include "table/table_options.h"
 
 #include <QDialog>
 
@@ -10,9 +13,25 @@ class QRadioButton;
 
 namespace velmora {
 
+// The layout typed, to be used only when blnAccepted.
+struct BorderAnswer {
+    bool blnAccepted = false;
+    TableLayout layout;
+};
+
 class SpecifyBorderDialog : public QDialog {
 public:
     explicit SpecifyBorderDialog(QWidget* parent = nullptr);
+
+    void show_layout(const TableLayout& layout);
+    BorderAnswer answer() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void accept_clicked();
 
     bool blnAccepted = false;
 
@@ -24,13 +43,6 @@ public:
     QLineEdit* txbCellSpacing = nullptr;
     QPushButton* cmdAccept = nullptr;
     QPushButton* cmdCancel = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void accept_clicked();
 };
 
 } // namespace velmora

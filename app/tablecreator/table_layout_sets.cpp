@@ -3,9 +3,7 @@
 #include "tablecreator/dialog_controls.h"
 #include "tablecreator/specify_border_dialog.h"
 
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace velmora {
 
@@ -49,23 +47,15 @@ void TableLayoutSets::specify_table_properties(LayoutSet set)
 {
     if (frmSpecifyBorderEtc == nullptr) frmSpecifyBorderEtc = new SpecifyBorderDialog(window_);
     SpecifyBorderDialog& dialog = *frmSpecifyBorderEtc;
-    dialog.txbWidth->setText(shown_setting(intTableWidth[set]));
-    dialog.txbBorder->setText(shown_setting(intTableBorder[set]));
-    dialog.txbCellPadding->setText(shown_setting(intTableCellPadding[set]));
-    dialog.txbCellSpacing->setText(shown_setting(intTableCellSpacing[set]));
-    (intTableWidthInPixels[set] != 0 ? dialog.optPixels : dialog.optPercent)->setChecked(true);
-    dialog.blnAccepted = false;
+    dialog.show_layout(layout(set));
     dialog.exec();
-    if (!dialog.blnAccepted) {
+    const BorderAnswer answer = dialog.answer();
+    if (!answer.blnAccepted) {
         if (cancelled) cancelled();
         return;
     }
     const TableLayout before = layout(set);
-    intTableWidth[set] = typed_setting(dialog.txbWidth);
-    intTableBorder[set] = typed_setting(dialog.txbBorder);
-    intTableCellPadding[set] = typed_setting(dialog.txbCellPadding);
-    intTableCellSpacing[set] = typed_setting(dialog.txbCellSpacing);
-    intTableWidthInPixels[set] = dialog.optPercent->isChecked() ? 0 : 1;
+    set_layout(set, answer.layout);
     if (changed) changed(set, before);
 }
 

@@ -2,7 +2,8 @@
 // finds them by their captions: a single control by its name, a member of a
 // control array by its name and index ("txbOutputFile", Tool::data_to_table
 // finds "txbOutputFile_3"). A name that is missing or found twice ends the
-// test program, naming it.
+// test program, naming it; control_if_made allows a window made on first use
+// to be missing still.
 #pragma once
 
 #include "shell/tools.h"
@@ -20,15 +21,33 @@
 
 namespace velmora::test {
 
+namespace detail {
+
+template <class Widget>
+Widget* find_control(const QObject& parent, const QString& name, bool may_be_missing)
+{
+    const QList<Widget*> found = parent.findChildren<Widget*>(name);
+    if (found.isEmpty() && may_be_missing) return nullptr;
+    if (found.size() != 1)
+        qFatal("%s: %lld controls named %s", qPrintable(parent.objectName()), static_cast<long long>(found.size()),
+               qPrintable(name));
+    return found.front();
+}
+
+} // namespace detail
+
 template <class Widget>
 Widget* control(const QObject& parent, const QString& name, int index = -1)
 {
     const QString full = index < 0 ? name : name + "_" + QString::number(index);
-    const QList<Widget*> found = parent.findChildren<Widget*>(full);
-    if (found.size() != 1)
-        qFatal("%s: %lld controls named %s", qPrintable(parent.objectName()), static_cast<long long>(found.size()),
-               qPrintable(full));
-    return found.front();
+    return detail::find_control<Widget>(parent, full, false);
+}
+
+// The window or dialog named name, or nullptr while it has not been made.
+template <class Widget>
+Widget* control_if_made(const QObject& parent, const QString& name)
+{
+    return detail::find_control<Widget>(parent, name, true);
 }
 
 template <class Widget, class Key>

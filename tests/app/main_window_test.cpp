@@ -277,8 +277,7 @@ private slots:
         QVERIFY(bytes.contains("<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
                                "\r\n<title>caf\xC3\xA9.htm</title>"));
         QVERIFY(bytes.contains("Caf&eacute; &#8220;quotes&#8221; \xC5\x99\r\n"));
-        auto* viewer = w.findChild<velmora::ViewerWindow*>("frmView");
-        QVERIFY(viewer != nullptr);
+        auto* viewer = control<velmora::ViewerWindow>(w, "frmView");
         viewer->load_file();
         QVERIFY(viewer->txbText1->toPlainText().contains(QString::fromUtf8("<title>caf\xC3\xA9.htm</title>")));
     }
@@ -709,12 +708,14 @@ private slots:
             const auto close = qScopeGuard([&d] {
                 if (d.isVisible()) d.reject();
             });
-            d.txbBorder->setFocus();
-            d.txbBorder->setText("7");
-            QTest::keyClick(d.txbBorder, Qt::Key_Return);
+            auto* border = control<QLineEdit>(d, "txbBorder");
+            auto* accept = control<QPushButton>(d, "cmdAccept");
+            border->setFocus();
+            border->setText("7");
+            QTest::keyClick(border, Qt::Key_Return);
             QVERIFY(d.isVisible());
-            QCOMPARE(d.focusWidget(), d.cmdAccept);
-            QTest::keyClick(d.cmdAccept, Qt::Key_Return);
+            QCOMPARE(d.focusWidget(), accept);
+            QTest::keyClick(accept, Qt::Key_Return);
         });
         QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyBorder", LayoutSet::data_to_table), Qt::LeftButton);
         QCOMPARE(w.table_layouts().layout(LayoutSet::data_to_table).border, 7);
@@ -725,12 +726,14 @@ private slots:
             const auto close = qScopeGuard([&d] {
                 if (d.isVisible()) d.reject();
             });
-            d.txbRed[0]->setFocus();
-            d.txbRed[0]->setText("40");
-            QTest::keyClick(d.txbRed[0], Qt::Key_Return);
+            auto* red = control<QLineEdit>(d, "txbRed", 0);
+            auto* accept = control<QPushButton>(d, "cmdAccept");
+            red->setFocus();
+            red->setText("40");
+            QTest::keyClick(red, Qt::Key_Return);
             QVERIFY(d.isVisible());
-            QCOMPARE(d.focusWidget(), d.cmdAccept);
-            QTest::keyClick(d.cmdAccept, Qt::Key_Enter);
+            QCOMPARE(d.focusWidget(), accept);
+            QTest::keyClick(accept, Qt::Key_Enter);
         });
         QTest::mouseClick(colours_button(w, ColourSet::data_to_table), Qt::LeftButton);
         QCOMPARE(w.colour_sets().choice(ColourSet::data_to_table).text, 40);
@@ -744,7 +747,7 @@ private slots:
         QTimer::singleShot(0, [&w] {
             auto& d = *control<velmora::SpecifyColorsDialog>(w, "frmSpecifyColors");
             const auto close = qScopeGuard([&d] { d.reject(); });
-            QScrollBar* blue = d.vsbBlue[1];
+            auto* blue = control<QScrollBar>(d, "vsbBlue", 1);
             const auto arrow = [blue](QStyle::SubControl part) {
                 QStyleOptionSlider option;
                 option.initFrom(blue);
@@ -760,7 +763,7 @@ private slots:
             QCOMPARE(blue->value(), 255);
             QTest::mouseClick(blue, Qt::LeftButton, {}, arrow(QStyle::SC_ScrollBarAddLine));
             QCOMPARE(blue->value(), 250);
-            QCOMPARE(d.txbBlue[1]->text(), QString("250"));
+            QCOMPARE(control<QLineEdit>(d, "txbBlue", 1)->text(), QString("250"));
             QTest::mouseClick(blue, Qt::LeftButton, {}, arrow(QStyle::SC_ScrollBarSubLine));
             QCOMPARE(blue->value(), 255);
             QVERIFY(arrow(QStyle::SC_ScrollBarSubLine).y() < arrow(QStyle::SC_ScrollBarAddLine).y());

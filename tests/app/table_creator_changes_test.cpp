@@ -162,9 +162,9 @@ class TableCreatorChangesTest : public QObject, public velmora::test::WindowFixt
         case Step::table_colours: velmora::test::set_table_colours(w, 0x0000FF, 0xCCFFCC); break;
         case Step::table_width:
             QTimer::singleShot(0, &w, [&w] {
-                auto* dialog = control<velmora::SpecifyBorderDialog>(w, "frmSpecifyBorderEtc");
-                dialog->txbWidth->setText("50");
-                dialog->cmdAccept->click();
+                const auto& dialog = *control<velmora::SpecifyBorderDialog>(w, "frmSpecifyBorderEtc");
+                control<QLineEdit>(dialog, "txbWidth")->setText("50");
+                control<QPushButton>(dialog, "cmdAccept")->click();
             });
             QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyBorder", velmora::LayoutSet::table_creator),
                               Qt::LeftButton);

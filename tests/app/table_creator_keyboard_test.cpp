@@ -246,7 +246,7 @@ private slots:
                 QCOMPARE(d.focusWidget(), control<QPushButton>(d, "cmdAccept"));
             }
             QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-            accepted = !d.isVisible() && d.blnAccepted;
+            accepted = !d.isVisible() && d.answer().blnAccepted;
         });
         QVERIFY(accepted);
         QCOMPARE(t.design().cell(1, 1).Content, std::string("typed"));
@@ -273,7 +273,7 @@ private slots:
             if (chooser == nullptr || !chooser->isVisible()) return;
             ++colour_dialogs;
             if (colours_accepted)
-                chooser->cmdAccept->click();
+                control<QPushButton>(*chooser, "cmdAccept")->click();
             else
                 chooser->reject();
         });
@@ -291,7 +291,7 @@ private slots:
             QTest::keyClick(colours, Qt::Key_Space);
             QCOMPARE(colour_dialogs, 1);
             QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-            accepted = !d.isVisible() && d.blnAccepted;
+            accepted = !d.isVisible() && d.answer().blnAccepted;
         });
         QCOMPARE(colour_dialogs, 1);
         QVERIFY(accepted);

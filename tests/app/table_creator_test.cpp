@@ -403,11 +403,11 @@ private slots:
             use_colours->click();
             QCOMPARE(control<QLabel>(d, "lblCellTextHex")->text(), QString("table default"));
             QTimer::singleShot(0, [&] {
-                auto* chooser = w.findChild<velmora::SpecifyColorsDialog*>("frmSpecifyColors");
-                QVERIFY(chooser != nullptr);
-                QCOMPARE(chooser->lblWhatThisIs->text(), QString("Colors for cell at row 1 column 2"));
-                chooser->txbRed[1]->setText("200");
-                chooser->cmdAccept->click();
+                const auto& chooser = *control<velmora::SpecifyColorsDialog>(w, "frmSpecifyColors");
+                QCOMPARE(control<QLabel>(chooser, "lblWhatThisIs")->text(),
+                         QString("Colors for cell at row 1 column 2"));
+                control<QLineEdit>(chooser, "txbRed", 1)->setText("200");
+                control<QPushButton>(chooser, "cmdAccept")->click();
             });
             control<QPushButton>(d, "cmdSpecifyCellColors")->click();
             QCOMPARE(control<QLabel>(d, "lblCellBackgroundHex")->text(), QString("#C8FFFF"));

@@ -113,12 +113,12 @@ private slots:
             QCOMPARE(scripted.messages.back().text, message);
             QCOMPARE(scripted.messages.back().title, QString("Error"));
             QCOMPARE(box->text(), replacement);
-            d.txbRed[0]->clear();
-            QCOMPARE(d.lblHexColor[0]->text(), QString("#000000"));
-            d.cmdCancel->click();
+            control<QLineEdit>(d, "txbRed", 0)->clear();
+            QCOMPARE(control<QLabel>(d, "lblHexColor", 0)->text(), QString("#000000"));
+            control<QPushButton>(d, "cmdCancel")->click();
         }));
         QCOMPARE(scripted.messages.size(), std::size_t(1));
-        QVERIFY(!colour_dialog(w).blnAccepted);
+        QVERIFY(!colour_dialog(w).answer().blnAccepted);
         QCOMPARE(text_hex(w, ColourSet::text_to_html)->text(), QString("#000000"));
     }
 
@@ -127,13 +127,14 @@ private slots:
         MainWindow& w = start();
         QTest::mouseClick(use_colours_box(w, ColourSet::text_to_html), Qt::LeftButton);
         QVERIFY(with_colour_dialog(w, ColourSet::text_to_html, [](SpecifyColorsDialog& d) {
-            QCOMPARE(d.lblWhatThisIs->text(), QString("Text to HTML: page colors"));
-            d.txbRed[0]->setText("10");
-            d.txbBlue[1]->setText("128");
-            QCOMPARE(d.vsbBlue[1]->value(), 128);
-            d.vsbGreen[0]->setValue(d.vsbGreen[0]->value() + 5);
-            QCOMPARE(d.txbGreen[0]->text(), QString("5"));
-            d.cmdAccept->click();
+            QCOMPARE(control<QLabel>(d, "lblWhatThisIs")->text(), QString("Text to HTML: page colors"));
+            control<QLineEdit>(d, "txbRed", 0)->setText("10");
+            control<QLineEdit>(d, "txbBlue", 1)->setText("128");
+            QCOMPARE(control<QScrollBar>(d, "vsbBlue", 1)->value(), 128);
+            auto* green = control<QScrollBar>(d, "vsbGreen", 0);
+            green->setValue(green->value() + 5);
+            QCOMPARE(control<QLineEdit>(d, "txbGreen", 0)->text(), QString("5"));
+            control<QPushButton>(d, "cmdAccept")->click();
         }));
         QCOMPARE(text_hex(w, ColourSet::text_to_html)->text(), QString("#0A0500"));
         QCOMPARE(control<QLabel>(w, "lblBackgroundHex", ColourSet::text_to_html)->text(), QString("#FFFF80"));
@@ -146,10 +147,10 @@ private slots:
 
         // Closing the dialog by its frame changes nothing.
         QVERIFY(with_colour_dialog(w, ColourSet::text_to_html, [](SpecifyColorsDialog& d) {
-            d.txbRed[0]->setText("99");
+            control<QLineEdit>(d, "txbRed", 0)->setText("99");
             d.close();
         }));
-        QVERIFY(!colour_dialog(w).blnAccepted);
+        QVERIFY(!colour_dialog(w).answer().blnAccepted);
         QCOMPARE(text_hex(w, ColourSet::text_to_html)->text(), QString("#0A0500"));
     }
 
@@ -164,15 +165,16 @@ private slots:
             control<QPushButton>(d, "cmdMoreColors", 1)->click();
             QCOMPARE(scripted.colour_requests.at(0).first, QString("Background color"));
             QCOMPARE(scripted.colour_requests.at(0).second, QColor(255, 255, 255));
-            QCOMPARE(d.txbBlue[1]->text(), QString("30"));
-            QCOMPARE(d.vsbGreen[1]->value(), 20);
-            QCOMPARE(d.lblHexColor[1]->text(), QString("#0A141E"));
+            QCOMPARE(control<QLineEdit>(d, "txbBlue", 1)->text(), QString("30"));
+            QCOMPARE(control<QScrollBar>(d, "vsbGreen", 1)->value(), 20);
+            QCOMPARE(control<QLabel>(d, "lblHexColor", 1)->text(), QString("#0A141E"));
             control<QPushButton>(d, "cmdMoreColors", 0)->click();
             QCOMPARE(scripted.colour_requests.at(1).first, QString("Text color"));
-            QCOMPARE(d.lblHexColor[0]->text(), QString("#000000"));
+            QCOMPARE(control<QLabel>(d, "lblHexColor", 0)->text(), QString("#000000"));
             // Enter then accepts.
-            QCOMPARE(d.focusWidget(), d.cmdAccept);
-            QTest::keyClick(d.cmdAccept, Qt::Key_Return);
+            auto* accept = control<QPushButton>(d, "cmdAccept");
+            QCOMPARE(d.focusWidget(), accept);
+            QTest::keyClick(accept, Qt::Key_Return);
         }));
         QCOMPARE(control<QLabel>(w, "lblBackgroundHex", ColourSet::text_to_html)->text(), QString("#0A141E"));
         QCOMPARE(text_hex(w, ColourSet::text_to_html)->text(), QString("#000000"));
@@ -222,24 +224,24 @@ private slots:
         const TableLayout before = w.table_layouts().layout(LayoutSet::data_to_table);
         scripted.messages.clear();
         QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [&](SpecifyBorderDialog& d) {
-            d.txbWidth->setText(width);
-            (percent ? d.optPercent : d.optPixels)->setChecked(true);
-            d.txbBorder->setText(border);
-            d.cmdAccept->click();
+            control<QLineEdit>(d, "txbWidth")->setText(width);
+            control<QRadioButton>(d, percent ? "optPercent" : "optPixels")->setChecked(true);
+            control<QLineEdit>(d, "txbBorder")->setText(border);
+            control<QPushButton>(d, "cmdAccept")->click();
             QCOMPARE(scripted.messages.size(), std::size_t(1));
             QCOMPARE(scripted.messages.at(0).text, message);
             QCOMPARE(scripted.messages.at(0).title, QString("Inadmissible input"));
-            d.cmdCancel->click();
+            control<QPushButton>(d, "cmdCancel")->click();
         }));
         QCOMPARE(w.table_layouts().layout(LayoutSet::data_to_table).border, 1);
         QVERIFY(w.table_layouts().layout(LayoutSet::data_to_table) == before);
 
         // Opened again, the dialog shows the kept values, not the refused ones.
         QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [](SpecifyBorderDialog& d) {
-            QCOMPARE(d.txbBorder->text(), QString("1"));
-            QVERIFY(d.txbWidth->text().isEmpty());
-            QVERIFY(d.optPixels->isChecked());
-            d.cmdCancel->click();
+            QCOMPARE(control<QLineEdit>(d, "txbBorder")->text(), QString("1"));
+            QVERIFY(control<QLineEdit>(d, "txbWidth")->text().isEmpty());
+            QVERIFY(control<QRadioButton>(d, "optPixels")->isChecked());
+            control<QPushButton>(d, "cmdCancel")->click();
         }));
     }
 
@@ -277,11 +279,11 @@ private slots:
         const bool accepted = button == "cmdAccept";
         if (colours) {
             QVERIFY(with_colour_dialog(w, ColourSet::data_to_table,
-                                       [&](SpecifyColorsDialog& d) { press(d, d.txbRed[0]); }));
+                                       [&](SpecifyColorsDialog& d) { press(d, control<QLineEdit>(d, "txbRed", 0)); }));
             QCOMPARE(w.colour_sets().choice(ColourSet::data_to_table).text, accepted ? 40 : 0);
         } else {
             QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table,
-                                       [&](SpecifyBorderDialog& d) { press(d, d.txbBorder); }));
+                                       [&](SpecifyBorderDialog& d) { press(d, control<QLineEdit>(d, "txbBorder")); }));
             QCOMPARE(w.table_layouts().layout(LayoutSet::data_to_table).border, accepted ? 40 : 1);
         }
     }
@@ -293,12 +295,14 @@ private slots:
         MainWindow& w = start();
         show_tab(w, Tool::data_to_table);
         QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [](SpecifyBorderDialog& d) {
-            QVERIFY(d.cmdAccept->isDefault());
-            QCOMPARE(d.focusWidget(), d.txbWidth);
-            QTest::keyClicks(d.txbWidth, "60");
-            QTest::mouseClick(d.optPercent, Qt::LeftButton);
-            QCOMPARE(d.focusWidget(), d.cmdAccept);
-            QTest::keyClick(d.cmdAccept, Qt::Key_Return);
+            auto* accept = control<QPushButton>(d, "cmdAccept");
+            auto* width = control<QLineEdit>(d, "txbWidth");
+            QVERIFY(accept->isDefault());
+            QCOMPARE(d.focusWidget(), width);
+            QTest::keyClicks(width, "60");
+            QTest::mouseClick(control<QRadioButton>(d, "optPercent"), Qt::LeftButton);
+            QCOMPARE(d.focusWidget(), accept);
+            QTest::keyClick(accept, Qt::Key_Return);
         }));
         const TableLayout layout = w.table_layouts().layout(LayoutSet::data_to_table);
         QCOMPARE(layout.width, 60);
@@ -310,15 +314,17 @@ private slots:
         MainWindow& w = start();
         show_tab(w, Tool::data_to_table);
         QVERIFY(with_layout_dialog(w, LayoutSet::data_to_table, [](SpecifyBorderDialog& d) {
-            QCOMPARE(d.txbBorder->text(), QString("1"));
-            QVERIFY(d.txbWidth->text().isEmpty());
-            QVERIFY(d.optPixels->isChecked());
-            d.txbWidth->setText("99.5");
-            d.optPercent->setChecked(true);
-            d.txbBorder->setText("abc");
-            d.txbCellPadding->setText(" 12.5");
-            d.txbCellSpacing->setText("");
-            d.cmdAccept->click();
+            auto* width = control<QLineEdit>(d, "txbWidth");
+            auto* border = control<QLineEdit>(d, "txbBorder");
+            QCOMPARE(border->text(), QString("1"));
+            QVERIFY(width->text().isEmpty());
+            QVERIFY(control<QRadioButton>(d, "optPixels")->isChecked());
+            width->setText("99.5");
+            control<QRadioButton>(d, "optPercent")->setChecked(true);
+            border->setText("abc");
+            control<QLineEdit>(d, "txbCellPadding")->setText(" 12.5");
+            control<QLineEdit>(d, "txbCellSpacing")->setText("");
+            control<QPushButton>(d, "cmdAccept")->click();
         }));
         const TableLayout layout = w.table_layouts().layout(LayoutSet::data_to_table);
         QCOMPARE(layout.width, 100);

@@ -41,7 +41,10 @@ class ViewingTest : public QObject, public velmora::test::WindowFixture {
 
 private:
     // The viewer, once a view command has shown it.
-    velmora::ViewerWindow* viewer_window() const { return window->findChild<velmora::ViewerWindow*>("frmView"); }
+    velmora::ViewerWindow* viewer_window() const
+    {
+        return velmora::test::control_if_made<velmora::ViewerWindow>(*window, "frmView");
+    }
     velmora::ViewerWindow& viewer() const { return *viewer_window(); }
     velmora::ViewPrompt& prompt_dialog() const { return *control<velmora::ViewPrompt>(*window, "frmHowToView"); }
 
