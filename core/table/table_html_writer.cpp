@@ -1,6 +1,7 @@
 #include "table/table_html_writer.h"
 
 #include "files/native_names.h"
+#include "table/table_html5.h"
 #include "table/table_html_rules.h"
 #include "text/colour_values.h"
 #include "text/windows1252.h"
@@ -125,23 +126,33 @@ bool write_all(std::FILE* file, const std::string& text)
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
+TableHtmlParts table_html_parts(const TableDesign& design, const TableOptions& options, PageCharset charset,
+                                PageStyle style, std::string_view language)
+{
+    if (style == PageStyle::html5) return table_html5(design, options, language);
+    return {table_start(design, options, charset), table_rows(design, options, charset)};
+}
+
 } // namespace
 
-std::string table_html(const TableDesign& design, const TableOptions& options, PageCharset charset)
+std::string table_html(const TableDesign& design, const TableOptions& options, PageCharset charset, PageStyle style,
+                       std::string_view language)
 {
-    return table_start(design, options, charset) + table_rows(design, options, charset);
+    const TableHtmlParts parts = table_html_parts(design, options, charset, style, language);
+    return parts.start + parts.rows;
 }
 
 TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path,
-                                PageCharset charset)
+                                PageCharset charset, PageStyle style, std::string_view language)
 {
     int stage = 2;
     if (std::FILE* file = open_file(path, "wb")) {
         stage = 3;
-        bool ok = write_all(file, table_start(design, options, charset));
+        const TableHtmlParts parts = table_html_parts(design, options, charset, style, language);
+        bool ok = write_all(file, parts.start);
         if (ok) {
             stage = 4;
-            ok = write_all(file, table_rows(design, options, charset)) && std::fflush(file) == 0;
+            ok = write_all(file, parts.rows) && std::fflush(file) == 0;
         }
         // A close that fails (a full disk found late) counts as a failed write.
         if (std::fclose(file) == 0 && ok) stage = 0;
