@@ -38,7 +38,8 @@ std::string table_css(const TableOptions& options)
     std::string css;
     if (layout.width > 0) declare(css, "width", css_length(layout.width, layout.width_in_pixels));
     // A border of N draws the table's edge N pixels wide, raised, in the
-    // text colour of the page.
+    // page's text colour: black, named so that a cell's own text colour
+    // leaves the edges alone.
     if (layout.border > 0) declare(css, "border", std::to_string(layout.border) + "px outset black");
     if (layout.cell_spacing >= 0) declare(css, "border-spacing", std::to_string(layout.cell_spacing) + "px");
     if (options.use_table_colours) declare(css, "background-color", ColorToHexText(options.background_colour));
