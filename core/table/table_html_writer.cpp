@@ -1,6 +1,8 @@
 #include "table/table_html_writer.h"
 
 #include "files/native_names.h"
+#include "table/table_html5.h"
+#include "table/table_html_rules.h"
 #include "text/colour_values.h"
 #include "text/windows1252.h"
 
@@ -29,10 +31,6 @@ std::string size_value(int value, int in_pixels)
     return std::to_string(value) + (in_pixels == 0 ? "%" : "");
 }
 
-bool is_alignment(int index) { return index >= 1 && index <= 3; }
-
-bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
 // A cell's text (UTF-8) as the page's encoding writes it.
 std::string page_text(const std::string& text, PageCharset charset)
 {
@@ -47,8 +45,7 @@ std::string table_start(const TableDesign& design, const TableOptions& options, 
         out += "<html>\r\n<head>\r\n";
         if (charset == PageCharset::utf8)
             out += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n";
-        out += "<title>Table of " + std::to_string(design.intNumRows) + " rows and " +
-               std::to_string(design.intNumCols) + " columns.</title>\r\n</head>\r\n<body>\r\n\r\n";
+        out += "<title>" + table_title(design) + "</title>\r\n</head>\r\n<body>\r\n\r\n";
     }
     if (options.center_table) out += std::string("<center>") + line_end_text;
     const TableLayout& layout = options.layout;
@@ -64,32 +61,30 @@ std::string table_start(const TableDesign& design, const TableOptions& options, 
 }
 
 void write_cell(std::string& out, const TableCell& cell, const TableOptions& options, PageCharset charset,
-                bool align_shared, bool valign_shared, bool background_shared)
+                RowSharing shared)
 {
     out += "<td";
     if (cell.RowSpan > 1) attribute(out, "rowspan", std::to_string(cell.RowSpan));
     if (cell.ColSpan > 1) attribute(out, "colspan", std::to_string(cell.ColSpan));
     if (cell.Width > 0) attribute(out, "width", size_value(cell.Width, cell.WidthInPixels));
     if (cell.Height > 0) attribute(out, "height", size_value(cell.Height, cell.HeightInPixels));
-    if (is_alignment(cell.Align) && !align_shared) attribute(out, "align", horizontal_alignment_name(cell.Align));
-    if (is_alignment(cell.VAlign) && !valign_shared) attribute(out, "valign", vertical_alignment_name(cell.VAlign));
-    if (cell.BackgroundColor != no_cell_colour && !background_shared)
+    if (is_alignment(cell.Align) && !shared.align) attribute(out, "align", horizontal_alignment_name(cell.Align));
+    if (is_alignment(cell.VAlign) && !shared.valign) attribute(out, "valign", vertical_alignment_name(cell.VAlign));
+    if (cell.BackgroundColor != no_cell_colour && !shared.background)
         attribute(out, "bgcolor", ColorToHexText(cell.BackgroundColor));
     out += '>';
 
     // Text in a colour, or in a chosen face or size, goes into a font element.
-    const bool coloured = cell.has_own_colours() || options.use_table_colours;
-    const bool has_text = !is_blank(cell.Content);
-    const bool font = !cell.FontFace.empty() || !cell.FontSize.empty() || (coloured && has_text);
+    const std::optional<int> colour = cell_text_colour(cell, options);
+    const bool font = !cell.FontFace.empty() || !cell.FontSize.empty() || colour;
     if (font) {
         out += "<font";
-        if (coloured && has_text)
-            attribute(out, "color", ColorToHexText(cell.has_own_colours() ? cell.TextColor : options.text_colour));
+        if (colour) attribute(out, "color", ColorToHexText(*colour));
         if (!cell.FontFace.empty()) attribute(out, "face", page_text(cell.FontFace, charset));
         if (!cell.FontSize.empty()) attribute(out, "size", page_text(cell.FontSize, charset));
         out += '>';
     }
-    out += cell.Content.empty() ? std::string("&#160;") : page_text(cell.Content, charset);
+    out += cell.Content.empty() ? std::string(empty_cell_text) : page_text(cell.Content, charset);
     if (font) out += "</font>";
     out += "</td>";
     out += line_end_text;
@@ -102,30 +97,20 @@ std::string table_rows(const TableDesign& design, const TableOptions& options, P
     const int rows = design.intNumRows;
     const int cols = design.intNumCols;
     for (int r = 1; r <= rows; ++r) {
-        // What every cell of the row shares goes on the row instead.
         const TableCell& first = design.cell(r, 1);
-        bool align_shared = cols > 1;
-        bool valign_shared = cols > 1;
-        bool background_shared = cols > 1;
-        for (int c = 2; c <= cols; ++c) {
-            const TableCell& cell = design.cell(r, c);
-            align_shared = align_shared && cell.Align == first.Align;
-            valign_shared = valign_shared && cell.VAlign == first.VAlign;
-            background_shared = background_shared && cell.BackgroundColor == first.BackgroundColor;
-        }
+        const RowSharing shared = row_sharing(design, r);
         out += "<tr";
-        if (align_shared && is_alignment(first.Align))
-            attribute(out, "align", horizontal_alignment_name(first.Align));
-        if (valign_shared && is_alignment(first.VAlign))
+        if (shared.align && is_alignment(first.Align)) attribute(out, "align", horizontal_alignment_name(first.Align));
+        if (shared.valign && is_alignment(first.VAlign))
             attribute(out, "valign", vertical_alignment_name(first.VAlign));
-        if (background_shared && first.BackgroundColor != no_cell_colour)
+        if (shared.background && first.BackgroundColor != no_cell_colour)
             attribute(out, "bgcolor", ColorToHexText(first.BackgroundColor));
         out += '>';
         out += line_end_text;
         for (int c = 1; c <= cols; ++c) {
             const TableCell& cell = design.cell(r, c);
             if (cell.RowSpan > 0)
-                write_cell(out, cell, options, charset, align_shared, valign_shared, background_shared);
+                write_cell(out, cell, options, charset, shared);
         }
         out += std::string("</tr>") + line_end_text;
     }
@@ -141,23 +126,33 @@ bool write_all(std::FILE* file, const std::string& text)
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
+TableHtmlParts table_html_parts(const TableDesign& design, const TableOptions& options, PageCharset charset,
+                                PageStyle style, std::string_view language)
+{
+    if (style == PageStyle::html5) return table_html5(design, options, language);
+    return {table_start(design, options, charset), table_rows(design, options, charset)};
+}
+
 } // namespace
 
-std::string table_html(const TableDesign& design, const TableOptions& options, PageCharset charset)
+std::string table_html(const TableDesign& design, const TableOptions& options, PageCharset charset, PageStyle style,
+                       std::string_view language)
 {
-    return table_start(design, options, charset) + table_rows(design, options, charset);
+    const TableHtmlParts parts = table_html_parts(design, options, charset, style, language);
+    return parts.start + parts.rows;
 }
 
 TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path,
-                                PageCharset charset)
+                                PageCharset charset, PageStyle style, std::string_view language)
 {
     int stage = 2;
     if (std::FILE* file = open_file(path, "wb")) {
         stage = 3;
-        bool ok = write_all(file, table_start(design, options, charset));
+        const TableHtmlParts parts = table_html_parts(design, options, charset, style, language);
+        bool ok = write_all(file, parts.start);
         if (ok) {
             stage = 4;
-            ok = write_all(file, table_rows(design, options, charset)) && std::fflush(file) == 0;
+            ok = write_all(file, parts.rows) && std::fflush(file) == 0;
         }
         // A close that fails (a full disk found late) counts as a failed write.
         if (std::fclose(file) == 0 && ok) stage = 0;

@@ -1,13 +1,15 @@
 // Writes a designed table as HTML: one table of the design's current size,
-// optionally in a minimal page and a centring element. Plain C++, shared by
-// the desktop program and the command line.
+// optionally in a minimal page and centred, in the classic or the HTML5 page
+// style. Plain C++, shared by the desktop program and the command line.
 #pragma once
 
 #include "table/table_design.h"
 #include "table/table_options.h"
 #include "text/page_charset.h"
+#include "text/page_style.h"
 
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -20,17 +22,21 @@ struct TableWriteResult {
     std::string caption;   // table_written, table_nothing_written or "Failure: Error #N"
 };
 
-// The HTML of the design, lines ending in CR LF: in Windows-1252 with
-// numeric character references for characters it cannot hold, or in UTF-8,
-// its page (with the HTML wrapper) declaring so first in its head.
+// The HTML of the design, lines ending in CR LF. A classic page is in
+// Windows-1252 with numeric character references for characters it cannot
+// hold, or in UTF-8, its page (with the HTML wrapper) declaring so first in
+// its head. An HTML5 page is always UTF-8 (charset plays no part) and names
+// its language, a tag such as "en" or "pt-BR", in its html element.
 std::string table_html(const TableDesign& design, const TableOptions& options,
-                       PageCharset charset = PageCharset::windows1252);
+                       PageCharset charset = PageCharset::windows1252, PageStyle style = PageStyle::classic,
+                       std::string_view language = "en");
 
 // Writes table_html into the file (created anew) and checks every write and
 // the close. The caption reports the stage a failure happened in: 2 opening
 // the file, 3 the page and table start, 4 the rows; a file left empty or
 // missing reports that nothing was written.
 TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path,
-                                PageCharset charset = PageCharset::windows1252);
+                                PageCharset charset = PageCharset::windows1252, PageStyle style = PageStyle::classic,
+                                std::string_view language = "en");
 
 } // namespace velmora
