@@ -1,8 +1,8 @@
 #include "table/table_html_writer.h"
 
-#include "files/native_names.h"
+#include "encoding/native_names.h"
+#include "encoding/windows1252.h"
 #include "text/colour_values.h"
-#include "text/windows1252.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -34,18 +34,18 @@ bool is_alignment(int index) { return index >= 1 && index <= 3; }
 bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // A cell's text (UTF-8) as the page's encoding writes it.
-std::string page_text(const std::string& text, PageCharset charset)
+std::string page_text(const std::string& text, PageEncoding encoding)
 {
-    return charset == PageCharset::utf8 ? with_references_as_characters(text) : utf8_to_windows1252(text);
+    return encoding == PageEncoding::utf8 ? with_references_as_characters(text) : utf8_to_windows1252(text);
 }
 
 // The page and table start, written before the rows.
-std::string table_start(const TableDesign& design, const TableOptions& options, PageCharset charset)
+std::string table_start(const TableDesign& design, const TableOptions& options, PageEncoding encoding)
 {
     std::string out;
     if (options.add_html_wrapper) {
         out += "<html>\r\n<head>\r\n";
-        if (charset == PageCharset::utf8)
+        if (encoding == PageEncoding::utf8)
             out += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n";
         out += "<title>Table of " + std::to_string(design.intNumRows) + " rows and " +
                std::to_string(design.intNumCols) + " columns.</title>\r\n</head>\r\n<body>\r\n\r\n";
@@ -63,7 +63,7 @@ std::string table_start(const TableDesign& design, const TableOptions& options, 
     return out;
 }
 
-void write_cell(std::string& out, const TableCell& cell, const TableOptions& options, PageCharset charset,
+void write_cell(std::string& out, const TableCell& cell, const TableOptions& options, PageEncoding encoding,
                 bool align_shared, bool valign_shared, bool background_shared)
 {
     out += "<td";
@@ -85,18 +85,18 @@ void write_cell(std::string& out, const TableCell& cell, const TableOptions& opt
         out += "<font";
         if (coloured && has_text)
             attribute(out, "color", ColorToHexText(cell.has_own_colours() ? cell.TextColor : options.text_colour));
-        if (!cell.FontFace.empty()) attribute(out, "face", page_text(cell.FontFace, charset));
-        if (!cell.FontSize.empty()) attribute(out, "size", page_text(cell.FontSize, charset));
+        if (!cell.FontFace.empty()) attribute(out, "face", page_text(cell.FontFace, encoding));
+        if (!cell.FontSize.empty()) attribute(out, "size", page_text(cell.FontSize, encoding));
         out += '>';
     }
-    out += cell.Content.empty() ? std::string("&#160;") : page_text(cell.Content, charset);
+    out += cell.Content.empty() ? std::string("&#160;") : page_text(cell.Content, encoding);
     if (font) out += "</font>";
     out += "</td>";
     out += line_end_text;
 }
 
 // The rows and everything after them.
-std::string table_rows(const TableDesign& design, const TableOptions& options, PageCharset charset)
+std::string table_rows(const TableDesign& design, const TableOptions& options, PageEncoding encoding)
 {
     std::string out;
     const int rows = design.intNumRows;
@@ -125,7 +125,7 @@ std::string table_rows(const TableDesign& design, const TableOptions& options, P
         for (int c = 1; c <= cols; ++c) {
             const TableCell& cell = design.cell(r, c);
             if (cell.RowSpan > 0)
-                write_cell(out, cell, options, charset, align_shared, valign_shared, background_shared);
+                write_cell(out, cell, options, encoding, align_shared, valign_shared, background_shared);
         }
         out += std::string("</tr>") + line_end_text;
     }
@@ -143,21 +143,21 @@ bool write_all(std::FILE* file, const std::string& text)
 
 } // namespace
 
-std::string table_html(const TableDesign& design, const TableOptions& options, PageCharset charset)
+std::string table_html(const TableDesign& design, const TableOptions& options, PageEncoding encoding)
 {
-    return table_start(design, options, charset) + table_rows(design, options, charset);
+    return table_start(design, options, encoding) + table_rows(design, options, encoding);
 }
 
 TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path,
-                                PageCharset charset)
+                                PageEncoding encoding)
 {
     int stage = 2;
     if (std::FILE* file = open_file(path, "wb")) {
         stage = 3;
-        bool ok = write_all(file, table_start(design, options, charset));
+        bool ok = write_all(file, table_start(design, options, encoding));
         if (ok) {
             stage = 4;
-            ok = write_all(file, table_rows(design, options, charset)) && std::fflush(file) == 0;
+            ok = write_all(file, table_rows(design, options, encoding)) && std::fflush(file) == 0;
         }
         // A close that fails (a full disk found late) counts as a failed write.
         if (std::fclose(file) == 0 && ok) stage = 0;

@@ -3,9 +3,9 @@
 // the desktop program and the command line.
 #pragma once
 
+#include "encoding/page_encoding.h"
 #include "table/table_design.h"
 #include "table/table_options.h"
-#include "text/page_charset.h"
 
 #include <string>
 
@@ -21,16 +21,17 @@ struct TableWriteResult {
 };
 
 // The HTML of the design, lines ending in CR LF: in Windows-1252 with
-// numeric character references for characters it cannot hold, or in UTF-8,
-// its page (with the HTML wrapper) declaring so first in its head.
+// numeric character references for characters it cannot hold, or in UTF-8
+// (PageEncoding::utf8), its page (with the HTML wrapper) declaring so first
+// in its head. A design is made from no file: follow_input is Windows-1252.
 std::string table_html(const TableDesign& design, const TableOptions& options,
-                       PageCharset charset = PageCharset::windows1252);
+                       PageEncoding encoding = PageEncoding::windows1252);
 
 // Writes table_html into the file (created anew) and checks every write and
 // the close. The caption reports the stage a failure happened in: 2 opening
 // the file, 3 the page and table start, 4 the rows; a file left empty or
 // missing reports that nothing was written.
 TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path,
-                                PageCharset charset = PageCharset::windows1252);
+                                PageEncoding encoding = PageEncoding::windows1252);
 
 } // namespace velmora

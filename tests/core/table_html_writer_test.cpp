@@ -91,14 +91,14 @@ TEST(TableHtmlWriter, Utf8Pages)
     TableOptions options;
     const std::string windows1252 = table_html(design, options);
     EXPECT_NE(windows1252.find("<td>caf\xE9 &#10003;</td>"), std::string::npos) << windows1252;
-    const std::string fragment = table_html(design, options, velmora::PageCharset::utf8);
+    const std::string fragment = table_html(design, options, velmora::PageEncoding::utf8);
     EXPECT_EQ(fragment.find("charset"), std::string::npos);
     EXPECT_NE(fragment.find("<td>caf\xC3\xA9 \xE2\x9C\x93</td>"), std::string::npos) << fragment;
     EXPECT_NE(fragment.find("<td>\xE2\x9C\x93 &amp;</td>"), std::string::npos) << fragment;
     EXPECT_NE(fragment.find("face=\"Gr\xC3\xBC\xC3\x9F\""), std::string::npos) << fragment;
 
     options.add_html_wrapper = true;
-    const std::string page = table_html(design, options, velmora::PageCharset::utf8);
+    const std::string page = table_html(design, options, velmora::PageEncoding::utf8);
     EXPECT_TRUE(page.starts_with("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" "
                                  "content=\"text/html; charset=utf-8\">\r\n<title>Table of "))
         << page;
