@@ -42,7 +42,9 @@ TEST(DecodeUtf8, TakesValidSequencesAndRefusesTheRest)
          }) {
         const DecodedCharacter d = velmora::decode_utf8(bytes.data(), bytes.size());
         EXPECT_EQ(d.length, length) << testing::PrintToString(bytes);
-        if (length > 0) EXPECT_EQ(d.c, c) << testing::PrintToString(bytes);
+        if (length > 0) {
+            EXPECT_EQ(d.c, c) << testing::PrintToString(bytes);
+        }
         EXPECT_EQ(velmora::is_valid_utf8(bytes), length > 0) << testing::PrintToString(bytes);
     }
 }
@@ -74,10 +76,10 @@ TEST(DecodeUtf16, PairsSurrogatesAndReplacesLoneOnes)
     for (const auto& [bytes, c, length] : std::vector<Utf16Case>{
              {std::string("A\0", 2), U'A', 2},
              {"\xAC\x20", 0x20AC, 2},
-             {"\x3D\xD8\x00\xDE", 0x1F600, 4},
+             {std::string("\x3D\xD8\x00\xDE", 4), 0x1F600, 4},
              {"\x3D\xD8" "A", 0xFFFD, 2},             // a high surrogate cut off
              {std::string("\x3D\xD8" "A\0", 4), 0xFFFD, 2},  // no low surrogate after it
-             {"\x00\xDE", 0xFFFD, 2},                  // a lone low surrogate
+             {std::string("\x00\xDE", 2), 0xFFFD, 2},  // a lone low surrogate
              {"A", 0xFFFD, 1},                         // a last odd byte
          }) {
         const DecodedCharacter little = velmora::decode_utf16(bytes.data(), bytes.size(), true);
