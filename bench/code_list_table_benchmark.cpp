@@ -3,9 +3,7 @@
 // page written in UTF-8, the table also read as CSV), and their peak memory
 // for a file of 1 MB and one of 1 GB.
 #include "bench_files.h"
-#include "code_to_html.h"
-#include "data_to_list.h"
-#include "data_to_table.h"
+#include "velm62/conversions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // written in Windows-1252 and in UTF-8; and the peak memory for a file of
 // 1 MB and one of 1 GB.
 #include "bench_files.h"
-#include "character_tables.h"
-#include "text_to_html.h"
+#include "encoding/windows1252.h"
+#include "velm62/conversions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +43,7 @@ fs::path ascii_mailbox(std::int64_t megabytes)
 fs::path utf8_mailbox(std::int64_t megabytes)
 {
     return generated_file("mail-utf8", megabytes, recoded_mail([](std::string& text, unsigned char c) {
-                              const char32_t u = velm62::windows1252_character(c);
+                              const char32_t u = velmora::windows1252_character(c);
                               if (u < 0x80) {
                                   text += static_cast<char>(u);
                               } else if (u < 0x800) {

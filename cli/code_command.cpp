@@ -1,6 +1,6 @@
 #include "code_command.h"
 
-#include "code_to_html.h"
+#include "velm62/conversions.h"
 #include "help_format.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"

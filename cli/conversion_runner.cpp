@@ -1,8 +1,8 @@
 #include "conversion_runner.h"
 
+#include "encoding/native_names.h"
 #include "failure_reasons.h"
 #include "help_format.h"
-#include "files/native_names.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
 #include "shown_text.h"

@@ -1,9 +1,9 @@
 #include "encoding_option.h"
 
-#include "files/native_names.h"
+#include "encoding/native_names.h"
+#include "encoding/page_encoding.h"
 #include "help_format.h"
 #include "option_checks.h"
-#include "text/page_charset.h"
 
 #include <filesystem>
 
@@ -28,7 +28,7 @@ velm62::InputEncoding EncodingOption::of_input(const std::string& path) const
 {
     const auto chosen = static_cast<velm62::InputEncoding>(encoding);
     std::error_code error;
-    if (chosen == velm62::InputEncoding::automatic && locale_page_charset() == PageCharset::utf8 &&
+    if (chosen == velm62::InputEncoding::automatic && locale_page_encoding() == PageEncoding::utf8 &&
         !std::filesystem::is_regular_file(native_path(path), error))
         return velm62::InputEncoding::utf8;
     return chosen;

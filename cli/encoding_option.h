@@ -1,7 +1,7 @@
 // --encoding: how the input files of text, code, list and table are read.
 #pragma once
 
-#include "input_decoding.h"
+#include "velm62/conversions.h"
 
 #include <CLI/CLI.hpp>
 

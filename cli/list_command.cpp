@@ -1,6 +1,6 @@
 #include "list_command.h"
 
-#include "data_to_list.h"
+#include "velm62/conversions.h"
 #include "help_format.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"

@@ -1,5 +1,7 @@
 #include "option_checks.h"
 
+#include "velm62.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -115,14 +117,14 @@ CLI::Validator table_width()
 
 int read_number_or_none(const std::string& value)
 {
-    return decimal_number(value).value_or(-1);
+    return decimal_number(value).value_or(VELM62_NOT_SPECIFIED);
 }
 
 TableWidth read_table_width(const std::string& value)
 {
     const std::string_view text = value;
-    if (text.ends_with('%')) return {decimal_number(text.substr(0, text.size() - 1)).value_or(-1), false};
-    return {decimal_number(text).value_or(-1), true};
+    if (text.ends_with('%')) return {decimal_number(text.substr(0, text.size() - 1)).value_or(VELM62_NOT_SPECIFIED), false};
+    return {decimal_number(text).value_or(VELM62_NOT_SPECIFIED), true};
 }
 
 } // namespace velmora::cli

@@ -31,11 +31,12 @@ CLI::Validator number_or_none(int low, int high);
 // A table width: N pixels (50 to 1000), N% (5 to 100), or "none".
 CLI::Validator table_width();
 
-// A value number_or_none has accepted: the number, or -1 for "none".
+// A value number_or_none has accepted: the number, or VELM62_NOT_SPECIFIED
+// for "none".
 int read_number_or_none(const std::string& value);
 
 struct TableWidth {
-    int width;  // -1 for none
+    int width;  // VELM62_NOT_SPECIFIED for none
     bool in_pixels;
 };
 

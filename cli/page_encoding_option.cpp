@@ -18,27 +18,27 @@ void PageEncodingOption::add_to(CLI::App& command, bool made_from_files)
         ->group(option_group::output);
 }
 
-velm62::PageEncoding PageEncodingOption::of_converted_page() const
+PageEncoding PageEncodingOption::of_converted_page() const
 {
     switch (choice) {
-    case utf8: return velm62::PageEncoding::utf8;
-    case windows1252: return velm62::PageEncoding::windows1252;
-    default: return velm62::PageEncoding::follow_input;
+    case utf8: return PageEncoding::utf8;
+    case windows1252: return PageEncoding::windows1252;
+    default: return PageEncoding::follow_input;
     }
 }
 
-velm62::PageEncoding PageEncodingOption::of_page_of_no_file() const
+PageEncoding PageEncodingOption::of_page_of_no_file() const
 {
-    if (choice == automatic && locale_page_charset() == PageCharset::utf8) return velm62::PageEncoding::utf8;
+    if (choice == automatic && locale_page_encoding() == PageEncoding::utf8) return PageEncoding::utf8;
     return of_converted_page();
 }
 
-PageCharset PageEncodingOption::of_table_design() const
+PageEncoding PageEncodingOption::of_table_design() const
 {
     switch (choice) {
-    case utf8: return PageCharset::utf8;
-    case windows1252: return PageCharset::windows1252;
-    default: return locale_page_charset();
+    case utf8: return PageEncoding::utf8;
+    case windows1252: return PageEncoding::windows1252;
+    default: return locale_page_encoding();
     }
 }
 

@@ -1,8 +1,7 @@
 // --page-encoding: which encoding a page is written in.
 #pragma once
 
-#include "input_decoding.h"
-#include "text/page_charset.h"
+#include "encoding/page_encoding.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,12 +18,12 @@ struct PageEncodingOption {
 
     // A converter's page: auto writes UTF-8 when a file it is made from is
     // read as UTF-8 or UTF-16.
-    velm62::PageEncoding of_converted_page() const;
+    PageEncoding of_converted_page() const;
     // A page made from no file (but a header or footer): auto follows the
     // locale, and on a locale that is not UTF-8 the header and footer.
-    velm62::PageEncoding of_page_of_no_file() const;
-    // The charset of a table design's page: auto follows the locale.
-    PageCharset of_table_design() const;
+    PageEncoding of_page_of_no_file() const;
+    // The encoding of a table design's page: auto follows the locale.
+    PageEncoding of_table_design() const;
 };
 
 } // namespace velmora::cli

@@ -1,9 +1,9 @@
 #include "page_output.h"
 
+#include "encoding/native_names.h"
 #include "existing_output.h"
 #include "failure_reasons.h"
 #include "files/durable_files.h"
-#include "files/native_names.h"
 #include "outcomes/result_captions.h"
 #include "shown_text.h"
 #include "standard_streams.h"

@@ -1,7 +1,7 @@
 #include "run_checks.h"
 
+#include "encoding/native_names.h"
 #include "failure_reasons.h"
-#include "files/native_names.h"
 #include "shown_text.h"
 
 #include <algorithm>

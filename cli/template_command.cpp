@@ -1,11 +1,11 @@
 #include "template_command.h"
 
 #include "conversion_runner.h"
+#include "encoding/windows1252.h"
 #include "help_format.h"
 #include "option_checks.h"
 #include "outcomes/result_captions.h"
-#include "text/windows1252.h"
-#include "text_to_html.h"
+#include "velm62/conversions.h"
 
 namespace velmora::cli {
 

@@ -1,6 +1,6 @@
 #include "temporary_folder.h"
 
-#include "files/native_names.h"
+#include "encoding/native_names.h"
 #include "temporary_folder_system.h"
 
 #include <array>

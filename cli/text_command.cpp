@@ -1,8 +1,7 @@
 #include "text_command.h"
 
 #include "outcomes/result_captions.h"
-#include "text_helpers.h"
-#include "text_to_html.h"
+#include "velm62/conversions.h"
 
 namespace velmora::cli {
 

@@ -2,6 +2,7 @@
 // first time a conversion needs it.
 #pragma once
 
+#include "encoding/page_encoding.h"
 #include "shell/file_names.h"
 #include "velm62.h"
 
@@ -36,27 +37,26 @@ public:
     using Datalist = std::function<std::remove_pointer_t<DatalistExport>>;
     using RegTbl = std::function<std::remove_pointer_t<RegTblExport>>;
 
-    // How a page is written: in UTF-8 when a file it is made from is read as
-    // UTF-8 or UTF-16 (else in Windows-1252), or in UTF-8 always.
-    enum class Page { follows_files, utf8 };
-
     // A conversion that reads its input with the automatic rule (UTF-8 or
-    // UTF-16 when the file is, else Windows-1252) and writes its page as
-    // asked, through the "_ex" export; from a library without it, the plain
+    // UTF-16 when the file is, else Windows-1252) and writes its page in the
+    // encoding asked, through the "_ex" export; from a library without it, the plain
     // export (Windows-1252 input and page). Empty when neither can be found.
     // A text page is asked for in its mended form (VELM62_TEXT_MENDED), which
     // the plain export cannot give.
-    Txt2h txt2h(Page page = Page::follows_files)
+    Txt2h txt2h(PageEncoding page = PageEncoding::follow_input)
     {
         return through_extended("txt2h", Txt2hExport{}, page, 0, VELM62_TEXT_MENDED);
     }
-    C2h c2h() { return through_extended("c2h", C2hExport{}, Page::follows_files); }
-    Datalist datalist(Page page = Page::follows_files) { return through_extended("datalist", DatalistExport{}, page); }
+    C2h c2h() { return through_extended("c2h", C2hExport{}, PageEncoding::follow_input); }
+    Datalist datalist(PageEncoding page = PageEncoding::follow_input)
+    {
+        return through_extended("datalist", DatalistExport{}, page);
+    }
     // reading_flags: VELM62_TABLE_CSV and VELM62_TABLE_HEADER_ROW, which a
     // library without the "_ex" export cannot honour (then empty).
     RegTbl reg_tbl(std::int32_t reading_flags = 0)
     {
-        return through_extended("reg_tbl", RegTblExport{}, Page::follows_files, reading_flags);
+        return through_extended("reg_tbl", RegTblExport{}, PageEncoding::follow_input, reading_flags);
     }
 
 private:
@@ -64,18 +64,28 @@ private:
     // more_flags must be honoured, mending_flags only where the "_ex" export
     // is found.
     template <class... Args>
-    std::function<std::int32_t(Args...)> through_extended(const char* name, std::int32_t (*)(Args...), Page page,
-                                                          std::int32_t more_flags = 0, std::int32_t mending_flags = 0)
+    std::function<std::int32_t(Args...)> through_extended(const char* name, std::int32_t (*)(Args...),
+                                                          PageEncoding page, std::int32_t more_flags = 0,
+                                                          std::int32_t mending_flags = 0)
     {
         using Extended = std::int32_t (*)(Args..., std::int32_t);
-        const std::int32_t flags = VELM62_INPUT_AUTOMATIC | more_flags | mending_flags |
-                                   (page == Page::utf8 ? VELM62_PAGE_UTF8 : VELM62_PAGE_UTF8_FROM_UNICODE);
+        const std::int32_t flags = VELM62_INPUT_AUTOMATIC | more_flags | mending_flags | page_flag(page);
         const QByteArray extended_name = QByteArray(name) + "_ex";
         if (const auto extended = reinterpret_cast<Extended>(library_.resolve(extended_name.constData())))
             return [extended, flags](Args... args) { return extended(args..., flags); };
         if (more_flags != 0) return {};
         if (const auto plain = reinterpret_cast<std::int32_t (*)(Args...)>(library_.resolve(name))) return plain;
         return {};
+    }
+
+    // The "_ex" flag of a page encoding.
+    static std::int32_t page_flag(PageEncoding page)
+    {
+        switch (page) {
+        case PageEncoding::utf8: return VELM62_PAGE_UTF8;
+        case PageEncoding::follow_input: return VELM62_PAGE_UTF8_FROM_UNICODE;
+        default: return 0;
+        }
     }
 
     QLibrary library_;

@@ -2,11 +2,11 @@
 // txt2h and show its outcome in the tool's result label.
 #include "shell/main_window.h"
 
+#include "encoding/page_encoding.h"
+#include "encoding/windows1252.h"
 #include "frontends/file_problems.h"
 #include "outcomes/result_captions.h"
 #include "platform/text_trim.h"
-#include "text/page_charset.h"
-#include "text/windows1252.h"
 
 #include <QFile>
 #include <QLabel>
@@ -27,15 +27,16 @@ void MainWindow::show_outcome(Tool tool, const QString& caption, bool created)
 {
     tools_[tool].Label2->setText(caption);
     tools_[tool].blnOutputCreated = created;
+    tools_[tool].unfinished_output = false;
 }
 
 void MainWindow::CreateTemplate()
 {
     // A page made from no file (but its header and footer) is UTF-8 on a
     // UTF-8 locale.
-    const ConversionLibrary::Txt2h txt2h = conversion_library.txt2h(locale_page_charset() == PageCharset::utf8
-                                                                        ? ConversionLibrary::Page::utf8
-                                                                        : ConversionLibrary::Page::follows_files);
+    const ConversionLibrary::Txt2h txt2h = conversion_library.txt2h(locale_page_encoding() == PageEncoding::utf8
+                                                                        ? PageEncoding::utf8
+                                                                        : PageEncoding::follow_input);
     if (txt2h == nullptr) {
         show_outcome(Tool::html_template, library_missing_caption(), false);
         return;
@@ -70,6 +71,7 @@ void MainWindow::ConvertTextToHtml()
                            text_colour.constData(), background_colour.constData(), 0);
     show_outcome(Tool::text_to_html, explained_caption(text_to_html_result_caption(code), code, files),
                  made_page(Converter::text_to_html, code));
+    tools_[Tool::text_to_html].unfinished_output = code == VELM62_INPUT_IS_HTML || code == VELM62_INPUT_IS_X_HTML;
 }
 
 } // namespace velmora

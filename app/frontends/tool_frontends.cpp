@@ -2,12 +2,12 @@
 // tab's options, calls the conversion library and shows the outcome.
 #include "shell/main_window.h"
 
+#include "encoding/page_encoding.h"
 #include "frontends/file_problems.h"
 #include "outcomes/result_captions.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
 #include "text/number_text.h"
-#include "text/page_charset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,9 +25,6 @@ int shown_number(const QComboBox* list) { return list->currentText().toInt(); }
 double typed_number(const QLineEdit* box) { return number_read_from(box->text().toStdString()); }
 
 int flag(bool on) { return on ? 1 : 0; }
-
-// Where datalist takes the list items from.
-enum ItemSource { blank_items = 0, numbered_items = 1, items_from_file = 2 };
 
 } // namespace
 
@@ -54,17 +51,17 @@ void MainWindow::CreateListHtml()
     const ToolControls& t = tools_[Tool::data_to_list];
     const bool ordered = list.optOrderedList->isChecked();
     const int style = (ordered ? list.cboOrderedList : list.cboUnorderedList)->currentIndex();
-    const ItemSource source = list.optBlankList->isChecked()                  ? blank_items
-                              : list.optBlankListWithItemNumbers->isChecked() ? numbered_items
-                                                                              : items_from_file;
-    int items = -1;
-    int start = -1;
-    int separation = -1;
+    const int source = list.optBlankList->isChecked()                  ? VELM62_ITEMS_BLANK
+                       : list.optBlankListWithItemNumbers->isChecked() ? VELM62_ITEMS_NUMBERED
+                                                                       : VELM62_ITEMS_FROM_FILE;
+    int items = VELM62_NOT_SPECIFIED;
+    int start = VELM62_NOT_SPECIFIED;
+    int separation = VELM62_NOT_SPECIFIED;
     RunFiles files{.output = path_in(t.txbOutputFile)};
     const auto refuse = [this](const char* text) {
         platform().message(this, text, "Error", MessageIcon::exclamation, MessageButtons::ok);
     };
-    if (source != items_from_file) {
+    if (source != VELM62_ITEMS_FROM_FILE) {
         // Rounding saturates, so a count of 1e30 is too large, not negative.
         const long long count = rounded_half_to_even(typed_number(list.txbNumberOfItems));
         if (count <= 0) {
@@ -98,9 +95,9 @@ void MainWindow::CreateListHtml()
     }
 
     // A blank list is made from no file: UTF-8 on a UTF-8 locale.
-    const bool utf8_page = source != items_from_file && locale_page_charset() == PageCharset::utf8;
+    const bool utf8_page = source != VELM62_ITEMS_FROM_FILE && locale_page_encoding() == PageEncoding::utf8;
     const ConversionLibrary::Datalist datalist =
-        conversion_library.datalist(utf8_page ? ConversionLibrary::Page::utf8 : ConversionLibrary::Page::follows_files);
+        conversion_library.datalist(utf8_page ? PageEncoding::utf8 : PageEncoding::follow_input);
     if (datalist == nullptr) {
         show_outcome(Tool::data_to_list, library_missing_caption(), false);
         return;

@@ -2,11 +2,11 @@
 // question, the front-end, and the clean-up after it.
 #include "shell/main_window.h"
 
+#include "encoding/windows1252.h"
 #include "platform/platform.h"
 #include "shell/file_names.h"
 #include "tablecreator/table_creator.h"
 #include "text/path_rules.h"
-#include "text/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,7 +148,7 @@ void MainWindow::perform_operation(Tool tool)
     if (t.blnOutputCreated) {
         if (tool == Tool::table_creator) t.cmdViewOutputFile->setEnabled(true);
         view_output_file(tool, true);
-    } else if (tool == Tool::text_to_html && t.Label2->text().startsWith("Input file contains")) {
+    } else if (t.unfinished_output) {
         PurgeOutputFile(tool);
     }
     RefreshCommandStates();

@@ -1,7 +1,7 @@
 #include "shell/program_text_store.h"
 
+#include "encoding/windows1252.h"
 #include "pluvex6.h"
-#include "text/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,24 +43,25 @@ QString ProgramTextStore::failure_message(int result) const
 QString program_text_failure_message(int result, const QString& data_file_path)
 {
     // A line beyond 500 comes with its kind above the line number.
-    if (result <= -PLUVEX6_FAR_LINE && result > -4 * PLUVEX6_FAR_LINE) {
+    if (result <= -PLUVEX6_FAR_LINE && result > -(PLUVEX6_FAR_DUPLICATE + 1) * PLUVEX6_FAR_LINE) {
         const char* const kinds[] = {"Missing string", "String too long", "Duplicate in program text"};
         return QString("%1 at line %2.").arg(kinds[-result / PLUVEX6_FAR_LINE - 1]).arg(-result % PLUVEX6_FAR_LINE);
     }
     switch (result) {
-    case 0: return "No program text was read.";
-    case -1: return "Cannot open file containing program text.\r\n" + data_file_path;
-    case -2: return "Particular memory allocation error.";
-    case -3: return "Too much program text.";
-    case -4: return "Text not recovered.";
-    case -6: return "File is empty.";
-    case -7: return "Error reading file.";
-    case -8: return "General memory allocation error.";
+    case PLUVEX6_NOTHING_READ: return "No program text was read.";
+    case PLUVEX6_NOT_OPENED: return "Cannot open file containing program text.\r\n" + data_file_path;
+    case PLUVEX6_TOO_MUCH_TEXT: return "Too much program text.";
+    case PLUVEX6_EMPTY_FILE: return "File is empty.";
+    case PLUVEX6_READ_ERROR: return "Error reading file.";
+    case PLUVEX6_OUT_OF_MEMORY: return "General memory allocation error.";
     default: break;
     }
-    if (result < -1500) return QString("Duplicate in program text at line %1.").arg(-result - 1500);
-    if (result < -1000) return QString("String too long at line %1.").arg(-result - 1000);
-    if (result < -500) return QString("Missing string at line %1.").arg(-result - 500);
+    if (result < PLUVEX6_DUPLICATE_AT)
+        return QString("Duplicate in program text at line %1.").arg(PLUVEX6_DUPLICATE_AT - result);
+    if (result < PLUVEX6_TEXT_TOO_LONG_AT)
+        return QString("String too long at line %1.").arg(PLUVEX6_TEXT_TOO_LONG_AT - result);
+    if (result < PLUVEX6_MISSING_TEXT_AT)
+        return QString("Missing string at line %1.").arg(PLUVEX6_MISSING_TEXT_AT - result);
     return QString("Error %1").arg(result);
 }
 

@@ -30,6 +30,9 @@ struct ToolControls {
     // output file.
     QLabel* Label2 = nullptr;
     bool blnOutputCreated = false;
+    // Whether the last run left an unfinished page behind, to be deleted
+    // (Text to HTML's input held HTML).
+    bool unfinished_output = false;
     // Whether the output field follows the input (takes the name of each
     // new input) rather than a name the user gave it.
     bool output_follows_input = true;

@@ -2,9 +2,9 @@
 // in the character set of the user's locale, since it is made from no file.
 #include "tablecreator/table_creator.h"
 
+#include "encoding/page_encoding.h"
 #include "table/table_html_writer.h"
 #include "tablecreator/table_creator_window.h"
-#include "text/page_charset.h"
 
 #include <QFile>
 
@@ -15,7 +15,7 @@ void TableCreator::WriteTableHtml()
     read_table_size();
     const QString output = window_.output_file();
     const TableWriteResult result =
-        velmora::WriteTableHtml(Cells, options(), QFile::encodeName(output).toStdString(), locale_page_charset());
+        velmora::WriteTableHtml(Cells, options(), QFile::encodeName(output).toStdString(), locale_page_encoding());
     window_.show_result(result.caption, result.created);
 }
 

@@ -1,8 +1,8 @@
 #include "viewing/viewer_window.h"
 
+#include "encoding/windows1252.h"
 #include "platform/platform.h"
 #include "shell/program_text_store.h"
-#include "text/windows1252.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "existing_output.h"
 
-#include "files/native_names.h"
+#include "encoding/native_names.h"
 
 #include <cerrno>
 #include <windows.h>

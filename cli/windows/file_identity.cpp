@@ -1,6 +1,6 @@
 #include "file_identity.h"
 
-#include "files/native_names.h"
+#include "encoding/native_names.h"
 
 #include <windows.h>
 

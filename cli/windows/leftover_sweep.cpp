@@ -1,6 +1,6 @@
 #include "leftover_folders.h"
 
-#include "files/native_names.h"
+#include "encoding/native_names.h"
 #include "temporary_folder.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "failure_reasons.h"
 
-#include "files/native_names.h"
+#include "encoding/native_names.h"
 #include "windows/windows_errors.h"
 
 #include <cerrno>

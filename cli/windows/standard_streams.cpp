@@ -1,6 +1,6 @@
 #include "standard_streams.h"
 
-#include "files/native_names.h"
+#include "encoding/native_names.h"
 
 #include <cstdio>
 #include <fcntl.h>

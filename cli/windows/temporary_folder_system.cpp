@@ -1,6 +1,6 @@
 #include "temporary_folder_system.h"
 
-#include "files/native_names.h"
+#include "encoding/native_names.h"
 #include "windows/windows_errors.h"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
 #include "table/table_file.h"
 
+#include "encoding/native_names.h"
+#include "encoding/unicode.h"
+#include "encoding/windows1252.h"
 #include "files/durable_files.h"
-#include "files/native_names.h"
-#include "text/windows1252.h"
 
 #include <algorithm>
 #include <atomic>

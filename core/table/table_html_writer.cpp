@@ -1,10 +1,10 @@
 #include "table/table_html_writer.h"
 
-#include "files/native_names.h"
+#include "encoding/native_names.h"
 #include "table/table_html5.h"
 #include "table/table_html_rules.h"
 #include "text/colour_values.h"
-#include "text/windows1252.h"
+#include "encoding/windows1252.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -32,18 +32,18 @@ std::string size_value(int value, int in_pixels)
 }
 
 // A cell's text (UTF-8) as the page's encoding writes it.
-std::string page_text(const std::string& text, PageCharset charset)
+std::string page_text(const std::string& text, PageEncoding encoding)
 {
-    return charset == PageCharset::utf8 ? with_references_as_characters(text) : utf8_to_windows1252(text);
+    return encoding == PageEncoding::utf8 ? with_references_as_characters(text) : utf8_to_windows1252(text);
 }
 
 // The page and table start, written before the rows.
-std::string table_start(const TableDesign& design, const TableOptions& options, PageCharset charset)
+std::string table_start(const TableDesign& design, const TableOptions& options, PageEncoding encoding)
 {
     std::string out;
     if (options.add_html_wrapper) {
         out += "<html>\r\n<head>\r\n";
-        if (charset == PageCharset::utf8)
+        if (encoding == PageEncoding::utf8)
             out += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n";
         out += "<title>" + table_title(design) + "</title>\r\n</head>\r\n<body>\r\n\r\n";
     }
@@ -60,7 +60,7 @@ std::string table_start(const TableDesign& design, const TableOptions& options, 
     return out;
 }
 
-void write_cell(std::string& out, const TableCell& cell, const TableOptions& options, PageCharset charset,
+void write_cell(std::string& out, const TableCell& cell, const TableOptions& options, PageEncoding encoding,
                 RowSharing shared)
 {
     out += "<td";
@@ -80,18 +80,18 @@ void write_cell(std::string& out, const TableCell& cell, const TableOptions& opt
     if (font) {
         out += "<font";
         if (colour) attribute(out, "color", ColorToHexText(*colour));
-        if (!cell.FontFace.empty()) attribute(out, "face", page_text(cell.FontFace, charset));
-        if (!cell.FontSize.empty()) attribute(out, "size", page_text(cell.FontSize, charset));
+        if (!cell.FontFace.empty()) attribute(out, "face", page_text(cell.FontFace, encoding));
+        if (!cell.FontSize.empty()) attribute(out, "size", page_text(cell.FontSize, encoding));
         out += '>';
     }
-    out += cell.Content.empty() ? std::string(empty_cell_text) : page_text(cell.Content, charset);
+    out += cell.Content.empty() ? std::string(empty_cell_text) : page_text(cell.Content, encoding);
     if (font) out += "</font>";
     out += "</td>";
     out += line_end_text;
 }
 
 // The rows and everything after them.
-std::string table_rows(const TableDesign& design, const TableOptions& options, PageCharset charset)
+std::string table_rows(const TableDesign& design, const TableOptions& options, PageEncoding encoding)
 {
     std::string out;
     const int rows = design.intNumRows;
@@ -110,7 +110,7 @@ std::string table_rows(const TableDesign& design, const TableOptions& options, P
         for (int c = 1; c <= cols; ++c) {
             const TableCell& cell = design.cell(r, c);
             if (cell.RowSpan > 0)
-                write_cell(out, cell, options, charset, shared);
+                write_cell(out, cell, options, encoding, shared);
         }
         out += std::string("</tr>") + line_end_text;
     }
@@ -126,29 +126,29 @@ bool write_all(std::FILE* file, const std::string& text)
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
-TableHtmlParts table_html_parts(const TableDesign& design, const TableOptions& options, PageCharset charset,
+TableHtmlParts table_html_parts(const TableDesign& design, const TableOptions& options, PageEncoding encoding,
                                 PageStyle style, std::string_view language)
 {
     if (style == PageStyle::html5) return table_html5(design, options, language);
-    return {table_start(design, options, charset), table_rows(design, options, charset)};
+    return {table_start(design, options, encoding), table_rows(design, options, encoding)};
 }
 
 } // namespace
 
-std::string table_html(const TableDesign& design, const TableOptions& options, PageCharset charset, PageStyle style,
+std::string table_html(const TableDesign& design, const TableOptions& options, PageEncoding encoding, PageStyle style,
                        std::string_view language)
 {
-    const TableHtmlParts parts = table_html_parts(design, options, charset, style, language);
+    const TableHtmlParts parts = table_html_parts(design, options, encoding, style, language);
     return parts.start + parts.rows;
 }
 
 TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path,
-                                PageCharset charset, PageStyle style, std::string_view language)
+                                PageEncoding encoding, PageStyle style, std::string_view language)
 {
     int stage = 2;
     if (std::FILE* file = open_file(path, "wb")) {
         stage = 3;
-        const TableHtmlParts parts = table_html_parts(design, options, charset, style, language);
+        const TableHtmlParts parts = table_html_parts(design, options, encoding, style, language);
         bool ok = write_all(file, parts.start);
         if (ok) {
             stage = 4;

@@ -5,7 +5,7 @@
 
 #include "table/table_design.h"
 #include "table/table_options.h"
-#include "text/page_charset.h"
+#include "encoding/page_encoding.h"
 #include "text/page_style.h"
 
 #include <string>
@@ -25,10 +25,10 @@ struct TableWriteResult {
 // The HTML of the design, lines ending in CR LF. A classic page is in
 // Windows-1252 with numeric character references for characters it cannot
 // hold, or in UTF-8, its page (with the HTML wrapper) declaring so first in
-// its head. An HTML5 page is always UTF-8 (charset plays no part) and names
+// its head. An HTML5 page is always UTF-8 (encoding plays no part) and names
 // its language, a tag such as "en" or "pt-BR", in its html element.
 std::string table_html(const TableDesign& design, const TableOptions& options,
-                       PageCharset charset = PageCharset::windows1252, PageStyle style = PageStyle::classic,
+                       PageEncoding encoding = PageEncoding::windows1252, PageStyle style = PageStyle::classic,
                        std::string_view language = "en");
 
 // Writes table_html into the file (created anew) and checks every write and
@@ -36,7 +36,7 @@ std::string table_html(const TableDesign& design, const TableOptions& options,
 // the file, 3 the page and table start, 4 the rows; a file left empty or
 // missing reports that nothing was written.
 TableWriteResult WriteTableHtml(const TableDesign& design, const TableOptions& options, const std::string& path,
-                                PageCharset charset = PageCharset::windows1252, PageStyle style = PageStyle::classic,
+                                PageEncoding encoding = PageEncoding::windows1252, PageStyle style = PageStyle::classic,
                                 std::string_view language = "en");
 
 } // namespace velmora

@@ -121,6 +121,30 @@
 /* "_ex" functions only: an integer parameter outside its range; nothing written. */
 #define VELM62_PARAMETER_OUT_OF_RANGE (-12)
 
+/* datalist's item_source: where the list items come from. */
+#define VELM62_ITEMS_BLANK 0
+#define VELM62_ITEMS_NUMBERED 1
+#define VELM62_ITEMS_FROM_FILE 2
+/* datalist's item_separation: how items from a file are told apart. */
+#define VELM62_SEPARATED_BY_LINES 0
+#define VELM62_SEPARATED_BY_BLANK_LINES 1
+#define VELM62_SEPARATED_BY_NUMERALS 2
+#define VELM62_SEPARATED_BY_ASTERISKS 3
+/* datalist's list_style: no type, an unordered list's types, an ordered
+ * list's types. */
+#define VELM62_LIST_STYLE_NONE 0
+#define VELM62_LIST_DISC 1
+#define VELM62_LIST_CIRCLE 2
+#define VELM62_LIST_SQUARE 3
+#define VELM62_LIST_NUMBERS 1
+#define VELM62_LIST_LOWER_ROMAN 2
+#define VELM62_LIST_UPPER_ROMAN 3
+#define VELM62_LIST_LOWER_LETTERS 4
+#define VELM62_LIST_UPPER_LETTERS 5
+/* A size left out: reg_tbl's width, border, cell_padding and cell_spacing;
+ * datalist's parameters it does not use. */
+#define VELM62_NOT_SPECIFIED (-1)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -168,14 +192,19 @@ VELM62_API int32_t VELM62_CALL c2h(const char* input, const char* output, int32_
                                    int32_t spaces_per_tab);
 
 /*
- * Writes an ordered (ordered nonzero) or unordered list. item_source 2 reads
- * the items from input, split by item_separation: 0 each line, 1 blank
- * lines, 2 initial numerals, 3 initial asterisks. item_source 1 generates
- * number_of_items items with the texts "Item 1", "Item 2" ...; 0 generates
- * them empty. start_number is the first number of a generated ordered list.
- * list_style 0 writes no type; 1 to 3 are disc, circle, square for
- * unordered lists, 1 to 5 are 1, i, I, a, A for ordered ones. add_wrapper
- * writes a page around the list; center centres it.
+ * Writes an ordered (ordered nonzero) or unordered list. item_source
+ * VELM62_ITEMS_FROM_FILE (2) reads the items from input, split by
+ * item_separation: VELM62_SEPARATED_BY_LINES (0) each line,
+ * VELM62_SEPARATED_BY_BLANK_LINES (1) blank lines,
+ * VELM62_SEPARATED_BY_NUMERALS (2) initial numerals,
+ * VELM62_SEPARATED_BY_ASTERISKS (3) initial asterisks. item_source
+ * VELM62_ITEMS_NUMBERED (1) generates number_of_items items with the texts
+ * "Item 1", "Item 2" ...; VELM62_ITEMS_BLANK (0) generates them empty.
+ * start_number is the first number of a generated ordered list. list_style
+ * VELM62_LIST_STYLE_NONE (0) writes no type; 1 to 3 are disc, circle, square
+ * for unordered lists, 1 to 5 are 1, i, I, a, A for ordered ones (the
+ * VELM62_LIST_ names). add_wrapper writes a page around the list; center
+ * centres it.
  *
  * Ranges: list_style 0 to 5 (ordered) or 0 to 3 (unordered); item_source 0
  * to 2; with item_source 2, item_separation 0 to 3 (number_of_items and
@@ -195,7 +224,8 @@ VELM62_API int32_t VELM62_CALL datalist(const char* input, const char* output, i
  * header rows; "\!" breaks a cell's text and aligns its row to the top.
  * padding_spaces non-breaking spaces go on each side of a data cell's text.
  * Colours are "#RRGGBB" or ""; width, border, cell_padding and cell_spacing
- * are -1 to leave them out; width_in_pixels 0 makes the width a percentage.
+ * are VELM62_NOT_SPECIFIED (-1) to leave them out; width_in_pixels 0 makes
+ * the width a percentage.
  *
  * Ranges: separator 44 (comma), 59 (semicolon), 32 (space) or 9 (tab);
  * padding_spaces 0 to 12; width -1, or 50 to 1000 pixels, or 5 to 100

@@ -79,30 +79,4 @@ const TextTable& text_table(TextTableForm form)
     }
 }
 
-namespace {
-
-// The characters of the Windows-1252 bytes 0x80 to 0x9F; 0 where unassigned.
-constexpr std::array<char16_t, 32> windows1252_high = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-} // namespace
-
-int windows1252_byte(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-    if (c < 0x100) return -1;
-    for (std::size_t i = 0; i < windows1252_high.size(); ++i)
-        if (windows1252_high[i] == c) return static_cast<int>(0x80 + i);
-    return -1;
-}
-
-char32_t windows1252_character(unsigned char byte)
-{
-    if (byte < 0x80 || byte >= 0xA0) return byte;
-    return windows1252_high[byte - 0x80] != 0 ? windows1252_high[byte - 0x80] : byte;
-}
-
 } // namespace velm62

@@ -41,14 +41,6 @@ const TextTable& text_table(TextTableForm form);
 // The classic table's replacement for a byte (0 to 255) or a marker.
 inline std::string_view text_table_entry(char16_t c) { return text_table(TextTableForm::classic).entry(c); }
 
-// The Windows-1252 byte that stands for a character, or -1 when Windows-1252
-// has none (the five bytes it leaves unassigned stand for no character).
-int windows1252_byte(char32_t c);
-
-// The character a Windows-1252 byte stands for; an unassigned byte gives the
-// control character of the same number.
-char32_t windows1252_character(unsigned char byte);
-
 // The code table's replacement for a byte (& < > "); empty for any other.
 constexpr std::string_view code_table_entry(char c)
 {

@@ -1,4 +1,4 @@
-#include "code_to_html.h"
+#include "velm62/conversions.h"
 
 #include "character_tables.h"
 #include "file_io.h"

@@ -3,7 +3,7 @@
 // escaped; the first record may be a header row.
 #pragma once
 
-#include "data_to_table.h"
+#include "velm62/conversions.h"
 #include "file_io.h"
 
 #include <cstdint>

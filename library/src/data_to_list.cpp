@@ -1,4 +1,4 @@
-#include "data_to_list.h"
+#include "velm62/conversions.h"
 
 #include "file_io.h"
 #include "text_helpers.h"

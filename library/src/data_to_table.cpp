@@ -1,4 +1,4 @@
-#include "data_to_table.h"
+#include "velm62/conversions.h"
 
 #include "csv_table.h"
 #include "file_io.h"
@@ -24,11 +24,13 @@ std::string repeated(std::string_view text, std::size_t count)
 void write_table_start(OutputFile& out, const DataToTableRequest& request)
 {
     out.write("\n<table");
-    if (request.width != -1)
+    if (request.width != VELM62_NOT_SPECIFIED)
         out.write(" width=\"" + std::to_string(request.width) + (request.width_in_pixels ? "\"" : "%\""));
-    if (request.border != -1) out.write(" border=\"" + std::to_string(request.border) + "\"");
-    if (request.cell_padding != -1) out.write(" cellpadding=\"" + std::to_string(request.cell_padding) + "\"");
-    if (request.cell_spacing != -1) out.write(" cellspacing=\"" + std::to_string(request.cell_spacing) + "\"");
+    if (request.border != VELM62_NOT_SPECIFIED) out.write(" border=\"" + std::to_string(request.border) + "\"");
+    if (request.cell_padding != VELM62_NOT_SPECIFIED)
+        out.write(" cellpadding=\"" + std::to_string(request.cell_padding) + "\"");
+    if (request.cell_spacing != VELM62_NOT_SPECIFIED)
+        out.write(" cellspacing=\"" + std::to_string(request.cell_spacing) + "\"");
     if (!request.background_colour.empty()) {
         out.write(" bgcolor=\"");
         out.write(request.background_colour);

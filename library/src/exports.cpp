@@ -4,11 +4,8 @@
 // not know reported as "output not opened".
 #include "velm62.h"
 
-#include "code_to_html.h"
-#include "data_to_list.h"
-#include "data_to_table.h"
+#include "velm62/conversions.h"
 #include "text_helpers.h"
-#include "text_to_html.h"
 
 #include <algorithm>
 #include <climits>
@@ -39,8 +36,11 @@ constexpr int32_t text_flags = encoding_flags | VELM62_TEXT_MENDED;
 
 bool in_range(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 bool knows_flags(int32_t flags, int32_t known) { return (flags & ~known) == 0; }
-// -1 (left out) or low to high.
-bool unset_or_in_range(int32_t value, int32_t low, int32_t high) { return value == -1 || in_range(value, low, high); }
+// Left out or low to high.
+bool unset_or_in_range(int32_t value, int32_t low, int32_t high)
+{
+    return value == VELM62_NOT_SPECIFIED || in_range(value, low, high);
+}
 
 // No exception may cross into C; only running out of memory can throw.
 template <class Convert>
@@ -111,12 +111,15 @@ extern "C" VELM62_API int32_t VELM62_CALL datalist_ex(const char* input, const c
                                                       int32_t item_separation, int32_t add_wrapper, int32_t center,
                                                       int32_t flags)
 {
-    const bool from_file = item_source == 2;
+    const bool from_file = item_source == VELM62_ITEMS_FROM_FILE;
     // The numbers of a generated list, or how the file's items are told apart.
-    const bool numbers_in_range = from_file ? in_range(item_separation, 0, 3)
-                                            : in_range(number_of_items, 1, 999) && in_range(start_number, 1, 999);
-    const bool in_ranges = in_range(list_style, 0, ordered != 0 ? 5 : 3) && in_range(item_source, 0, 2) &&
-                           numbers_in_range && knows_flags(flags, encoding_flags);
+    const bool numbers_in_range =
+        from_file ? in_range(item_separation, VELM62_SEPARATED_BY_LINES, VELM62_SEPARATED_BY_ASTERISKS)
+                  : in_range(number_of_items, 1, 999) && in_range(start_number, 1, 999);
+    const int32_t last_style = ordered != 0 ? VELM62_LIST_UPPER_LETTERS : VELM62_LIST_SQUARE;
+    const bool in_ranges = in_range(list_style, VELM62_LIST_STYLE_NONE, last_style) &&
+                           in_range(item_source, VELM62_ITEMS_BLANK, VELM62_ITEMS_FROM_FILE) && numbers_in_range &&
+                           knows_flags(flags, encoding_flags);
     return guarded(in_ranges, [&] {
         return velm62::data_to_list({text(input), text(output), ordered != 0, list_style,
                                      static_cast<velm62::ItemSource>(item_source), number_of_items,

@@ -1,6 +1,7 @@
 #include "file_io.h"
 
-#include "character_tables.h"
+#include "encoding/native_names.h"
+#include "encoding/windows1252.h"
 #include "text_helpers.h"
 
 #include <algorithm>
@@ -9,9 +10,7 @@
 #include <filesystem>
 #include <optional>
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
+#if !defined(_WIN32)
 #include <sys/ioctl.h>
 #endif
 
@@ -20,35 +19,11 @@ namespace velm62 {
 namespace {
 
 constexpr std::size_t block_size = 1 << 16;
-constexpr char32_t replacement_character = 0xFFFD;
 
 // Whether a character is a control character other than tab, LF, FF and CR.
 bool is_control_character(char32_t c)
 {
     return (c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r') || (c >= 0x7F && c <= 0x9F);
-}
-
-// A file name as the library takes it: on Windows in the process's ANSI code
-// page, as Windows programs pass names; elsewhere the bytes as they stand.
-std::filesystem::path native_path(const std::string& name)
-{
-#if defined(_WIN32)
-    const int length = MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), wide.data(), length);
-    return wide;
-#else
-    return name;
-#endif
-}
-
-std::FILE* open_file(const std::string& name, bool for_writing)
-{
-#if defined(_WIN32)
-    return _wfopen(native_path(name).c_str(), for_writing ? L"wb" : L"rb");
-#else
-    return std::fopen(name.c_str(), for_writing ? "wb" : "rb");
-#endif
 }
 
 // How many bytes a stream holds for reading at once, as far as the system
@@ -69,7 +44,8 @@ std::optional<std::size_t> bytes_ready([[maybe_unused]] std::FILE* file)
 bool same_existing_file(const std::string& a, const std::string& b)
 {
     std::error_code error;
-    return !a.empty() && !b.empty() && std::filesystem::equivalent(native_path(a), native_path(b), error);
+    return !a.empty() && !b.empty() &&
+           std::filesystem::equivalent(velmora::native_path(a), velmora::native_path(b), error);
 }
 
 InputFile::~InputFile() { close(); }
@@ -78,11 +54,11 @@ bool InputFile::open(const std::string& path, InputEncoding encoding)
 {
     close();
     std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(native_path(path), error)) return false;
-    file_ = open_file(path, false);
+    if (path.empty() || std::filesystem::is_directory(velmora::native_path(path), error)) return false;
+    file_ = velmora::open_file(path, "rb");
     if (file_ == nullptr) return false;
     buffer_.resize(block_size * 2);
-    can_read_twice_ = std::filesystem::is_regular_file(native_path(path), error);
+    can_read_twice_ = std::filesystem::is_regular_file(velmora::native_path(path), error);
     // A file opened whose kind cannot be told is not read as a stream: that
     // would give a page made in one pass (a table's rows not filled).
     if (error) {
@@ -278,7 +254,7 @@ bool OutputFile::open(const std::string& path)
 {
     close();
     if (path.empty()) return false;
-    file_ = open_file(path, true);
+    file_ = velmora::open_file(path, "wb");
     buffer_.resize(block_size);
     next_ = buffer_.data();
     end_ = buffer_.data() + buffer_.size();
@@ -330,7 +306,7 @@ void OutputFile::write_charset_declaration()
 
 void OutputFile::write_name(std::string_view name)
 {
-    if (is_ascii(name) || !is_valid_utf8(name)) {
+    if (is_ascii(name) || !velmora::is_valid_utf8(name)) {
         // An ASCII or Windows-1252 name (as Windows passes them).
         write_copied(name, false);
         return;
@@ -359,7 +335,7 @@ void OutputFile::write_as_utf8(std::string_view bytes, bool with_references)
             bytes.remove_prefix(plain);
             if (bytes.empty()) return;
         }
-        char32_t c = windows1252_character(static_cast<unsigned char>(bytes.front()));
+        char32_t c = velmora::windows1252_character(static_cast<unsigned char>(bytes.front()));
         std::size_t taken = 1;
         if (with_references && bytes.front() == reference_start) {
             // The digits of a reference and its end, at most seven digits.
@@ -372,10 +348,10 @@ void OutputFile::write_as_utf8(std::string_view bytes, bool with_references)
                 taken = end + 1;
             }
         }
-        if (is_control_character(c)) c = replacement_character;
+        if (is_control_character(c)) c = velmora::replacement_character;
         // No character takes more than four bytes.
         if (room() < 4) flush();
-        next_ += encode_utf8(c, next_);
+        next_ += velmora::encode_utf8(c, next_);
         bytes.remove_prefix(taken);
     }
 }

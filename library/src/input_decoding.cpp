@@ -1,6 +1,6 @@
 #include "input_decoding.h"
 
-#include "character_tables.h"
+#include "encoding/windows1252.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,46 +11,7 @@ namespace velm62 {
 
 namespace {
 
-constexpr char32_t replacement_character = 0xFFFD;
-
 unsigned char byte_at(const char* bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
-
-// The length of a valid UTF-8 sequence at the start of bytes and its
-// character, or a length of 0 when it is not valid (or cut off).
-DecodedCharacter utf8_sequence(const char* bytes, std::size_t available)
-{
-    const unsigned char first = byte_at(bytes, 0);
-    if (first < 0x80) return {first, 1};
-    std::size_t length = 0;
-    char32_t c = 0;
-    unsigned char low = 0x80;  // the second byte's range rules out overlong
-    unsigned char high = 0xBF; // forms, surrogates and numbers past U+10FFFF
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-        c = first & 0x1F;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        c = first & 0x0F;
-        if (first == 0xE0) low = 0xA0;
-        if (first == 0xED) high = 0x9F;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        c = first & 0x07;
-        if (first == 0xF0) low = 0x90;
-        if (first == 0xF4) high = 0x8F;
-    } else {
-        return {};
-    }
-    if (available < length) return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char b = byte_at(bytes, i);
-        if (b < low || b > high) return {};
-        low = 0x80;
-        high = 0xBF;
-        c = (c << 6) | (b & 0x3F);
-    }
-    return {c, length};
-}
 
 // What the first pass learns of a file read as UTF-8.
 class Utf8Scan {
@@ -74,11 +35,11 @@ public:
                 continue;
             }
             if (size - i < 4 && !at_end) break;
-            const DecodedCharacter d = utf8_sequence(bytes + i, size - i);
+            const DecodedCharacter d = velmora::decode_utf8(bytes + i, size - i);
             non_ascii = true;
             if (d.length == 0)
                 valid = false;
-            else if (windows1252_byte(d.c) < 0)
+            else if (velmora::windows1252_byte(d.c) < 0)
                 beyond_windows1252 = true;
             i += d.length == 0 ? 1 : d.length;
         }
@@ -161,70 +122,26 @@ std::size_t read_bytes(std::FILE* file, char* bytes, std::size_t size, int& erro
     return got;
 }
 
-bool is_valid_utf8(std::string_view bytes)
-{
-    for (std::size_t i = 0; i < bytes.size();) {
-        const DecodedCharacter d = utf8_sequence(bytes.data() + i, bytes.size() - i);
-        if (d.length == 0) return false;
-        i += d.length;
-    }
-    return true;
-}
-
-std::size_t encode_utf8(char32_t c, char* out)
-{
-    if (c < 0x80) {
-        out[0] = static_cast<char>(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-        return 2;
-    }
-    // A surrogate or a number past U+10FFFF is no character.
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = replacement_character;
-    if (c < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (c >> 12));
-        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (c & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0 | (c >> 18));
-    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out[3] = static_cast<char>(0x80 | (c & 0x3F));
-    return 4;
-}
-
 DecodedCharacter decode_character(const char* bytes, std::size_t available, Decoding decoding)
 {
     if (available == 0) return {};
-    if (decoding == Decoding::utf8) {
-        const DecodedCharacter d = utf8_sequence(bytes, available);
-        return d.length > 0 ? d : DecodedCharacter{windows1252_character(byte_at(bytes, 0)), 1};
-    }
-    if (decoding == Decoding::windows1252) return {windows1252_character(byte_at(bytes, 0)), 1};
-
-    const auto unit = [&](std::size_t i) -> char32_t {
-        const char32_t a = byte_at(bytes, i);
-        const char32_t b = byte_at(bytes, i + 1);
-        return decoding == Decoding::utf16le ? a | (b << 8) : (a << 8) | b;
+    const auto as_windows1252 = [bytes] {
+        return DecodedCharacter{velmora::windows1252_character(byte_at(bytes, 0)), 1};
     };
-    if (available < 2) return {replacement_character, available};
-    const char32_t first = unit(0);
-    if (first < 0xD800 || first > 0xDFFF) return {first, 2};
-    if (first <= 0xDBFF && available >= 4) {
-        const char32_t second = unit(2);
-        if (second >= 0xDC00 && second <= 0xDFFF) return {0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00), 4};
+    switch (decoding) {
+    case Decoding::utf8: {
+        const DecodedCharacter d = velmora::decode_utf8(bytes, available);
+        return d.length > 0 ? d : as_windows1252();
     }
-    // A surrogate without its partner.
-    return {replacement_character, 2};
+    case Decoding::utf16le: return velmora::decode_utf16(bytes, available, true);
+    case Decoding::utf16be: return velmora::decode_utf16(bytes, available, false);
+    default: return as_windows1252();
+    }
 }
 
 void append_decoded(std::string& line, char32_t c)
 {
-    const int byte = windows1252_byte(c);
+    const int byte = velmora::windows1252_byte(c);
     if (byte >= 0) {
         line += static_cast<char>(byte);
         return;

@@ -3,6 +3,9 @@
 // which work on Windows-1252 bytes.
 #pragma once
 
+#include "encoding/unicode.h"
+#include "velm62/conversions.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -10,24 +13,9 @@
 
 namespace velm62 {
 
-enum class InputEncoding {
-    windows1252,  // every byte as it stands
-    automatic,    // UTF-16 with its byte-order mark, or valid UTF-8 holding a
-                  // non-ASCII character, else Windows-1252
-    utf8,         // UTF-8; a byte that is not valid UTF-8 is read as Windows-1252
-};
-
 enum class Decoding { windows1252, utf8, utf16le, utf16be };
 
-// How a page is written.
-enum class PageEncoding {
-    windows1252,  // Windows-1252 bytes, with numeric character references
-                  // for the characters it lacks
-    utf8,         // UTF-8
-    follow_input, // UTF-8 when a file the page is made from (the input, a
-                  // header, a footer) was read as UTF-8 or UTF-16, else
-                  // Windows-1252
-};
+using velmora::DecodedCharacter;
 
 // Whether a page is written in UTF-8, for the request's choice and whether
 // any file it is made from was read as UTF-8 or UTF-16.
@@ -56,21 +44,9 @@ struct DecodingChoice {
 // read that fails ends the pass with its error number in the choice.
 DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can_read_twice);
 
-struct DecodedCharacter {
-    char32_t c = 0;
-    std::size_t length = 0;  // bytes taken; 0 when there are none
-};
-
 // Reads up to size bytes; a short count is the end of the file, or a failure
 // whose error number goes to error (EIO when the system gives none).
 std::size_t read_bytes(std::FILE* file, char* bytes, std::size_t size, int& error);
-
-// Whether the bytes are valid UTF-8 throughout.
-bool is_valid_utf8(std::string_view bytes);
-
-// The UTF-8 form of a character, at most four bytes, written to out; returns
-// its length.
-std::size_t encode_utf8(char32_t c, char* out);
 
 // The character at the start of the bytes (UTF-8 or UTF-16 decoding).
 // available holds the whole character unless the file ends first.

@@ -1,5 +1,7 @@
 #include "text_helpers.h"
 
+#include "velm62/conversions.h"
+
 #include <algorithm>
 #include <climits>
 

@@ -27,9 +27,6 @@ std::size_t skip_blanks(std::string_view line, std::size_t pos);
 // "+", at most INT_MAX; 0 when no digit follows.
 int leading_whole_number(std::string_view text);
 
-// The text after the last backslash or slash of a path, or the whole path.
-std::string_view file_name_part(std::string_view path);
-
 // Whether the text at pos reads upper (upper-case ASCII) in any mix of upper
 // and lower case.
 bool starts_with_ignoring_case(std::string_view line, std::size_t pos, std::string_view upper);

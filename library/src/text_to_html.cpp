@@ -1,6 +1,7 @@
-#include "text_to_html.h"
+#include "velm62/conversions.h"
 
 #include "character_tables.h"
+#include "encoding/windows1252.h"
 #include "file_io.h"
 #include "linking.h"
 #include "mail_header.h"
@@ -30,7 +31,7 @@ std::string with_reference_markers(std::string_view text)
             while (end < text.size() && end - i < 9 && text[end] >= '0' && text[end] <= '9')
                 c = c * 10 + static_cast<char32_t>(text[end++] - '0');
         }
-        if (end > i + 2 && end < text.size() && text[end] == ';' && c >= 0x100 && windows1252_byte(c) < 0) {
+        if (end > i + 2 && end < text.size() && text[end] == ';' && c >= 0x100 && velmora::windows1252_byte(c) < 0) {
             marked += reference_start;
             marked.append(text.substr(i + 2, end - i - 2));
             marked += reference_end;

@@ -6,7 +6,7 @@
 #include "table_creator_driver.h"
 #include "window_fixture.h"
 
-#include "text/windows1252.h"
+#include "encoding/windows1252.h"
 
 #include <QDir>
 #include <QFile>

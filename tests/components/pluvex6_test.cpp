@@ -13,7 +13,6 @@
 
 using pluvex6::ProgramTexts;
 using velmora::test::TempDir;
-namespace result = pluvex6::load_result;
 
 namespace {
 
@@ -40,32 +39,32 @@ TEST(ProgramTexts, Failures)
 {
     const std::string long_text(ProgramTexts::max_text_length + 1, 'x');
     for (const auto& [contents, code] : std::vector<std::pair<std::string, int>>{
-             {"", result::empty_file},
-             {"# only a comment\n\n", result::nothing_read},
-             {"1 \"a\"\n1 \"b\"\n", result::duplicate_at - 2},
-             {"1 \"a\"\n\n7 \"" + long_text + "\"\n", result::text_too_long_at - 3},
-             {"1 \"a\"\n2\n", result::missing_text_at - 2},
-             {"1 \"unterminated\n", result::missing_text_at - 1},
-             {"x \"a\"\n", result::missing_text_at - 1},
-             {"0 \"a\"\n", result::missing_text_at - 1},
-             {"40000 \"a\"\n", result::missing_text_at - 1},
-             {"1 \"a\" trailing\n", result::missing_text_at - 1},
-             {"1 \"bad \\q escape\"\n", result::missing_text_at - 1},
+             {"", PLUVEX6_EMPTY_FILE},
+             {"# only a comment\n\n", PLUVEX6_NOTHING_READ},
+             {"1 \"a\"\n1 \"b\"\n", PLUVEX6_DUPLICATE_AT - 2},
+             {"1 \"a\"\n\n7 \"" + long_text + "\"\n", PLUVEX6_TEXT_TOO_LONG_AT - 3},
+             {"1 \"a\"\n2\n", PLUVEX6_MISSING_TEXT_AT - 2},
+             {"1 \"unterminated\n", PLUVEX6_MISSING_TEXT_AT - 1},
+             {"x \"a\"\n", PLUVEX6_MISSING_TEXT_AT - 1},
+             {"0 \"a\"\n", PLUVEX6_MISSING_TEXT_AT - 1},
+             {"40000 \"a\"\n", PLUVEX6_MISSING_TEXT_AT - 1},
+             {"1 \"a\" trailing\n", PLUVEX6_MISSING_TEXT_AT - 1},
+             {"1 \"bad \\q escape\"\n", PLUVEX6_MISSING_TEXT_AT - 1},
          }) {
         EXPECT_EQ(load(contents), code) << contents.substr(0, 40);
     }
 
     std::string too_much;
     for (int n = 1; n <= 300; ++n) too_much += std::to_string(n) + " \"" + std::string(4000, 'x') + "\"\n";
-    EXPECT_EQ(load(too_much), result::too_much_text);
+    EXPECT_EQ(load(too_much), PLUVEX6_TOO_MUCH_TEXT);
 
     TempDir dir;
     ProgramTexts texts;
-    EXPECT_EQ(texts.load(dir.file("missing.dat")), result::not_opened);
-    EXPECT_EQ(texts.load(dir.path().string()), result::read_error);
+    EXPECT_EQ(texts.load(dir.file("missing.dat")), PLUVEX6_NOT_OPENED);
+    EXPECT_EQ(texts.load(dir.path().string()), PLUVEX6_READ_ERROR);
     // A pipe is refused at once rather than waited on.
     ASSERT_EQ(mkfifo(dir.file("pipe.dat").c_str(), 0600), 0);
-    EXPECT_EQ(texts.load(dir.file("pipe.dat")), result::not_opened);
+    EXPECT_EQ(texts.load(dir.file("pipe.dat")), PLUVEX6_NOT_OPENED);
 }
 
 // Lines beyond 500 keep their kind and number instead of running into the
@@ -77,15 +76,14 @@ TEST(ProgramTexts, FailuresOnFarLinesKeepTheirKindAndLine)
     };
     const std::string long_text = "7 \"" + std::string(ProgramTexts::max_text_length + 1, 'x') + "\"";
     for (const auto& [contents, code] : std::vector<std::pair<std::string, int>>{
-             {at(500, "x"), result::missing_text_at - 500},
-             {at(501, "x"), -(result::far_missing_text * result::far_line + 501)},
-             {at(600, "x"), -(result::far_missing_text * result::far_line + 600)},
-             {at(700, long_text), -(result::far_text_too_long * result::far_line + 700)},
-             {"1 \"a\"\n" + at(900, "1 \"b\"").substr(1), -(result::far_duplicate * result::far_line + 900)},
+             {at(500, "x"), PLUVEX6_MISSING_TEXT_AT - 500},
+             {at(501, "x"), -(PLUVEX6_FAR_MISSING_TEXT * PLUVEX6_FAR_LINE + 501)},
+             {at(600, "x"), -(PLUVEX6_FAR_MISSING_TEXT * PLUVEX6_FAR_LINE + 600)},
+             {at(700, long_text), -(PLUVEX6_FAR_TEXT_TOO_LONG * PLUVEX6_FAR_LINE + 700)},
+             {"1 \"a\"\n" + at(900, "1 \"b\"").substr(1), -(PLUVEX6_FAR_DUPLICATE * PLUVEX6_FAR_LINE + 900)},
          }) {
         EXPECT_EQ(load(contents), code);
     }
-    EXPECT_EQ(result::far_line, PLUVEX6_FAR_LINE);
 }
 
 TEST(ProgramTexts, AFailedLoadKeepsTheTextsBefore)

@@ -1,8 +1,8 @@
 // Table files: the exact text written, reading it back (tolerantly where the
 // format allows, refusing damaged files with a reason), and saving through a
 // temporary file.
+#include "encoding/windows1252.h"
 #include "table/table_file.h"
-#include "text/windows1252.h"
 
 #include "case_names.h"
 #include "temp_dir.h"

@@ -18,7 +18,7 @@
 
 namespace {
 
-using velmora::PageCharset;
+using velmora::PageEncoding;
 using velmora::PageStyle;
 using velmora::TableCell;
 using velmora::TableDesign;
@@ -95,14 +95,14 @@ TEST(TableHtmlWriter, Utf8Pages)
     TableOptions options;
     const std::string windows1252 = table_html(design, options);
     EXPECT_NE(windows1252.find("<td>caf\xE9 &#10003;</td>"), std::string::npos) << windows1252;
-    const std::string fragment = table_html(design, options, velmora::PageCharset::utf8);
+    const std::string fragment = table_html(design, options, velmora::PageEncoding::utf8);
     EXPECT_EQ(fragment.find("charset"), std::string::npos);
     EXPECT_NE(fragment.find("<td>caf\xC3\xA9 \xE2\x9C\x93</td>"), std::string::npos) << fragment;
     EXPECT_NE(fragment.find("<td>\xE2\x9C\x93 &amp;</td>"), std::string::npos) << fragment;
     EXPECT_NE(fragment.find("face=\"Gr\xC3\xBC\xC3\x9F\""), std::string::npos) << fragment;
 
     options.add_html_wrapper = true;
-    const std::string page = table_html(design, options, velmora::PageCharset::utf8);
+    const std::string page = table_html(design, options, velmora::PageEncoding::utf8);
     EXPECT_TRUE(page.starts_with("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" "
                                  "content=\"text/html; charset=utf-8\">\r\n<title>Table of "))
         << page;
@@ -210,7 +210,7 @@ TEST(TableHtml5, WorkedExamples)
     TableOptions options;
     options.add_html_wrapper = true;
     options.use_table_colours = true;
-    EXPECT_EQ(table_html(design, options, PageCharset::utf8, PageStyle::html5),
+    EXPECT_EQ(table_html(design, options, PageEncoding::utf8, PageStyle::html5),
               "<!DOCTYPE html>\r\n"
               "<html lang=\"en\">\r\n"
               "<head>\r\n"
@@ -245,7 +245,7 @@ TEST(TableHtml5, WorkedExamples)
     options.add_html_wrapper = false;
     options.use_table_colours = false;
     options.center_table = true;
-    EXPECT_EQ(table_html(design, options, PageCharset::utf8, PageStyle::html5),
+    EXPECT_EQ(table_html(design, options, PageEncoding::utf8, PageStyle::html5),
               "<table style=\"border: 1px outset black; border-spacing: 4px; margin: 0 auto\">\r\n"
               "<tr>\r\n"
               "<td style=\"border: 1px inset black; padding: 4px\">A</td>\r\n"
@@ -325,9 +325,9 @@ TEST(TableHtml5, DesignsGivePagesWithoutObsoleteMarkup)
         TableOptions options;
         k.design(design, options);
         options.add_html_wrapper = false;
-        const std::string fragment = table_html(design, options, PageCharset::windows1252, PageStyle::html5);
+        const std::string fragment = table_html(design, options, PageEncoding::windows1252, PageStyle::html5);
         options.add_html_wrapper = true;
-        const std::string page = table_html(design, options, PageCharset::windows1252, PageStyle::html5);
+        const std::string page = table_html(design, options, PageEncoding::windows1252, PageStyle::html5);
 
         EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"))
             << k.what;
@@ -355,9 +355,9 @@ TEST(TableHtml5, LanguageAndEncoding)
     design.cell(1, 1).Content = "\xE2\x82\xAC";
     TableOptions options;
     options.add_html_wrapper = true;
-    const std::string page = table_html(design, options, PageCharset::utf8, PageStyle::html5, "pt-BR");
+    const std::string page = table_html(design, options, PageEncoding::utf8, PageStyle::html5, "pt-BR");
     EXPECT_NE(page.find("<html lang=\"pt-BR\">"), std::string::npos) << page;
-    EXPECT_EQ(table_html(design, options, PageCharset::windows1252, PageStyle::html5, "pt-BR"), page);
+    EXPECT_EQ(table_html(design, options, PageEncoding::windows1252, PageStyle::html5, "pt-BR"), page);
 }
 
 // A classic page is read in quirks mode, where a cell's height in pixels
@@ -381,7 +381,7 @@ TEST(TableHtml5, CellHeightsAsQuirksModeDrawsThem)
         design.cell(1, 1).HeightInPixels = k.in_pixels;
         TableOptions options;
         options.layout = k.layout;
-        const std::string html = table_html(design, options, PageCharset::utf8, PageStyle::html5);
+        const std::string html = table_html(design, options, PageEncoding::utf8, PageStyle::html5);
         if (*k.declaration)
             EXPECT_NE(html.find(k.declaration), std::string::npos) << html;
         else
@@ -400,7 +400,7 @@ TEST(TableHtml5, ClassesAreSharedAndSpansKept)
     TableOptions options;
     options.add_html_wrapper = true;
     options.layout = {-1, 1, -1, -1, -1};
-    const std::string page = table_html(design, options, PageCharset::utf8, PageStyle::html5);
+    const std::string page = table_html(design, options, PageEncoding::utf8, PageStyle::html5);
     EXPECT_NE(page.find("<style>\r\n.c1 { text-align: right }\r\n</style>"), std::string::npos) << page;
     const std::string rows = page.substr(page.find("<table>"));
     EXPECT_NE(rows.find("<tr>\r\n<td rowspan=\"2\">&#160;</td>\r\n<td class=\"c1\">&#160;</td>\r\n</tr>\r\n"
@@ -453,7 +453,7 @@ TEST(TableHtml5, ReferencesIntoTheC1RangeBecomeCharacters)
     for (const auto& [content, written] : cases) {
         TableDesign design = sized(1, 1);
         design.cell(1, 1).Content = content;
-        const std::string html = table_html(design, {}, PageCharset::utf8, PageStyle::html5);
+        const std::string html = table_html(design, {}, PageEncoding::utf8, PageStyle::html5);
         EXPECT_NE(html.find(">" + written + "</td>"), std::string::npos) << content << "\n" << html;
     }
 }
@@ -468,9 +468,9 @@ TEST(TableHtmlWriter, WritesTheFileAndReportsFailures)
     EXPECT_EQ(written.caption, "HTML for table written.");
     EXPECT_EQ(velmora::test::read_file(page), table_html(design, {}));
 
-    const auto html5 = velmora::WriteTableHtml(design, {}, page, PageCharset::utf8, PageStyle::html5, "de");
+    const auto html5 = velmora::WriteTableHtml(design, {}, page, PageEncoding::utf8, PageStyle::html5, "de");
     EXPECT_TRUE(html5.created);
-    EXPECT_EQ(velmora::test::read_file(page), table_html(design, {}, PageCharset::utf8, PageStyle::html5, "de"));
+    EXPECT_EQ(velmora::test::read_file(page), table_html(design, {}, PageEncoding::utf8, PageStyle::html5, "de"));
 
     for (const std::string& name : {dir.path().string(), dir.file("missing/t.htm"), std::string()}) {
         const auto failed = velmora::WriteTableHtml(design, {}, name);

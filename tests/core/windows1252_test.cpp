@@ -1,5 +1,5 @@
 // Unicode text written into Windows-1252 files.
-#include "text/windows1252.h"
+#include "encoding/windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@ for file in $(find core cli -name '*.cpp' -o -name '*.h'); do
   folder=$(dirname "$file")
   for name in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file"); do
     found=""
-    for root in "$folder" "${file%%/*}" core library/src library/include; do
+    for root in "$folder" "${file%%/*}" core library/include; do
       if [ -f "$root/$name" ]; then found="$root/$name"; break; fi
     done
     case "$found" in

@@ -1,5 +1,5 @@
 // What c2h writes for a program source file.
-#include "code_to_html.h"
+#include "velm62/conversions.h"
 #include "case_names.h"
 #include "temp_dir.h"
 

@@ -1,5 +1,5 @@
 // What datalist writes: lists from item files and generated lists.
-#include "data_to_list.h"
+#include "velm62/conversions.h"
 #include "case_names.h"
 #include "temp_dir.h"
 

@@ -1,6 +1,6 @@
 // What reg_tbl writes for files of delimited values, read line by line with
 // their backslash markers or read as CSV.
-#include "data_to_table.h"
+#include "velm62/conversions.h"
 #include "case_names.h"
 #include "temp_dir.h"
 #include "velm62.h"

@@ -1,12 +1,9 @@
 // Reading lines of limited length, copying files with CR LF line ends, and
 // output that cannot be written.
 #include "case_names.h"
-#include "code_to_html.h"
-#include "data_to_list.h"
-#include "data_to_table.h"
+#include "velm62/conversions.h"
 #include "file_io.h"
 #include "temp_dir.h"
-#include "text_to_html.h"
 
 #include <gtest/gtest.h>
 

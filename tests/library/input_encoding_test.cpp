@@ -2,12 +2,9 @@
 // page that the same text saved as Windows-1252 gives, with a numeric
 // character reference for every character Windows-1252 lacks.
 #include "case_names.h"
-#include "code_to_html.h"
-#include "data_to_list.h"
-#include "data_to_table.h"
+#include "velm62/conversions.h"
 #include "input_decoding.h"
 #include "temp_dir.h"
-#include "text_to_html.h"
 
 #include <gtest/gtest.h>
 

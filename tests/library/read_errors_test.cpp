@@ -1,11 +1,8 @@
 // A file whose reading fails is no file that ended: every converter reports
 // it, and leaves the reason in errno. /proc/self/mem opens, and its first read
 // fails with EIO.
-#include "code_to_html.h"
-#include "data_to_list.h"
-#include "data_to_table.h"
+#include "velm62/conversions.h"
 #include "temp_dir.h"
-#include "text_to_html.h"
 #include "velm62.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "markers.h"
 #include "text_helpers.h"
 #include "text_line_rules.h"
+#include "velm62/conversions.h"
 
 #include <gtest/gtest.h>
 

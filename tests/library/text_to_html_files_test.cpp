@@ -2,7 +2,7 @@
 // every return code with the state of the output file after it.
 #include "page_parts.h"
 #include "temp_dir.h"
-#include "text_to_html.h"
+#include "velm62/conversions.h"
 
 #include <gtest/gtest.h>
 

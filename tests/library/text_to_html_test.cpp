@@ -2,7 +2,7 @@
 #include "case_names.h"
 #include "page_parts.h"
 #include "temp_dir.h"
-#include "text_to_html.h"
+#include "velm62/conversions.h"
 
 #include <gtest/gtest.h>
 

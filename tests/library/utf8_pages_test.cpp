@@ -1,12 +1,10 @@
 // Pages written in UTF-8: each conversion's UTF-8 page holds the characters
 // of its Windows-1252 page, with a declaration where the page has a head.
-#include "character_tables.h"
-#include "code_to_html.h"
-#include "data_to_list.h"
-#include "data_to_table.h"
+#include "velm62/conversions.h"
+#include "encoding/unicode.h"
+#include "encoding/windows1252.h"
 #include "input_decoding.h"
 #include "temp_dir.h"
-#include "text_to_html.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +96,7 @@ std::string page(const Conversion& conversion, const std::string& bytes, PageEnc
 std::string utf8_of(char32_t c)
 {
     char bytes[4];
-    return std::string(bytes, velm62::encode_utf8(c, bytes));
+    return std::string(bytes, velmora::encode_utf8(c, bytes));
 }
 
 // A Windows-1252 page as UTF-8, each numeric reference to a character that
@@ -112,18 +110,18 @@ std::string as_characters(const std::string& windows1252_page)
         if (windows1252_page.compare(i, 2, "&#") == 0) {
             const std::size_t end = windows1252_page.find(';', i);
             const unsigned long number = std::stoul(windows1252_page.substr(i + 2, end - i - 2));
-            if (number >= 256 && velm62::windows1252_byte(static_cast<char32_t>(number)) < 0) {
+            if (number >= 256 && velmora::windows1252_byte(static_cast<char32_t>(number)) < 0) {
                 text += utf8_of(static_cast<char32_t>(number));
                 i = end;
                 continue;
             }
             if (number >= 128 && number < 160) {
-                text += utf8_of(velm62::windows1252_character(static_cast<unsigned char>(number)));
+                text += utf8_of(velmora::windows1252_character(static_cast<unsigned char>(number)));
                 i = end;
                 continue;
             }
         }
-        text += utf8_of(velm62::windows1252_character(static_cast<unsigned char>(windows1252_page[i])));
+        text += utf8_of(velmora::windows1252_character(static_cast<unsigned char>(windows1252_page[i])));
     }
     return text;
 }
@@ -156,7 +154,7 @@ TEST_P(Utf8Pages, HoldTheCharactersOfTheWindows1252Page)
     const auto& [conversion, text] = GetParam();
     const std::string windows1252 = page(conversion, text.utf8, PageEncoding::windows1252);
     const std::string utf8 = page(conversion, text.utf8, PageEncoding::follow_input);
-    ASSERT_TRUE(velm62::is_valid_utf8(utf8));
+    ASSERT_TRUE(velmora::is_valid_utf8(utf8));
     std::string expected = as_characters(windows1252);
     if (conversion.has_head) {
         const std::size_t head = expected.find("<head>") + 6;
@@ -189,7 +187,7 @@ TEST_P(PageChoices, FollowTheInputOrAreForced)
     const std::string today = page(GetParam(), windows1252, PageEncoding::windows1252);
     EXPECT_EQ(page(GetParam(), windows1252, PageEncoding::follow_input), today);
     const std::string forced = page(GetParam(), windows1252, PageEncoding::utf8);
-    EXPECT_TRUE(velm62::is_valid_utf8(forced));
+    EXPECT_TRUE(velmora::is_valid_utf8(forced));
     EXPECT_NE(forced.find("\xE2\x80\x93"), std::string::npos) << forced;
     EXPECT_EQ(forced.find("charset=utf-8") != std::string::npos, GetParam().has_head);
 
@@ -205,7 +203,7 @@ TEST_P(PageChoices, WriteControlCharactersAsReplacementsInUtf8)
     constexpr char bytes[] = "a\x01" "b\0c\x1B" "d\x7F" "e\tf\x0C" "g\rh \xC2\x85 \xC3\xA9\n";
     const std::string controls(bytes, sizeof bytes - 1);
     const std::string utf8 = page(GetParam(), controls, PageEncoding::follow_input);
-    ASSERT_TRUE(velm62::is_valid_utf8(utf8));
+    ASSERT_TRUE(velmora::is_valid_utf8(utf8));
     std::size_t replacements = 0;
     for (std::size_t at = utf8.find("\xEF\xBF\xBD"); at != std::string::npos; at = utf8.find("\xEF\xBF\xBD", at + 1))
         ++replacements;

@@ -27,16 +27,28 @@ extern "C" {
 
 /*
  * Loads the texts of the data file at path (language 0 is the only one).
- * Returns the number of texts loaded (1 or more), or: 0 the file holds no
- * text; -1 it cannot be opened; -3 it holds too much text; -6 it is empty;
- * -7 it cannot be read; -8 out of memory; -500 - n a missing or malformed
- * text at line n; -1000 - n a text too long at line n; -1500 - n a text
- * number used before, again at line n. A line n beyond 500 would run into
- * the next of these ranges, so it is reported as -(k * PLUVEX6_FAR_LINE + n)
- * with k 1 missing, 2 too long, 3 used before. A path that is not a regular
- * file (a folder, a pipe) cannot be opened.
+ * Returns the number of texts loaded (1 or more), or one of the results
+ * below. A path that is not a regular file (a folder, a pipe) cannot be
+ * opened.
  */
+#define PLUVEX6_NOTHING_READ 0     /* the file holds no text */
+#define PLUVEX6_NOT_OPENED (-1)    /* the file cannot be opened */
+#define PLUVEX6_TOO_MUCH_TEXT (-3) /* more than the component holds */
+#define PLUVEX6_EMPTY_FILE (-6)
+#define PLUVEX6_READ_ERROR (-7)    /* the file cannot be read */
+#define PLUVEX6_OUT_OF_MEMORY (-8)
+/* A failure at line n up to PLUVEX6_LAST_NEAR_LINE: its base minus n. */
+#define PLUVEX6_MISSING_TEXT_AT (-500)  /* a missing or malformed text */
+#define PLUVEX6_TEXT_TOO_LONG_AT (-1000)
+#define PLUVEX6_DUPLICATE_AT (-1500)    /* a text number used before */
+#define PLUVEX6_LAST_NEAR_LINE 500
+/* A line n beyond PLUVEX6_LAST_NEAR_LINE would run into the next of those
+ * ranges, so it is reported as -(k * PLUVEX6_FAR_LINE + n), with k one of
+ * the kinds below. */
 #define PLUVEX6_FAR_LINE 100000000
+#define PLUVEX6_FAR_MISSING_TEXT 1
+#define PLUVEX6_FAR_TEXT_TOO_LONG 2
+#define PLUVEX6_FAR_DUPLICATE 3
 PLUVEX6_API int32_t PLUVEX6_CALL lt(const char* path, int32_t language);
 
 /*

@@ -17,11 +17,11 @@ pluvex6::ProgramTexts& store()
 
 extern "C" PLUVEX6_API int32_t PLUVEX6_CALL lt(const char* path, int32_t language)
 {
-    if (path == nullptr || language != 0) return pluvex6::load_result::not_opened;
+    if (path == nullptr || language != 0) return PLUVEX6_NOT_OPENED;
     try {
         return store().load(path);
     } catch (...) {
-        return pluvex6::load_result::out_of_memory;
+        return PLUVEX6_OUT_OF_MEMORY;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "program_texts.h"
 
+#include "pluvex6.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -52,28 +54,26 @@ std::optional<Entry> parse_entry(std::string_view line)
 // with their kind above the line number, so neither spills into another.
 int line_failure(int near_base, int far_kind, int line)
 {
-    namespace result = load_result;
-    if (line <= result::last_near_line) return near_base - line;
-    return -(far_kind * result::far_line + std::min(line, result::far_line - 1));
+    if (line <= PLUVEX6_LAST_NEAR_LINE) return near_base - line;
+    return -(far_kind * PLUVEX6_FAR_LINE + std::min(line, PLUVEX6_FAR_LINE - 1));
 }
 
 } // namespace
 
 int ProgramTexts::load(const std::string& path)
 {
-    namespace result = load_result;
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return result::not_opened;
-    if (std::filesystem::is_directory(path, error)) return result::read_error;
+    if (!std::filesystem::exists(path, error)) return PLUVEX6_NOT_OPENED;
+    if (std::filesystem::is_directory(path, error)) return PLUVEX6_READ_ERROR;
     // A pipe or device would block or never end.
-    if (!std::filesystem::is_regular_file(path, error)) return result::not_opened;
+    if (!std::filesystem::is_regular_file(path, error)) return PLUVEX6_NOT_OPENED;
     std::ifstream file(path, std::ios::binary);
-    if (!file) return result::not_opened;
+    if (!file) return PLUVEX6_NOT_OPENED;
     std::ostringstream contents;
     if (file.peek() != std::ifstream::traits_type::eof()) contents << file.rdbuf();
-    if (file.bad()) return result::read_error;
+    if (file.bad()) return PLUVEX6_READ_ERROR;
     const std::string data = contents.str();
-    if (data.empty()) return result::empty_file;
+    if (data.empty()) return PLUVEX6_EMPTY_FILE;
 
     try {
         std::unordered_map<int, std::string> texts;
@@ -89,19 +89,19 @@ int ProgramTexts::load(const std::string& path)
             if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') continue;
 
             std::optional<Entry> entry = parse_entry(line);
-            if (!entry) return line_failure(result::missing_text_at, result::far_missing_text, line_number);
+            if (!entry) return line_failure(PLUVEX6_MISSING_TEXT_AT, PLUVEX6_FAR_MISSING_TEXT, line_number);
             if (entry->text.size() > max_text_length)
-                return line_failure(result::text_too_long_at, result::far_text_too_long, line_number);
+                return line_failure(PLUVEX6_TEXT_TOO_LONG_AT, PLUVEX6_FAR_TEXT_TOO_LONG, line_number);
             total += entry->text.size();
-            if (total > max_total_length) return result::too_much_text;
+            if (total > max_total_length) return PLUVEX6_TOO_MUCH_TEXT;
             if (!texts.emplace(entry->number, std::move(entry->text)).second)
-                return line_failure(result::duplicate_at, result::far_duplicate, line_number);
+                return line_failure(PLUVEX6_DUPLICATE_AT, PLUVEX6_FAR_DUPLICATE, line_number);
         }
-        if (texts.empty()) return result::nothing_read;
+        if (texts.empty()) return PLUVEX6_NOTHING_READ;
         texts_ = std::move(texts);
         return static_cast<int>(texts_.size());
     } catch (const std::bad_alloc&) {
-        return result::out_of_memory;
+        return PLUVEX6_OUT_OF_MEMORY;
     }
 }
 

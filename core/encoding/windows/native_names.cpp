@@ -1,11 +1,10 @@
-#include "files/native_names.h"
+#include "encoding/native_names.h"
 
 #include <windows.h>
 
 namespace velmora {
 
-// The same conversion as the library's: the ANSI code page, a byte that
-// belongs to no character becoming U+FFFD.
+// The ANSI code page, a byte that belongs to no character becoming U+FFFD.
 std::filesystem::path native_path(const std::string& name)
 {
     const int size = static_cast<int>(name.size());

@@ -1,5 +1,5 @@
 // A page made from no file follows the character set of the user's locale.
-#include "text/page_charset.h"
+#include "encoding/page_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using velmora::PageCharset;
+using velmora::PageEncoding;
 
 // Sets LC_ALL for one test and puts it back.
 class LocaleOfTest {
@@ -30,16 +30,16 @@ private:
     std::string before_;
 };
 
-TEST(LocalePageCharset, FollowsTheLocale)
+TEST(LocalePageEncoding, FollowsTheLocale)
 {
-    for (const auto& [locale, charset] : std::vector<std::pair<const char*, PageCharset>>{
-             {"C", PageCharset::windows1252},
-             {"POSIX", PageCharset::windows1252},
-             {"C.UTF-8", PageCharset::utf8},
-             {"xx_NOWHERE.UTF-8", PageCharset::windows1252},
+    for (const auto& [locale, encoding] : std::vector<std::pair<const char*, PageEncoding>>{
+             {"C", PageEncoding::windows1252},
+             {"POSIX", PageEncoding::windows1252},
+             {"C.UTF-8", PageEncoding::utf8},
+             {"xx_NOWHERE.UTF-8", PageEncoding::windows1252},
          }) {
         const LocaleOfTest of(locale);
-        EXPECT_EQ(velmora::locale_page_charset(), charset) << locale;
+        EXPECT_EQ(velmora::locale_page_encoding(), encoding) << locale;
     }
 }
 

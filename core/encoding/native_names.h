@@ -1,9 +1,9 @@
-// File names as the programs take them and as the system's file calls
-// take them. On POSIX a name is its bytes. On Windows an 8-bit name is in
-// the process's ANSI code page, as the library and the C runtime read it
-// (velmora.exe's manifest makes that code page UTF-8), and the system's
-// paths are UTF-16; std::filesystem's own conversion of 8-bit names there
-// follows neither.
+// File names as the library and the programs take them and as the system's
+// file calls take them. On POSIX a name is its bytes. On Windows an 8-bit
+// name is in the process's ANSI code page, as the library and the C runtime
+// read it (velmora.exe's manifest makes that code page UTF-8), and the
+// system's paths are UTF-16; std::filesystem's own conversion of 8-bit names
+// there follows neither.
 #pragma once
 
 #include <cstdio>

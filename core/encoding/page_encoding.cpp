@@ -1,4 +1,4 @@
-#include "text/page_charset.h"
+#include "encoding/page_encoding.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -12,18 +12,18 @@
 
 namespace velmora {
 
-PageCharset locale_page_charset()
+PageEncoding locale_page_encoding()
 {
 #if defined(_WIN32)
     // Windows keeps the character set in the process's ANSI code page.
-    return GetACP() == CP_UTF8 ? PageCharset::utf8 : PageCharset::windows1252;
+    return GetACP() == CP_UTF8 ? PageEncoding::utf8 : PageEncoding::windows1252;
 #else
     // The environment's locale, read without changing the program's own.
     const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return PageCharset::windows1252;
+    if (locale == static_cast<locale_t>(nullptr)) return PageEncoding::windows1252;
     const bool utf8 = std::strcmp(nl_langinfo_l(CODESET, locale), "UTF-8") == 0;
     freelocale(locale);
-    return utf8 ? PageCharset::utf8 : PageCharset::windows1252;
+    return utf8 ? PageEncoding::utf8 : PageEncoding::windows1252;
 #endif
 }
 

@@ -1,4 +1,4 @@
-#include "files/native_names.h"
+#include "encoding/native_names.h"
 
 namespace velmora {
 
