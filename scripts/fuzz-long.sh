@@ -6,14 +6,11 @@
 # grew.
 #
 #   scripts/fuzz-long.sh [SECONDS [TARGET...]]
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/preamble.sh"
 
 seconds=${1:-3600}
 shift $(($# > 0 ? 1 : 0))
-scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+build_preset fuzz
 
 bin=build/fuzz/tests/fuzz
 work=build/fuzz-long
