@@ -1,6 +1,6 @@
-// The sweep of leftover temporary folders (leftover_folders.h): each
-// system looks through a folder, checks locks and removes folders its own
-// way. POSIX and Windows each have their own.
+// The sweep of leftover temporary folders by the rules of
+// leftover_folders.h: each system lists a folder, tests the locks and
+// removes folders its own way. POSIX and Windows each have their own.
 #pragma once
 
 #include <string>

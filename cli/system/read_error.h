@@ -1,5 +1,5 @@
-// Why a file cannot be read, in the system's words for failure_reasons.h.
-// POSIX and Windows each have their own.
+// Why a file cannot be read, as the error number whose words a failure line
+// gives (failure_reasons.h). POSIX and Windows each have their own.
 #pragma once
 
 #include <string>
