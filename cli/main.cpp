@@ -1,8 +1,8 @@
 // velmora: the command-line front end of the Velmora conversions.
 // Exit status: 0 when every file was converted, 1 when any was not, 2 for
 // wrong usage.
+#include "run/temporary_folder.h"
 #include "run_velmora.h"
-#include "temporary_folder.h"
 
 #include <csignal>
 

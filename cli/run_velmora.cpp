@@ -1,14 +1,14 @@
 #include "run_velmora.h"
 
-#include "code_command.h"
-#include "failure_reasons.h"
-#include "help_format.h"
-#include "list_command.h"
-#include "shown_text.h"
-#include "table_command.h"
-#include "table_file_command.h"
-#include "template_command.h"
-#include "text_command.h"
+#include "commands/code_command.h"
+#include "commands/list_command.h"
+#include "commands/table_command.h"
+#include "commands/table_file_command.h"
+#include "commands/template_command.h"
+#include "commands/text_command.h"
+#include "options/help_format.h"
+#include "run/failure_reasons.h"
+#include "run/shown_text.h"
 
 #include <CLI/CLI.hpp>
 

@@ -5,15 +5,12 @@
 # build/fuzz-coverage/, runs each once over its corpus, and prints llvm-cov's
 # report for the code under test; the lines never reached are listed in
 # build/fuzz-coverage/unreached.txt.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/preamble.sh"
 
-scripts/install-deps.sh
 build=build/fuzz-coverage
-cmake --preset fuzz -B "$build" \
+build_preset fuzz "$build" \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fprofile-instr-generate -fcoverage-mapping" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" >/dev/null
-cmake --build "$build"
+  -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate"
 
 bin=$build/tests/fuzz
 profiles=$build/profiles

@@ -6,14 +6,11 @@
 # grew.
 #
 #   scripts/fuzz-long.sh [SECONDS [TARGET...]]
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/preamble.sh"
 
 seconds=${1:-3600}
 shift $(($# > 0 ? 1 : 0))
-scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+build_preset fuzz
 
 bin=build/fuzz/tests/fuzz
 work=build/fuzz-long
@@ -36,12 +33,15 @@ dictionary_for() {
   fi
 }
 
+# The limits every run of a target has, shared with the fuzz test.
+mapfile -t limits < <(grep '^-' tests/fuzz/limits.txt)
+
 run() {
   local name=$1
   mkdir -p "$work/corpus/$name" "$work/findings/$name"
   # The log goes through a pipe: a target may limit the size of the files it
   # writes (the command line target does), and that limit would cut a log file.
-  "$bin/${name}_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -max_len=65536 $(dictionary_for "$name") \
+  "$bin/${name}_fuzz" -max_total_time="$seconds" "${limits[@]}" $(dictionary_for "$name") \
     -print_final_stats=1 -artifact_prefix="$work/findings/$name/" \
     "$work/corpus/$name" "tests/fuzz/corpus/$name" 2>&1 | cat >"$work/$name.log" || true
 }

@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  # The fuzz targets, and their coverage report (llvm-cov, llvm-profdata)
-  clang libclang-rt-14-dev llvm
+  # The fuzz targets, and their coverage report (llvm-cov, llvm-profdata);
+  # the layout check of .clang-format
+  clang libclang-rt-14-dev llvm clang-format
   qt6-base-dev qt6-qpa-plugins
   # The Windows build of the library, the component and the command line,
   # and Wine to run its 64-bit tests

@@ -2,12 +2,8 @@
 # Installs what is missing, builds, and starts the desktop program. Without a
 # display it says so and converts the sample files under examples/ with the
 # command-line front end instead.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-
-scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default
+source "$(dirname "$0")/preamble.sh"
+build_preset default
 
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
   exec build/default/app/velm877

@@ -3,13 +3,9 @@
 # the build with AddressSanitizer and UndefinedBehaviorSanitizer, a short run
 # of every fuzz target under both sanitizers, and the Windows builds (the
 # 64-bit one's tests under Wine).
-set -euo pipefail
-cd "$(dirname "$0")/.."
-
-scripts/install-deps.sh
+source "$(dirname "$0")/preamble.sh"
 for preset in default asan fuzz windows-i686 windows-x86_64; do
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  build_preset "$preset"
 done
 ctest --preset fuzz
 ctest --preset default

@@ -61,10 +61,4 @@ std::string file_extension_refusal(std::string_view kind, std::string_view name,
     return message + ".";
 }
 
-std::optional<std::string> html_name_for_text_file(std::string_view input)
-{
-    if (input.size() <= 2 || !ends_with_ignoring_case(input, "txt")) return std::nullopt;
-    return std::string(input.substr(0, input.size() - 3)) + "htm";
-}
-
 } // namespace velmora

@@ -3,7 +3,6 @@
 // POSIX paths follow the same rules in their own forms.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,9 +34,5 @@ bool has_html_extension(std::string_view name);
 // Empty when it has. kind is "Input" or "Output".
 std::string file_extension_refusal(std::string_view kind, std::string_view name, std::string_view ext1,
                                    std::string_view ext2);
-
-// The output name proposed for a chosen input file: a name ending in "txt"
-// (any letter case) with those letters replaced by "htm".
-std::optional<std::string> html_name_for_text_file(std::string_view input);
 
 } // namespace velmora

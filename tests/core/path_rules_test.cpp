@@ -71,12 +71,4 @@ TEST(PathRules, FileExtensionRefusal)
               "Output file must have file extension \"htm\" or \"html\".");
 }
 
-TEST(PathRules, HtmlNameForATextFile)
-{
-    EXPECT_EQ(velmora::html_name_for_text_file("C:\\x\\notes.TXT"), "C:\\x\\notes.htm");
-    EXPECT_EQ(velmora::html_name_for_text_file("/home/ann/notes.txt"), "/home/ann/notes.htm");
-    EXPECT_EQ(velmora::html_name_for_text_file("C:\\x\\a.dat"), std::nullopt);
-    EXPECT_EQ(velmora::html_name_for_text_file("xt"), std::nullopt);
-}
-
 } // namespace
