@@ -2,7 +2,7 @@
 // first time a conversion needs it.
 #pragma once
 
-#include "shell/file_names.h"
+#include "common/file_names.h"
 #include "velm62.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "viewing/view_prompt.h"
 
-#include "shell/program_text_store.h"
+#include "common/program_text_store.h"
 
 #include <QCheckBox>
 #include <QLabel>

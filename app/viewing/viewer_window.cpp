@@ -1,7 +1,7 @@
 #include "viewing/viewer_window.h"
 
 #include "platform/platform.h"
-#include "shell/program_text_store.h"
+#include "common/program_text_store.h"
 #include "text/windows1252.h"
 
 #include <QApplication>

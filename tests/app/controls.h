@@ -5,7 +5,7 @@
 // test program, naming it.
 #pragma once
 
-#include "shell/tools.h"
+#include "common/tools.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,8 @@
 // The View buttons, the view prompt, the viewer window and the user guide
 // links.
 #include "controls.h"
-#include "shell/link_label.h"
+#include "common/link_label.h"
+#include "shell/documentation_links.h"
 #include "shell/main_window.h"
 #include "viewing/view_prompt.h"
 #include "viewing/viewer_window.h"

@@ -66,6 +66,10 @@ constexpr HeaderSet header_set_of(Tool page_tool)
 {
     return page_tool == Tool::html_template ? HeaderSet::html_template : HeaderSet::text_to_html;
 }
+constexpr Tool page_tool_of(HeaderSet set)
+{
+    return set == HeaderSet::html_template ? Tool::html_template : Tool::text_to_html;
+}
 constexpr ColourSet colour_set_of(HeaderSet set)
 {
     return set == HeaderSet::html_template ? ColourSet::html_template : ColourSet::text_to_html;
