@@ -9,7 +9,6 @@
 #include "viewing/view_prompt.h"
 #include "viewing/viewer_window.h"
 
-#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,14 +53,7 @@ void ViewCommands::show_in_viewer(const QString& name, const QString& kind, cons
     }
     focus_tab_strip();
     if (frmView == nullptr) frmView = new ViewerWindow(texts_, window_);
-    frmView->strFilename = name;
-    frmView->setWindowTitle(caption + name);
-    // Read now, whichever window has the focus: the viewer shows the file
-    // its title names, or is not shown.
-    if (!frmView->load_file()) return;
-    frmView->show();
-    frmView->raise();
-    frmView->activateWindow();
+    frmView->show_file(name, caption + name);
 }
 
 void ViewCommands::view_input_file(const QString& typed, bool refuse_page, bool measure)
@@ -94,22 +86,22 @@ std::optional<ViewAnswer> ViewCommands::how_to_view(const QString& name, bool af
     const bool file_fits = !file.exists() || fits(file.size());
     if (after_run && kept_answer_ && (file_fits || *kept_answer_ != ViewAnswer::as_html_code)) return kept_answer_;
     if (frmHowToView == nullptr) {
-        frmHowToView = new ViewPrompt(texts_, window_);
-        frmHowToView->forget_answer = [this] {
-            kept_answer_.reset();
-            answer_changed();
-        };
+        frmHowToView = new ViewPrompt(
+            texts_,
+            [this] {
+                kept_answer_.reset();
+                answer_changed();
+            },
+            window_);
     }
-    frmHowToView->prepare(file_fits,
+    const std::optional<ViewPrompt::Choice> choice =
+        frmHowToView->ask(file_fits,
                           "The file is " + QString::number(file.size() / 1024) + " KB, more than the " +
                               QString::number(view_size_limit) + " KB shown here.",
                           kept_answer_.has_value());
-    frmHowToView->exec();
-    if (!frmHowToView->answered) return std::nullopt;
-    const ViewAnswer answer = !frmHowToView->blnAccept      ? ViewAnswer::not_now
-                              : frmHowToView->blnInBrowser ? ViewAnswer::in_browser
-                                                           : ViewAnswer::as_html_code;
-    if (frmHowToView->chkDontAskAgain->isChecked())
+    if (!choice) return std::nullopt;
+    const ViewAnswer answer = choice->answer;
+    if (choice->keep)
         kept_answer_ = answer;
     else
         kept_answer_.reset();

@@ -280,7 +280,7 @@ private slots:
         auto* viewer = w.findChild<velmora::ViewerWindow*>("frmView");
         QVERIFY(viewer != nullptr);
         viewer->load_file();
-        QVERIFY(viewer->txbText1->toPlainText().contains(QString::fromUtf8("<title>caf\xC3\xA9.htm</title>")));
+        QVERIFY(control<QPlainTextEdit>(*viewer, "txbText1")->toPlainText().contains(QString::fromUtf8("<title>caf\xC3\xA9.htm</title>")));
     }
 
     // A page made from no file follows the locale: a template on a UTF-8
