@@ -2,11 +2,14 @@
 // value is the index of its member in the control arrays of its kind, the
 // number that ends the control's object name ("txbOutputFile_3" is Data to
 // Table's output field); these tables are the only place those numbers are
-// written.
+// written. The settings file names the tools and sets by name_of(), never
+// by these numbers.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace velmora {
 
@@ -51,6 +54,25 @@ template <class Key>
 constexpr int index_of(Key key)
 {
     return static_cast<int>(key);
+}
+
+// The names of the tools and sets in the settings file: a file format, kept
+// as they are when the enums change.
+inline constexpr std::array<std::string_view, all_tools.size()> tool_names{
+    "text_to_html", "code_to_html", "data_to_list", "data_to_table", "table_creator", "html_template"};
+inline constexpr std::array<std::string_view, all_colour_sets.size()> colour_set_names{
+    "data_to_table", "html_template", "text_to_html", "table_creator"};
+
+constexpr std::string_view name_of(Tool tool) { return tool_names[static_cast<std::size_t>(tool)]; }
+constexpr std::string_view name_of(ColourSet set) { return colour_set_names[static_cast<std::size_t>(set)]; }
+
+// The tool or set of a name; none for a name that is none of them.
+template <class Key, std::size_t N>
+constexpr std::optional<Key> key_named(const std::array<Key, N>& keys, std::string_view name)
+{
+    for (const Key key : keys)
+        if (name_of(key) == name) return key;
+    return std::nullopt;
 }
 
 // The tabs show the HTML Template first, then the other tools in order.

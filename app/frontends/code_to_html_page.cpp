@@ -60,7 +60,11 @@ void CodeToHtmlPage::fill_start_values()
     fill(cboTabSpaces, {"1", "2", "3", "4", "5", "6", "7", "8"}, 3);
 }
 
-std::vector<QWidget*> CodeToHtmlPage::remembered_controls() const { return {cboMarginSpaces, cboTabSpaces}; }
+std::vector<RememberedControl> CodeToHtmlPage::remembered_controls() const
+{
+    return {{"margin_spaces", cboMarginSpaces},
+            {"tab_spaces", cboTabSpaces}};
+}
 
 void CodeToHtmlPage::show_space_units()
 {

@@ -17,7 +17,7 @@ public:
     bool refuses_page_input() const override { return false; }
     void run() override;
     void fill_start_values() override;
-    std::vector<QWidget*> remembered_controls() const override;
+    std::vector<RememberedControl> remembered_controls() const override;
     void restored() override { show_space_units(); }
 
 protected:

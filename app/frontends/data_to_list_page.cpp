@@ -187,11 +187,20 @@ void DataToListPage::fill_start_values()
     for (QCheckBox* box : {chkAddHTMLWrapper2, chkCenterList}) box->setChecked(false);
 }
 
-std::vector<QWidget*> DataToListPage::remembered_controls() const
+std::vector<RememberedControl> DataToListPage::remembered_controls() const
 {
-    return {optOrderedList,  optUnorderedList,   cboOrderedList, cboUnorderedList,   optReadListData,
-            optBlankListWithItemNumbers, optBlankList, cboItemSeparator, txbNumberOfItems, txbStartNumber,
-            chkAddHTMLWrapper2, chkCenterList};
+    return {{"ordered", optOrderedList},
+            {"unordered", optUnorderedList},
+            {"ordered_style", cboOrderedList},
+            {"unordered_style", cboUnorderedList},
+            {"items_from_file", optReadListData},
+            {"blank_numbered", optBlankListWithItemNumbers},
+            {"blank", optBlankList},
+            {"item_separator", cboItemSeparator},
+            {"number_of_items", txbNumberOfItems},
+            {"start_number", txbStartNumber},
+            {"html_wrapper", chkAddHTMLWrapper2},
+            {"center_list", chkCenterList}};
 }
 
 void DataToListPage::restored()

@@ -21,7 +21,7 @@ public:
     void run() override;
     void shown() override;
     void fill_start_values() override;
-    std::vector<QWidget*> remembered_controls() const override;
+    std::vector<RememberedControl> remembered_controls() const override;
     void restored() override;
 
 protected:

@@ -85,10 +85,15 @@ void DataToTablePage::fill_start_values()
     chkFirstRowHeader->setEnabled(false);
 }
 
-std::vector<QWidget*> DataToTablePage::remembered_controls() const
+std::vector<RememberedControl> DataToTablePage::remembered_controls() const
 {
-    return {cboSeparatorChar, cboPaddingSpaces, chkAddHTMLWrapper3, chkCenterText3,
-            chkCenterTable3,  chkCsv,           chkFirstRowHeader};
+    return {{"separator", cboSeparatorChar},
+            {"padding_spaces", cboPaddingSpaces},
+            {"html_wrapper", chkAddHTMLWrapper3},
+            {"center_text", chkCenterText3},
+            {"center_table", chkCenterTable3},
+            {"csv", chkCsv},
+            {"first_row_header", chkFirstRowHeader}};
 }
 
 void DataToTablePage::run()

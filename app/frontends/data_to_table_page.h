@@ -15,7 +15,7 @@ public:
 
     void run() override;
     void fill_start_values() override;
-    std::vector<QWidget*> remembered_controls() const override;
+    std::vector<RememberedControl> remembered_controls() const override;
 
 protected:
     std::vector<QWidget*> build_options() override;

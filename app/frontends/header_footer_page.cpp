@@ -150,9 +150,9 @@ void HeaderFooterPage::fill_start_values()
     headers_.txbCustomFooterFile->clear();
 }
 
-std::vector<QWidget*> HeaderFooterPage::remembered_controls() const
+std::vector<RememberedControl> HeaderFooterPage::remembered_controls() const
 {
-    return {headers_.txbCustomHeaderFile, headers_.txbCustomFooterFile};
+    return {{"header_file", headers_.txbCustomHeaderFile}, {"footer_file", headers_.txbCustomFooterFile}};
 }
 
 void HeaderFooterPage::restored()

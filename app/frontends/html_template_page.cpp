@@ -58,10 +58,10 @@ void HtmlTemplatePage::refresh_states()
     txbTitle->setEnabled(no_header);
 }
 
-std::vector<QWidget*> HtmlTemplatePage::remembered_controls() const
+std::vector<RememberedControl> HtmlTemplatePage::remembered_controls() const
 {
-    std::vector<QWidget*> controls = HeaderFooterPage::remembered_controls();
-    controls.push_back(txbTitle);
+    std::vector<RememberedControl> controls = HeaderFooterPage::remembered_controls();
+    controls.push_back({"title", txbTitle});
     return controls;
 }
 

@@ -14,7 +14,7 @@ public:
 
     void run() override;
     void refresh_states() override;
-    std::vector<QWidget*> remembered_controls() const override;
+    std::vector<RememberedControl> remembered_controls() const override;
 
 protected:
     QWidget* build_heading() override;

@@ -34,6 +34,12 @@ void focus_if_usable(QWidget* widget)
 
 ToolPage::ToolPage(const ToolFacts& facts, PageHost& host) : host_(host), facts_(facts) {}
 
+QString ToolPage::tool_name() const
+{
+    const std::string_view name = name_of(tool());
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QWidget* ToolPage::page()
 {
     if (page_ == nullptr) {
@@ -173,7 +179,7 @@ void ToolPage::choose_input_file()
     const QString path =
         host_.choose_file({FileDialogKind::open, "Specify input file", QString("All files (*);;") + facts_.input_filter,
                            true},
-                          controls_.txbInputFile->text(), "input_" + QString::number(index_of(tool())));
+                          controls_.txbInputFile->text(), "input_" + tool_name());
     if (!path.isEmpty()) take_input_file(path);
     host_.refresh_command_states();
     host_.focus_tab_strip();
@@ -184,7 +190,7 @@ void ToolPage::choose_output_file()
     FileDialogRequest request{FileDialogKind::save, "Specify output file", page_file_filters};
     request.default_suffix = "htm";
     const QString path =
-        host_.choose_file(request, controls_.txbOutputFile->text(), "output_" + QString::number(index_of(tool())));
+        host_.choose_file(request, controls_.txbOutputFile->text(), "output_" + tool_name());
     if (!path.isEmpty()) take_output_file(path);
     host_.refresh_command_states();
     host_.focus_tab_strip();

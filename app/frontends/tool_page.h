@@ -35,11 +35,19 @@ struct ToolFacts {
     const char* action_tip = "";  // the action button's, while it is enabled
 };
 
+// A control whose state the settings file keeps, and its name there.
+struct RememberedControl {
+    const char* name;
+    QWidget* control;
+};
+
 class ToolPage : public QObject {
 public:
     ToolPage(const ToolFacts& facts, PageHost& host);
 
     Tool tool() const { return facts_.tool; }
+    // The tool's name in the settings file.
+    QString tool_name() const;
     const char* tab_name() const { return facts_.tab_name; }
     // The page, built on the first call.
     QWidget* page();
@@ -65,9 +73,10 @@ public:
     virtual void shown();
     // The options' start values.
     virtual void fill_start_values() {}
-    // The controls whose state velm877.conf keeps, by their object names;
-    // restored() runs the reactions the restoring skipped.
-    virtual std::vector<QWidget*> remembered_controls() const { return {}; }
+    // The controls whose state velm877.conf keeps, by their names in the
+    // tool's part of it; restored() runs the reactions the restoring
+    // skipped.
+    virtual std::vector<RememberedControl> remembered_controls() const { return {}; }
     virtual void restored() {}
 
     // The result line and whether the last run created the output file.

@@ -19,23 +19,21 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array kept_colour_sets{ColourSet::data_to_table, ColourSet::html_template, ColourSet::text_to_html};
-
-// The controls whose state is kept by their object names.
-std::vector<QWidget*> remembered_controls(const PerTool<std::unique_ptr<ToolPage>>& pages)
+// The controls whose state is kept, by the tool's name and theirs
+// ("data_to_list/start_number").
+std::vector<std::pair<QString, QWidget*>> remembered_controls(const ToolPages& pages)
 {
-    std::vector<QWidget*> controls;
-    for (const auto& page : pages) {
-        const std::vector<QWidget*> own = page->remembered_controls();
-        controls.insert(controls.end(), own.begin(), own.end());
-    }
+    std::vector<std::pair<QString, QWidget*>> controls;
+    for (const auto& page : pages)
+        for (const RememberedControl& own : page->remembered_controls())
+            controls.emplace_back(page->tool_name() + "/" + own.name, own.control);
     return controls;
 }
 
-void restore_controls(const PerTool<std::unique_ptr<ToolPage>>& pages, const QMap<QString, QString>& controls)
+void restore_controls(const ToolPages& pages, const QMap<QString, QString>& controls)
 {
-    for (QWidget* control : remembered_controls(pages)) {
-        const auto kept = controls.constFind(control->objectName());
+    for (const auto& [key, control] : remembered_controls(pages)) {
+        const auto kept = controls.constFind(key);
         if (kept == controls.constEnd()) continue;
         const QString& value = *kept;
         if (auto* list = qobject_cast<QComboBox*>(control)) {
@@ -60,7 +58,7 @@ QString MainWindow::window_settings_file() const { return QFileInfo(settings_pat
 WindowSettings MainWindow::remembered_state() const
 {
     WindowSettings settings;
-    for (QWidget* control : remembered_controls(pages_)) {
+    for (const auto& [key, control] : remembered_controls(pages_)) {
         QString value;
         if (const auto* list = qobject_cast<QComboBox*>(control))
             value = QString::number(list->currentIndex());
@@ -68,12 +66,11 @@ WindowSettings MainWindow::remembered_state() const
             value = box->isChecked() ? "true" : "false";
         else if (const auto* field = qobject_cast<QLineEdit*>(control))
             value = field->text();
-        settings.controls[control->objectName()] = value;
+        settings.controls[key] = value;
     }
-    for (std::size_t k = 0; k < kept_colour_sets.size(); ++k)
-        settings.colours[k] = colour_sets_.choice(kept_colour_sets[k]);
+    for (const ColourSet set : kept_colour_sets) settings.colours[set] = colour_sets_.choice(set);
     settings.table_layout = table_layouts_.layout(LayoutSet::data_to_table);
-    settings.tab = SSTab1->currentIndex();
+    settings.tab = current_page().tool();
     settings.geometry = saveGeometry();
     settings.folders = chooser_folders_;
     if (const auto answer = view_commands_->kept_answer()) settings.view_answer = view_answer_name(*answer);
@@ -84,8 +81,7 @@ WindowSettings MainWindow::remembered_state() const
 void MainWindow::restore_state(const WindowSettings& settings)
 {
     restore_controls(pages_, settings.controls);
-    for (std::size_t k = 0; k < kept_colour_sets.size(); ++k)
-        colour_sets_.set_choice(kept_colour_sets[k], settings.colours[k]);
+    for (const ColourSet set : kept_colour_sets) colour_sets_.set_choice(set, settings.colours[set]);
     // The reactions the filling skipped while starting.
     for (const auto& page : pages_) page->restored();
     table_layouts_.set_layout(LayoutSet::data_to_table, settings.table_layout);

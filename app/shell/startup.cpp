@@ -65,7 +65,7 @@ bool MainWindow::start()
     const WindowSettings remembered = read_window_settings(window_settings_file());
     restore_state(remembered);
     if (!restoreGeometry(remembered.geometry)) place_window(*this);
-    SSTab1->setCurrentIndex(remembered.tab >= 0 ? remembered.tab : tab_of(Tool::text_to_html));
+    SSTab1->setCurrentIndex(tab_of(remembered.tab.value_or(Tool::text_to_html)));
     SSTab1->setEnabled(true);
     show();
     restore_file_names(pages_, settings_path);
