@@ -83,7 +83,6 @@ constexpr Tool tool_at_tab(int tab) { return tab < 1 ? Tool::html_template : sta
 constexpr bool reads_input_file(Tool tool) { return index_of(tool) <= index_of(Tool::data_to_table); }
 
 // The page tools' header sets and colour sets.
-constexpr bool has_header_set(Tool tool) { return tool == Tool::text_to_html || tool == Tool::html_template; }
 constexpr HeaderSet header_set_of(Tool page_tool)
 {
     return page_tool == Tool::html_template ? HeaderSet::html_template : HeaderSet::text_to_html;
@@ -117,8 +116,6 @@ template <class T>
 using PerTool = ByKey<Tool, T, all_tools.size()>;
 template <class T>
 using PerColourSet = ByKey<ColourSet, T, all_colour_sets.size()>;
-template <class T>
-using PerHeaderSet = ByKey<HeaderSet, T, all_header_sets.size()>;
 template <class T>
 using PerLayoutSet = ByKey<LayoutSet, T, all_layout_sets.size()>;
 

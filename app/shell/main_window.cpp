@@ -4,7 +4,6 @@
 #include "frontends/code_to_html_page.h"
 #include "frontends/data_to_list_page.h"
 #include "frontends/data_to_table_page.h"
-#include "frontends/header_footer_page.h"
 #include "frontends/html_template_page.h"
 #include "frontends/table_creator_page.h"
 #include "frontends/text_to_html_page.h"

@@ -3,7 +3,6 @@
 #include "shell/main_window.h"
 
 #include "common/file_names.h"
-#include "frontends/header_footer_page.h"
 
 #include <QDir>
 #include <QEvent>
