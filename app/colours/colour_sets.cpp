@@ -2,7 +2,7 @@
 
 #include "colours/colour_sample.h"
 #include "colours/specify_colors_dialog.h"
-#include "shell/control_names.h"
+#include "common/control_names.h"
 #include "text/colour_values.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // sets share one colour dialog, made on first use.
 #pragma once
 
-#include "shell/tools.h"
+#include "common/tools.h"
 
 #include <QByteArray>
 

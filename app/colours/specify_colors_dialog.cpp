@@ -3,7 +3,7 @@
 #include "colours/colour_sample.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
-#include "shell/dialog_keys.h"
+#include "common/dialog_keys.h"
 #include "text/colour_values.h"
 #include "text/number_text.h"
 

@@ -2,8 +2,8 @@
 // first time a conversion needs it.
 #pragma once
 
+#include "common/file_names.h"
 #include "encoding/page_encoding.h"
-#include "shell/file_names.h"
 #include "velm62.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The links to each tool's user guide, and opening them in the browser.
-#include "shell/main_window.h"
+#include "shell/documentation_links.h"
 
 #include "platform/platform.h"
-#include "shell/link_label.h"
+#include "shell/main_window.h"
 
 #include <QDir>
 #include <QLabel>
@@ -12,18 +12,11 @@ namespace velmora {
 
 namespace {
 
-QString guide_page(Tool tool)
-{
-    switch (tool) {
-    case Tool::html_template: return "/html/templ.htm";
-    case Tool::text_to_html: return "/html/txt2h.htm";
-    case Tool::code_to_html: return "/html/c2h.htm";
-    case Tool::data_to_list: return "/html/datalist.htm";
-    case Tool::data_to_table: return "/html/datatabl.htm";
-    case Tool::table_creator: return "/html/table.htm";
-    }
-    return {};
-}
+// The user guide page of each tool, by the tool's index.
+constexpr std::array<const char*, all_tools.size()> guide_pages{
+    "/html/txt2h.htm", "/html/c2h.htm", "/html/datalist.htm", "/html/datatabl.htm", "/html/table.htm", "/html/templ.htm"};
+
+QString guide_page(Tool tool) { return guide_pages[static_cast<std::size_t>(index_of(tool))]; }
 
 } // namespace
 
@@ -34,7 +27,7 @@ QString documentation_address(Tool tool, const QString& host, const QString& pro
     return QUrl::fromLocalFile(QDir(program_folder).filePath("docs" + guide_page(tool))).toString();
 }
 
-void MainWindow::LaunchBrowser(const QString& address)
+void MainWindow::open_guide(const QString& address)
 {
     if (platform().open_with_desktop(address)) return;
     platform().message(this,
@@ -43,13 +36,13 @@ void MainWindow::LaunchBrowser(const QString& address)
                        "Cannot launch web browser", MessageIcon::exclamation, MessageButtons::ok);
 }
 
-void MainWindow::show_documentation_links()
+void show_documentation_links(const ToolPages& pages)
 {
     const QString host = VELMORA_DOCUMENTATION_HOST;
     for (const Tool tool : all_tools) {
         const QString address = documentation_address(tool, host, platform().program_folder());
         // A web address is short; an installed page is named by its file.
-        tools_[tool].lblDocumentation->set_address(address, host.isEmpty() ? QUrl(address).fileName() : address);
+        pages[tool]->set_guide(address, host.isEmpty() ? QUrl(address).fileName() : address);
     }
 }
 

@@ -3,8 +3,8 @@
 // program does not end by Quit (a signal, a crash, a power loss).
 #include "shell/main_window.h"
 
-#include "platform/text_trim.h"
-#include "shell/file_field.h"
+#include "shell/remembered_file_names.h"
+#include "viewing/view_commands.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -19,75 +19,21 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array kept_colour_sets{ColourSet::data_to_table, ColourSet::html_template, ColourSet::text_to_html};
-
-} // namespace
-
-QString MainWindow::window_settings_file() const { return QFileInfo(settings_path).dir().filePath("velm877.conf"); }
-
-// The controls whose state is kept by their object names.
-std::vector<QWidget*> MainWindow::remembered_controls() const
+// The controls whose state is kept, by the tool's name and theirs
+// ("data_to_list/start_number").
+std::vector<std::pair<QString, QWidget*>> remembered_controls(const ToolPages& pages)
 {
-    const CodeOptionControls& code = code_options_;
-    const ListOptionControls& list = list_options_;
-    const TableOptionControls& table = table_options_;
-    std::vector<QWidget*> controls{code.cboMarginSpaces,
-                                   code.cboTabSpaces,
-                                   list.optOrderedList,
-                                   list.optUnorderedList,
-                                   list.cboOrderedList,
-                                   list.cboUnorderedList,
-                                   list.optReadListData,
-                                   list.optBlankListWithItemNumbers,
-                                   list.optBlankList,
-                                   list.cboItemSeparator,
-                                   list.txbNumberOfItems,
-                                   list.txbStartNumber,
-                                   list.chkAddHTMLWrapper2,
-                                   list.chkCenterList,
-                                   table.cboSeparatorChar,
-                                   table.cboPaddingSpaces,
-                                   table.chkAddHTMLWrapper3,
-                                   table.chkCenterText3,
-                                   table.chkCenterTable3,
-                                   table.chkCsv,
-                                   table.chkFirstRowHeader,
-                                   txbTitle};
-    for (const HeaderFooterControls& h : headers_) {
-        controls.push_back(h.txbCustomHeaderFile);
-        controls.push_back(h.txbCustomFooterFile);
-    }
+    std::vector<std::pair<QString, QWidget*>> controls;
+    for (const auto& page : pages)
+        for (const RememberedControl& own : page->remembered_controls())
+            controls.emplace_back(page->tool_name() + "/" + own.name, own.control);
     return controls;
 }
 
-WindowSettings MainWindow::remembered_state() const
+void restore_controls(const ToolPages& pages, const QMap<QString, QString>& controls)
 {
-    WindowSettings settings;
-    for (QWidget* control : remembered_controls()) {
-        QString value;
-        if (const auto* list = qobject_cast<QComboBox*>(control))
-            value = QString::number(list->currentIndex());
-        else if (const auto* box = qobject_cast<QAbstractButton*>(control))
-            value = box->isChecked() ? "true" : "false";
-        else if (const auto* field = qobject_cast<QLineEdit*>(control))
-            value = field->text();
-        settings.controls[control->objectName()] = value;
-    }
-    for (std::size_t k = 0; k < kept_colour_sets.size(); ++k)
-        settings.colours[k] = colour_sets_.choice(kept_colour_sets[k]);
-    settings.table_layout = table_layouts_.layout(LayoutSet::data_to_table);
-    settings.tab = SSTab1->currentIndex();
-    settings.geometry = saveGeometry();
-    settings.folders = chooser_folders_;
-    if (kept_view_answer_) settings.view_answer = view_answer_name(*kept_view_answer_);
-    settings.ask_before_quit = ask_before_quit_;
-    return settings;
-}
-
-void MainWindow::restore_options(const QMap<QString, QString>& controls)
-{
-    for (QWidget* control : remembered_controls()) {
-        const auto kept = controls.constFind(control->objectName());
+    for (const auto& [key, control] : remembered_controls(pages)) {
+        const auto kept = controls.constFind(key);
         if (kept == controls.constEnd()) continue;
         const QString& value = *kept;
         if (auto* list = qobject_cast<QComboBox*>(control)) {
@@ -103,23 +49,44 @@ void MainWindow::restore_options(const QMap<QString, QString>& controls)
             field->setText(value);
         }
     }
-    // The reactions the filling skipped while starting.
-    show_space_units();
-    apply_item_source();
-    UpdateListControls();
+}
+
+} // namespace
+
+QString MainWindow::window_settings_file() const { return QFileInfo(settings_path).dir().filePath("velm877.conf"); }
+
+WindowSettings MainWindow::remembered_state() const
+{
+    WindowSettings settings;
+    for (const auto& [key, control] : remembered_controls(pages_)) {
+        QString value;
+        if (const auto* list = qobject_cast<QComboBox*>(control))
+            value = QString::number(list->currentIndex());
+        else if (const auto* box = qobject_cast<QAbstractButton*>(control))
+            value = box->isChecked() ? "true" : "false";
+        else if (const auto* field = qobject_cast<QLineEdit*>(control))
+            value = field->text();
+        settings.controls[key] = value;
+    }
+    for (const ColourSet set : kept_colour_sets) settings.colours[set] = colour_sets_.choice(set);
+    settings.table_layout = table_layouts_.layout(LayoutSet::data_to_table);
+    settings.tab = current_page().tool();
+    settings.geometry = saveGeometry();
+    settings.folders = chooser_folders_;
+    if (const auto answer = view_commands_->kept_answer()) settings.view_answer = view_answer_name(*answer);
+    settings.ask_before_quit = ask_before_quit_;
+    return settings;
 }
 
 void MainWindow::restore_state(const WindowSettings& settings)
 {
-    restore_options(settings.controls);
-    for (std::size_t k = 0; k < kept_colour_sets.size(); ++k)
-        colour_sets_.set_choice(kept_colour_sets[k], settings.colours[k]);
-    // A page with a custom header takes no colours of its own.
-    for (const HeaderSet set : all_header_sets)
-        colour_sets_.allow_choice(colour_set_of(set), trim_spaces(headers_[set].txbCustomHeaderFile->text()).isEmpty());
+    restore_controls(pages_, settings.controls);
+    for (const ColourSet set : kept_colour_sets) colour_sets_.set_choice(set, settings.colours[set]);
+    // The reactions the filling skipped while starting.
+    for (const auto& page : pages_) page->restored();
     table_layouts_.set_layout(LayoutSet::data_to_table, settings.table_layout);
     chooser_folders_ = settings.folders;
-    kept_view_answer_ = view_answer_named(settings.view_answer);
+    view_commands_->set_kept_answer(view_answer_named(settings.view_answer));
     ask_before_quit_ = settings.ask_before_quit;
 }
 
@@ -144,7 +111,7 @@ void MainWindow::schedule_save()
 void MainWindow::save_settings()
 {
     save_timer_.stop();
-    SaveFileNames();
+    save_file_names(pages_, settings_path);
     write_window_settings(window_settings_file(), remembered_state());
 }
 

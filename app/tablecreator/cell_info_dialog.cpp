@@ -3,7 +3,7 @@
 #include "colours/specify_colors_dialog.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
-#include "shell/dialog_keys.h"
+#include "common/dialog_keys.h"
 #include "table/cell_checks.h"
 #include "tablecreator/colour_palette.h"
 #include "tablecreator/dialog_controls.h"

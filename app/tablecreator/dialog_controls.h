@@ -3,7 +3,7 @@
 // control_names.h), and number settings in text boxes.
 #pragma once
 
-#include "shell/control_names.h"
+#include "common/control_names.h"
 #include "text/number_text.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/text_trim.h"
-#include "shell/dialog_keys.h"
+#include "common/dialog_keys.h"
 #include "tablecreator/dialog_controls.h"
 #include "text/number_text.h"
 

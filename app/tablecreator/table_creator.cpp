@@ -3,7 +3,7 @@
 // target lists.
 #include "tablecreator/table_creator.h"
 
-#include "shell/control_names.h"
+#include "common/control_names.h"
 #include "tablecreator/cell_info_dialog.h"
 #include "tablecreator/copy_cell_dialog.h"
 #include "tablecreator/dialog_controls.h"

@@ -6,8 +6,8 @@
 #include "tablecreator/table_creator.h"
 
 #include "platform/platform.h"
-#include "shell/control_names.h"
-#include "shell/file_names.h"
+#include "common/control_names.h"
+#include "common/file_names.h"
 #include "table/table_file.h"
 #include "tablecreator/table_creator_window.h"
 

@@ -4,7 +4,7 @@
 // on first use.
 #pragma once
 
-#include "shell/tools.h"
+#include "common/tools.h"
 #include "table/table_options.h"
 
 #include <functional>

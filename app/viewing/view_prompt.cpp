@@ -1,15 +1,18 @@
 #include "viewing/view_prompt.h"
 
-#include "shell/program_text_store.h"
+#include "common/program_text_store.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace velmora {
 
-ViewPrompt::ViewPrompt(const ProgramTextStore& texts, QWidget* parent) : QDialog(parent), texts_(texts)
+ViewPrompt::ViewPrompt(const ProgramTextStore& texts, std::function<void()> forget_answer, QWidget* parent)
+    : QDialog(parent), texts_(texts), forget_answer_(std::move(forget_answer))
 {
     setObjectName("frmHowToView");
     setWindowTitle("How to view output file?");
@@ -41,43 +44,41 @@ ViewPrompt::ViewPrompt(const ProgramTextStore& texts, QWidget* parent) : QDialog
     layout->addWidget(cmdAskAgain);
     setFixedWidth(420);
 
-    connect(cmdAsHTMLCode, &QPushButton::clicked, this, [this] { choose(true, false); });
-    connect(cmdInBrowser, &QPushButton::clicked, this, [this] { choose(true, true); });
-    connect(cmdNotNow, &QPushButton::clicked, this, [this] { choose(false, blnInBrowser); });
+    connect(cmdAsHTMLCode, &QPushButton::clicked, this, [this] { choose(ViewAnswer::as_html_code); });
+    connect(cmdInBrowser, &QPushButton::clicked, this, [this] { choose(ViewAnswer::in_browser); });
+    connect(cmdNotNow, &QPushButton::clicked, this, [this] { choose(ViewAnswer::not_now); });
     connect(cmdAskAgain, &QPushButton::clicked, this, [this] {
         chkDontAskAgain->setChecked(false);
         cmdAskAgain->hide();
-        if (forget_answer) forget_answer();
-    });
-    // Closing the prompt by its frame: no viewing, and the kept answer stays.
-    connect(this, &QDialog::rejected, this, [this] {
-        if (!answered) blnAccept = false;
+        if (forget_answer_) forget_answer_();
     });
 }
 
-void ViewPrompt::prepare(bool fits_viewer, const QString& too_large, bool answer_kept)
+std::optional<ViewPrompt::Choice> ViewPrompt::ask(bool fits_viewer, const QString& too_large, bool answer_kept)
 {
     fits_viewer_ = fits_viewer;
     cmdAsHTMLCode->setEnabled(fits_viewer);
     cmdAsHTMLCode->setToolTip(fits_viewer ? QString() : too_large);
     chkDontAskAgain->setChecked(answer_kept);
     cmdAskAgain->setVisible(answer_kept);
+    answer_.reset();
+    exec();
+    // Closed by its frame: no viewing, and the kept answer stays.
+    if (!answer_) return std::nullopt;
+    return Choice{*answer_, chkDontAskAgain->isChecked()};
 }
 
-void ViewPrompt::choose(bool accept, bool in_browser)
+void ViewPrompt::choose(ViewAnswer answer)
 {
-    answered = true;
-    blnAccept = accept;
-    blnInBrowser = in_browser;
-    if (accept)
-        QDialog::accept();
-    else
+    answer_ = answer;
+    if (answer == ViewAnswer::not_now)
         reject();
+    else
+        QDialog::accept();
 }
 
 void ViewPrompt::showEvent(QShowEvent* event)
 {
-    answered = false;
     cmdInBrowser->setEnabled(true);
     lblViewOptions->setText(texts_.text(19, true));
     // Enter chooses the code view, or the browser when the file is too large

@@ -2,9 +2,12 @@
 // answer for the runs to come.
 #pragma once
 
+#include "viewing/view_answer.h"
+
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -16,17 +19,33 @@ class ProgramTextStore;
 
 class ViewPrompt : public QDialog {
 public:
-    ViewPrompt(const ProgramTextStore& texts, QWidget* parent = nullptr);
+    // forget_answer runs when "Ask again after each run" forgets the kept
+    // answer, at once.
+    ViewPrompt(const ProgramTextStore& texts, std::function<void()> forget_answer, QWidget* parent = nullptr);
 
-    // Before it is shown: whether the file fits the viewer (else "As HTML
-    // code" is disabled, with why in its tool tip), and whether an answer is
-    // kept for the runs to come.
-    void prepare(bool fits_viewer, const QString& too_large, bool answer_kept);
+    // One of the three answers, and whether it is to be used after each run
+    // without asking ("Don't ask again").
+    struct Choice {
+        ViewAnswer answer;
+        bool keep;
+    };
 
-    bool blnAccept = false;
-    bool blnInBrowser = false;
-    // Whether one of the three answers was chosen (not the window's frame).
-    bool answered = false;
+    // Asks. fits_viewer: whether the file fits the viewer (else "As HTML
+    // code" is disabled, with too_large in its tool tip); answer_kept:
+    // whether an answer is kept for the runs to come. None when the prompt
+    // was closed by its frame.
+    std::optional<Choice> ask(bool fits_viewer, const QString& too_large, bool answer_kept);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void choose(ViewAnswer answer);
+
+    const ProgramTextStore& texts_;
+    std::function<void()> forget_answer_;
+    bool fits_viewer_ = true;
+    std::optional<ViewAnswer> answer_;  // none until one is chosen
 
     QLabel* lblViewOptions = nullptr;
     QPushButton* cmdAsHTMLCode = nullptr;
@@ -37,18 +56,6 @@ public:
     QCheckBox* chkDontAskAgain = nullptr;
     // Shown while an answer is kept: forgets it at once.
     QPushButton* cmdAskAgain = nullptr;
-
-    // Runs when cmdAskAgain forgets the kept answer.
-    std::function<void()> forget_answer;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void choose(bool accept, bool in_browser);
-
-    const ProgramTextStore& texts_;
-    bool fits_viewer_ = true;
 };
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "viewing/viewer_window.h"
 
+#include "common/program_text_store.h"
 #include "encoding/windows1252.h"
 #include "platform/platform.h"
-#include "shell/program_text_store.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -98,6 +98,17 @@ void ViewerWindow::show_copy_caption(bool selection)
 {
     cmdCopyToClipboard->setText(selection ? "&Copy selected text to clipboard" : "&Copy to clipboard");
     cmdCopyToClipboard->setFixedWidth(pixels(selection ? 4425 : 3270));
+}
+
+bool ViewerWindow::show_file(const QString& path, const QString& title)
+{
+    strFilename = path;
+    setWindowTitle(title);
+    if (!load_file()) return false;
+    show();
+    raise();
+    activateWindow();
+    return true;
 }
 
 bool ViewerWindow::load_file()

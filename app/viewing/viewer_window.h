@@ -16,17 +16,15 @@ class ViewerWindow : public QWidget {
 public:
     ViewerWindow(const ProgramTextStore& texts, QWidget* parent = nullptr);
 
-    QString strFilename;
-    QPlainTextEdit* txbText1 = nullptr;
-    QPushButton* cmdCopyToClipboard = nullptr;
-    QPushButton* cmdClose = nullptr;
+    // Shows the file under the title, read now, whichever window has the
+    // focus: the viewer shows the file its title names, or (the failure
+    // reported) is not shown. Returns whether it is shown.
+    bool show_file(const QString& path, const QString& title);
 
-    // Loads strFilename into the text box; on failure reports it, hides the
-    // window and returns false. Runs when a view command opens the window,
-    // and when the window becomes active coming from another window of the
-    // program.
+    // Loads the file shown into the text box again; on failure reports it,
+    // hides the window and returns false. Runs also when the window becomes
+    // active coming from another window of the program.
     bool load_file();
-    void copy_to_clipboard();
 
 protected:
     bool event(QEvent* event) override;
@@ -34,9 +32,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void copy_to_clipboard();
     void show_copy_caption(bool selection);
 
     const ProgramTextStore& texts_;
+    QString strFilename;
+    QPlainTextEdit* txbText1 = nullptr;
+    QPushButton* cmdCopyToClipboard = nullptr;
+    QPushButton* cmdClose = nullptr;
 };
 
 // Text read from a file: valid UTF-8 as UTF-8, anything else as Windows-1252.

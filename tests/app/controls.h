@@ -6,7 +6,7 @@
 // to be missing still.
 #pragma once
 
-#include "shell/tools.h"
+#include "common/tools.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -423,7 +423,7 @@ private slots:
             QTest::mouseClick(control<QPushButton>(w, "cmdQuit", tab_of(Tool::data_to_table)), Qt::LeftButton);
         } else {
             // Written a moment after the last change, without Quit.
-            QTRY_VERIFY(read(window_settings()).contains("chkCsv=true") && read(settings()).contains("prices"));
+            QTRY_VERIFY(read(window_settings()).contains("data_to_table\\csv=true") && read(settings()).contains("prices"));
             QTest::qWait(400);
         }
 
@@ -454,6 +454,43 @@ private slots:
         output_field(again, Tool::code_to_html)->clear();
         QTest::mouseClick(control<QPushButton>(again, "cmdSpecifyOutputFile", Tool::code_to_html), Qt::LeftButton);
         QCOMPARE(scripted.dialogs.back().folder, file("docs") + "/");
+    }
+
+    // A velm877.conf of the first format, which named the tools, sets and
+    // tab by their numbers, gives the window as it was left, and is written
+    // by name at the next save.
+    void settings_of_the_numbered_format_are_kept()
+    {
+        QDir(files.filePath("config")).mkpath("Orvane");
+        QDir(files.path()).mkdir("data");
+        write("config/Orvane/velm877.conf",
+              "[General]\nformat=1\n[window]\ntab=3\n"
+              "[controls]\ncboMarginSpaces=1\noptBlankListWithItemNumbers=true\ntxbNumberOfItems=12\n"
+              "chkCsv=true\ntxbTitle=My page\ntxbCustomFooterFile_0=/h/foot.htm\ntxbCustomHeaderFile_1=/h/head.htm\n"
+              "[colours_0]\nuse=true\ntext=1056816\nbackground=15790320\n"
+              "[colours_1]\nuse=true\ntext=255\nbackground=65280\n"
+              "[folders]\ninput_3=" + file("data/").toUtf8() + "\n");
+        MainWindow& w = start();
+        QCOMPARE(tabs(w)->currentIndex(), tab_of(Tool::data_to_list));
+        QCOMPARE(control<QComboBox>(w, "cboMarginSpaces")->currentIndex(), 1);
+        QVERIFY(control<QRadioButton>(w, "optBlankListWithItemNumbers")->isChecked());
+        QCOMPARE(control<QLineEdit>(w, "txbNumberOfItems")->text(), QString("12"));
+        QVERIFY(control<QCheckBox>(w, "chkCsv")->isChecked());
+        QCOMPARE(control<QLineEdit>(w, "txbTitle")->text(), QString("My page"));
+        QCOMPARE(control<QLineEdit>(w, "txbCustomFooterFile", HeaderSet::text_to_html)->text(), QString("/h/foot.htm"));
+        QCOMPARE(control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::html_template)->text(), QString("/h/head.htm"));
+        QCOMPARE(w.colour_sets().choice(ColourSet::data_to_table), (ColourChoice{true, 0x102030, 0xF0F0F0}));
+        QCOMPARE(w.colour_sets().choice(ColourSet::html_template), (ColourChoice{true, 0xFF, 0xFF00}));
+        QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyInputFile", Tool::data_to_table), Qt::LeftButton);
+        QCOMPARE(scripted.dialogs.back().folder, file("data/"));
+
+        control<QLineEdit>(w, "txbNumberOfItems")->setText("13");
+        QTRY_VERIFY(read(window_settings()).contains("format=2"));
+        const QByteArray named = read(window_settings());
+        QVERIFY(named.contains("tab=data_to_list"));
+        QVERIFY(named.contains("input_data_to_table="));
+        QVERIFY(named.contains("html_template\\header_file=/h/head.htm"));
+        QVERIFY(!named.contains("colours_0"));
     }
 
     void a_damaged_window_settings_file_gives_the_defaults_data()
@@ -554,7 +591,7 @@ private slots:
         QVERIFY(scripted.messages.empty());
         QCOMPARE(prompt.times_asked, 3);
 
-        QTRY_VERIFY(read(window_settings()).contains("cboMarginSpaces=2"));
+        QTRY_VERIFY(read(window_settings()).contains("code_to_html\\margin_spaces=2"));
         MainWindow& again = restart();
         QCOMPARE(tabs(again)->currentIndex(), tab_of(Tool::code_to_html));
         QCOMPARE(control<QComboBox>(again, "cboMarginSpaces")->currentIndex(), 2);

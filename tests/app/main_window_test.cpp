@@ -2,7 +2,7 @@
 // message boxes and file dialogs answered by a script.
 #include "colours/specify_colors_dialog.h"
 #include "controls.h"
-#include "shell/link_label.h"
+#include "common/link_label.h"
 #include "shell/main_window.h"
 #include "tablecreator/specify_border_dialog.h"
 #include "viewing/viewer_window.h"
@@ -238,7 +238,7 @@ private slots:
         // Trimmed when the field is left.
         emit head->editingFinished();
         QCOMPARE(head->text(), QString("/web/head.htm"));
-        w.RefreshCommandStates();
+        w.refresh_command_states();
         QVERIFY(!title(w)->isEnabled());
         head->clear();
         QVERIFY(colours->isEnabled());
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(bytes.contains("Caf&eacute; &#8220;quotes&#8221; \xC5\x99\r\n"));
         auto* viewer = control<velmora::ViewerWindow>(w, "frmView");
         viewer->load_file();
-        QVERIFY(viewer->txbText1->toPlainText().contains(QString::fromUtf8("<title>caf\xC3\xA9.htm</title>")));
+        QVERIFY(control<QPlainTextEdit>(*viewer, "txbText1")->toPlainText().contains(QString::fromUtf8("<title>caf\xC3\xA9.htm</title>")));
     }
 
     // A page made from no file follows the locale: a template on a UTF-8
@@ -611,7 +611,7 @@ private slots:
         show_tab(w, Tool::html_template);
         header(w, HeaderSet::html_template)->setText("/a/head.htm");
         footer(w, HeaderSet::html_template)->setText("/a/foot.htm");
-        w.RefreshCommandStates();
+        w.refresh_command_states();
         QPushButton* view_header = control<QPushButton>(w, "cmdViewHeaderFile", HeaderSet::html_template);
         QVERIFY(!title(w)->isEnabled());
         QVERIFY(view_header->isEnabled());

@@ -1,6 +1,6 @@
 // The message shown when the program texts cannot be loaded, for each result
 // of the component: a bad line is named with its kind and its true number.
-#include "shell/program_text_store.h"
+#include "common/program_text_store.h"
 #include "case_names.h"
 #include "pluvex6.h"
 

@@ -2,6 +2,7 @@
 // that a run that ends with the prompt does not wait for a person.
 #pragma once
 
+#include "controls.h"
 #include "viewing/view_prompt.h"
 
 #include <QApplication>
@@ -25,17 +26,18 @@ public:
             if (prompt == nullptr || !prompt->isVisible()) return;
             ++times_asked;
             if (before_answer) before_answer(*prompt);
-            prompt->chkDontAskAgain->setChecked(keep_answer);
+            control<QCheckBox>(*prompt, "chkDontAskAgain")->setChecked(keep_answer);
+            const auto button = [prompt](const char* name) { return control<QPushButton>(*prompt, name); };
             // A disabled answer cannot be chosen: the prompt is closed
             // rather than left open for ever.
-            if (answer == Answer::as_html_code && !prompt->cmdAsHTMLCode->isEnabled()) {
+            if (answer == Answer::as_html_code && !button("cmdAsHTMLCode")->isEnabled()) {
                 prompt->close();
                 return;
             }
             switch (answer) {
-            case Answer::as_html_code: prompt->cmdAsHTMLCode->click(); break;
-            case Answer::in_browser: prompt->cmdInBrowser->click(); break;
-            case Answer::not_now: prompt->cmdNotNow->click(); break;
+            case Answer::as_html_code: button("cmdAsHTMLCode")->click(); break;
+            case Answer::in_browser: button("cmdInBrowser")->click(); break;
+            case Answer::not_now: button("cmdNotNow")->click(); break;
             case Answer::close_frame: prompt->close(); break;
             }
         });

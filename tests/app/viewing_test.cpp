@@ -1,7 +1,8 @@
 // The View buttons, the view prompt, the viewer window and the user guide
 // links.
 #include "controls.h"
-#include "shell/link_label.h"
+#include "common/link_label.h"
+#include "shell/documentation_links.h"
 #include "shell/main_window.h"
 #include "viewing/view_prompt.h"
 #include "viewing/viewer_window.h"
@@ -47,6 +48,8 @@ private:
     }
     velmora::ViewerWindow& viewer() const { return *viewer_window(); }
     velmora::ViewPrompt& prompt_dialog() const { return *control<velmora::ViewPrompt>(*window, "frmHowToView"); }
+    QPlainTextEdit* viewer_text() const { return control<QPlainTextEdit>(viewer(), "txbText1"); }
+    QPushButton* copy_button() const { return control<QPushButton>(viewer(), "cmdCopyToClipboard"); }
 
     // What the platform layer does when the window system moves the
     // activation: to a window of the program, or (nullptr) to another program.
@@ -69,7 +72,7 @@ private slots:
         w.view_input_file(Tool::text_to_html);
         QVERIFY(viewer_window() != nullptr && viewer().isVisible());
         viewer().load_file();
-        QCOMPARE(viewer().txbText1->toPlainText().size(), 40960);
+        QCOMPARE(viewer_text()->toPlainText().size(), 40960);
         QCOMPARE(viewer().windowTitle(), "Viewing input file " + file("fits.txt"));
         QVERIFY(scripted.opened.empty());
 
@@ -128,11 +131,11 @@ private slots:
         QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
         QCOMPARE(prompt.times_asked, 1);
         QVERIFY(viewer_window() == nullptr);
-        QCOMPARE(prompt_dialog().lblViewOptions->text(), w.GetProgramText(19));
+        QCOMPARE(control<QLabel>(prompt_dialog(), "lblViewOptions")->text(), w.GetProgramText(19));
 
         prompt.answer = PromptAnswerer::Answer::close_frame;
         w.view_output_file(Tool::text_to_html);
-        QVERIFY(!prompt_dialog().blnAccept);
+        QCOMPARE(prompt_dialog().result(), int(QDialog::Rejected));
         QVERIFY(viewer_window() == nullptr);
 
         prompt.answer = PromptAnswerer::Answer::in_browser;
@@ -143,7 +146,7 @@ private slots:
         w.view_output_file(Tool::text_to_html);
         QVERIFY(viewer().isVisible());
         viewer().load_file();
-        QVERIFY(viewer().txbText1->toPlainText().contains("<title>notes.htm</title>"));
+        QVERIFY(viewer_text()->toPlainText().contains("<title>notes.htm</title>"));
         QCOMPARE(viewer().windowTitle(), "Viewing output file " + file("notes.htm"));
     }
 
@@ -168,8 +171,8 @@ private slots:
         // The View button asks, showing the kept answer and the way to forget it.
         bool kept_shown = false;
         prompt.before_answer = [&kept_shown](velmora::ViewPrompt& p) {
-            kept_shown = p.chkDontAskAgain->isChecked() && p.cmdAskAgain->isVisible();
-            p.cmdAskAgain->click();
+            kept_shown = control<QCheckBox>(p, "chkDontAskAgain")->isChecked() && control<QPushButton>(p, "cmdAskAgain")->isVisible();
+            control<QPushButton>(p, "cmdAskAgain")->click();
         };
         prompt.keep_answer = false;
         prompt.answer = PromptAnswerer::Answer::not_now;
@@ -193,9 +196,9 @@ private slots:
         QString why;
         bool browser_first = false;
         prompt.before_answer = [&](velmora::ViewPrompt& p) {
-            code_allowed = p.cmdAsHTMLCode->isEnabled();
-            why = p.cmdAsHTMLCode->toolTip();
-            browser_first = p.cmdInBrowser->isDefault();
+            code_allowed = control<QPushButton>(p, "cmdAsHTMLCode")->isEnabled();
+            why = control<QPushButton>(p, "cmdAsHTMLCode")->toolTip();
+            browser_first = control<QPushButton>(p, "cmdInBrowser")->isDefault();
         };
         prompt.answer = PromptAnswerer::Answer::in_browser;
         w.view_output_file(Tool::text_to_html);
@@ -206,7 +209,7 @@ private slots:
         QVERIFY(scripted.messages.empty());
 
         output_field(w, Tool::text_to_html)->setText(write("small.htm", "<p>x</p>"));
-        prompt.before_answer = [&code_allowed](velmora::ViewPrompt& p) { code_allowed = p.cmdAsHTMLCode->isEnabled(); };
+        prompt.before_answer = [&code_allowed](velmora::ViewPrompt& p) { code_allowed = control<QPushButton>(p, "cmdAsHTMLCode")->isEnabled(); };
         prompt.answer = PromptAnswerer::Answer::as_html_code;
         prompt.keep_answer = true;
         w.view_output_file(Tool::text_to_html);
@@ -235,7 +238,7 @@ private slots:
         input_field(w, Tool::text_to_html)->setText(write("notes.txt", "first\n"));
         w.view_input_file(Tool::text_to_html);
         QVERIFY(viewer().isVisible());
-        QTest::keyClick(viewer().txbText1, key.key(), key.keyboardModifiers());
+        QTest::keyClick(viewer_text(), key.key(), key.keyboardModifiers());
         QVERIFY(!viewer().isVisible());
     }
 
@@ -276,25 +279,25 @@ private slots:
         control<QLineEdit>(w, "txbCustomFooterFile", HeaderSet::text_to_html)->setText(write("foot.htm", "first line\nsecond line\n"));
         w.view_header_or_footer_file(HeaderSet::text_to_html, false);
         viewer().load_file();
-        QTextCursor cursor = viewer().txbText1->textCursor();
+        QTextCursor cursor = viewer_text()->textCursor();
         cursor.setPosition(6);
         cursor.setPosition(10, QTextCursor::KeepAnchor);
-        viewer().txbText1->setTextCursor(cursor);
-        QTest::mouseClick(viewer().txbText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        viewer().txbText1->setTextCursor(cursor);
-        QTest::mouseRelease(viewer().txbText1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("&Copy selected text to clipboard"));
-        viewer().cmdCopyToClipboard->click();
+        viewer_text()->setTextCursor(cursor);
+        QTest::mouseClick(viewer_text()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        viewer_text()->setTextCursor(cursor);
+        QTest::mouseRelease(viewer_text()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(copy_button()->text(), QString("&Copy selected text to clipboard"));
+        copy_button()->click();
         QCOMPARE(scripted.clipboard, QString("line"));
-        QCOMPARE(viewer().cmdCopyToClipboard->text(), QString("&Copy to clipboard"));
+        QCOMPARE(copy_button()->text(), QString("&Copy to clipboard"));
 
-        viewer().txbText1->moveCursor(QTextCursor::Start);
-        viewer().cmdCopyToClipboard->click();
+        viewer_text()->moveCursor(QTextCursor::Start);
+        copy_button()->click();
         QCOMPARE(scripted.clipboard, QString("first line\nsecond line\n"));
 
         scripted.clipboard = "kept";
-        viewer().txbText1->clear();
-        viewer().cmdCopyToClipboard->click();
+        viewer_text()->clear();
+        copy_button()->click();
         QCOMPARE(scripted.clipboard, QString("kept"));
     }
 
@@ -305,23 +308,23 @@ private slots:
         input_field(w, Tool::text_to_html)->setText(write("notes.txt", "first\nline two\n"));
         w.view_input_file(Tool::text_to_html);
         QTRY_VERIFY(QApplication::activeWindow() == &viewer());
-        QCOMPARE(viewer().txbText1->toPlainText(), QString("first\nline two\n"));
+        QCOMPARE(viewer_text()->toPlainText(), QString("first\nline two\n"));
 
         // Back from another program, the text stays where the user left it.
         write("notes.txt", "second\n");
-        viewer().txbText1->moveCursor(QTextCursor::End);
+        viewer_text()->moveCursor(QTextCursor::End);
         activation_moves_to(nullptr);
         activation_moves_to(&viewer());
-        QCOMPARE(viewer().txbText1->toPlainText(), QString("first\nline two\n"));
-        QVERIFY(viewer().txbText1->textCursor().position() > 0);
+        QCOMPARE(viewer_text()->toPlainText(), QString("first\nline two\n"));
+        QVERIFY(viewer_text()->textCursor().position() > 0);
 
         // Back from the main window, the file is read again and shown from the top.
         w.activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == &w);
         viewer().activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == &viewer());
-        QCOMPARE(viewer().txbText1->toPlainText(), QString("second\n"));
-        QCOMPARE(viewer().txbText1->textCursor().position(), 0);
+        QCOMPARE(viewer_text()->toPlainText(), QString("second\n"));
+        QCOMPARE(viewer_text()->textCursor().position(), 0);
     }
 
     // Each view command shows the file its title names, whichever window
@@ -336,15 +339,15 @@ private slots:
         activation_moves_to(nullptr);
         w.view_input_file(Tool::text_to_html);
         QCOMPARE(viewer().windowTitle(), "Viewing input file " + file("notes.txt"));
-        QCOMPARE(viewer().txbText1->toPlainText(), QString("notes\n"));
+        QCOMPARE(viewer_text()->toPlainText(), QString("notes\n"));
         // Open already, it shows the next file at once.
         activation_moves_to(nullptr);
         w.view_header_or_footer_file(HeaderSet::text_to_html, true);
         QCOMPARE(viewer().windowTitle(), "Viewing input file " + file("head.htm"));
-        QCOMPARE(viewer().txbText1->toPlainText(), QString("<p>head</p>\n"));
-        QVERIFY(viewer().txbText1->isReadOnly());
-        QTest::keyClicks(viewer().txbText1, "typed");
-        QCOMPARE(viewer().txbText1->toPlainText(), QString("<p>head</p>\n"));
+        QCOMPARE(viewer_text()->toPlainText(), QString("<p>head</p>\n"));
+        QVERIFY(viewer_text()->isReadOnly());
+        QTest::keyClicks(viewer_text(), "typed");
+        QCOMPARE(viewer_text()->toPlainText(), QString("<p>head</p>\n"));
     }
 
     void the_copy_caption_names_what_a_click_copies()
@@ -353,7 +356,7 @@ private slots:
         input_field(w, Tool::text_to_html)->setText(write("lines.txt", "first line\nsecond line\n"));
         w.view_input_file(Tool::text_to_html);
         viewer().load_file();
-        QPlainTextEdit* text = viewer().txbText1;
+        QPlainTextEdit* text = viewer_text();
         QWidget* area = text->viewport();
         // The point in the text area where the caret stands at the position.
         const auto at = [text](int position) {
@@ -381,9 +384,9 @@ private slots:
              }) {
             step.act();
             QVERIFY2(text->textCursor().hasSelection() == step.selection, step.what);
-            QCOMPARE(viewer().cmdCopyToClipboard->text(),
+            QCOMPARE(copy_button()->text(),
                      QString(step.selection ? "&Copy selected text to clipboard" : "&Copy to clipboard"));
-            QCOMPARE(viewer().cmdCopyToClipboard->width(), (step.selection ? 4425 : 3270) / 15);
+            QCOMPARE(copy_button()->width(), (step.selection ? 4425 : 3270) / 15);
         }
     }
 

@@ -3,7 +3,7 @@
 // array its name, "_" and its index.
 #pragma once
 
-#include "shell/tools.h"
+#include "common/tools.h"
 
 #include <QString>
 

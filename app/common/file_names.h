@@ -3,8 +3,6 @@
 // output may have.
 #pragma once
 
-#include "shell/tools.h"
-
 #include <QString>
 
 namespace velmora {
@@ -40,10 +38,6 @@ bool is_page_name(const QString& name);
 // Whether a name exists and is not a regular file (a FIFO, a device, a
 // folder): opening it could hold the window up for good.
 bool is_special_file(const QString& path);
-
-// The file chooser's filters for a tool's input: all files first, then a
-// filter that fits the tool (separated by ";;").
-QString input_file_filters(Tool tool);
 
 // The filters of the choosers of output pages, and of header and footer
 // files.

@@ -1,4 +1,4 @@
-#include "shell/file_field.h"
+#include "common/file_field.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

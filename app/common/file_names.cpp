@@ -1,4 +1,4 @@
-#include "shell/file_names.h"
+#include "common/file_names.h"
 
 #include "platform/text_trim.h"
 #include "text/path_rules.h"
@@ -85,26 +85,6 @@ bool is_page_name(const QString& name)
 {
     const QString trimmed = trim_spaces(name);
     return trimmed.endsWith(".htm", Qt::CaseInsensitive) || trimmed.endsWith(".html", Qt::CaseInsensitive);
-}
-
-QString input_file_filters(Tool tool)
-{
-    const auto fitting = [tool] {
-        switch (tool) {
-        case Tool::text_to_html: return "Text files (*.txt *.text *.md *.eml *.mbox)";
-        case Tool::code_to_html:
-            return "Source files (*.c *.h *.cc *.cpp *.cxx *.hh *.hpp *.cs *.java *.js *.ts *.py *.rb *.pl *.php "
-                   "*.sh *.go *.rs *.sql *.bas *.pas *.css)";
-        case Tool::data_to_list: return "Text files (*.txt *.text *.md *.csv)";
-        case Tool::data_to_table: return "Data files (*.csv *.tsv *.txt)";
-        case Tool::table_creator:
-        case Tool::html_template: break;
-        }
-        return "";
-    };
-    // All files first: a README or a Makefile has no extension for a filter
-    // to match.
-    return QString("All files (*);;") + fitting();
 }
 
 } // namespace velmora

@@ -1,9 +1,9 @@
-// The controls that each tool has once, and those of the two header and
-// footer sets; each is named by its tool's or set's index ("Label2_3"), the
-// Quit and Clear buttons and the user guide link by the index of its tab.
+// The controls that each tool page has once, and those of the two header
+// and footer sets; each is named by its tool's or set's index ("Label2_3"),
+// the Quit button and the user guide link by the index of its tab.
 #pragma once
 
-#include "shell/file_field.h"
+#include "common/file_field.h"
 
 #include <QString>
 
@@ -12,7 +12,6 @@ class QPushButton;
 
 namespace velmora {
 
-class ClearedBoxes;
 class LinkLabel;
 
 struct ToolControls {
@@ -40,6 +39,7 @@ struct ToolControls {
     LinkLabel* lblDocumentation = nullptr;
 };
 
+// The custom header and footer fields of the two page tools.
 struct HeaderFooterControls {
     FileField* txbCustomHeaderFile = nullptr;
     QPushButton* cmdSpecifyCustomHeaderFile = nullptr;
@@ -47,8 +47,6 @@ struct HeaderFooterControls {
     FileField* txbCustomFooterFile = nullptr;
     QPushButton* cmdSpecifyCustomFooterFile = nullptr;
     QPushButton* cmdViewFooterFile = nullptr;
-    QPushButton* Clear = nullptr;  // "Clear all text boxes" of the page tool
-    ClearedBoxes* cleared = nullptr;  // what Clear took, for Ctrl+Z
 };
 
 } // namespace velmora

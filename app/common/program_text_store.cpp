@@ -1,4 +1,4 @@
-#include "shell/program_text_store.h"
+#include "common/program_text_store.h"
 
 #include "encoding/windows1252.h"
 #include "pluvex6.h"

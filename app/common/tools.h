@@ -2,11 +2,14 @@
 // value is the index of its member in the control arrays of its kind, the
 // number that ends the control's object name ("txbOutputFile_3" is Data to
 // Table's output field); these tables are the only place those numbers are
-// written.
+// written. The settings file names the tools and sets by name_of(), never
+// by these numbers.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace velmora {
 
@@ -53,6 +56,25 @@ constexpr int index_of(Key key)
     return static_cast<int>(key);
 }
 
+// The names of the tools and sets in the settings file: a file format, kept
+// as they are when the enums change.
+inline constexpr std::array<std::string_view, all_tools.size()> tool_names{
+    "text_to_html", "code_to_html", "data_to_list", "data_to_table", "table_creator", "html_template"};
+inline constexpr std::array<std::string_view, all_colour_sets.size()> colour_set_names{
+    "data_to_table", "html_template", "text_to_html", "table_creator"};
+
+constexpr std::string_view name_of(Tool tool) { return tool_names[static_cast<std::size_t>(tool)]; }
+constexpr std::string_view name_of(ColourSet set) { return colour_set_names[static_cast<std::size_t>(set)]; }
+
+// The tool or set of a name; none for a name that is none of them.
+template <class Key, std::size_t N>
+constexpr std::optional<Key> key_named(const std::array<Key, N>& keys, std::string_view name)
+{
+    for (const Key key : keys)
+        if (name_of(key) == name) return key;
+    return std::nullopt;
+}
+
 // The tabs show the HTML Template first, then the other tools in order.
 constexpr int tab_of(Tool tool) { return tool == Tool::html_template ? 0 : index_of(tool) + 1; }
 constexpr Tool tool_at_tab(int tab) { return tab < 1 ? Tool::html_template : static_cast<Tool>(tab - 1); }
@@ -61,10 +83,13 @@ constexpr Tool tool_at_tab(int tab) { return tab < 1 ? Tool::html_template : sta
 constexpr bool reads_input_file(Tool tool) { return index_of(tool) <= index_of(Tool::data_to_table); }
 
 // The page tools' header sets and colour sets.
-constexpr bool has_header_set(Tool tool) { return tool == Tool::text_to_html || tool == Tool::html_template; }
 constexpr HeaderSet header_set_of(Tool page_tool)
 {
     return page_tool == Tool::html_template ? HeaderSet::html_template : HeaderSet::text_to_html;
+}
+constexpr Tool page_tool_of(HeaderSet set)
+{
+    return set == HeaderSet::html_template ? Tool::html_template : Tool::text_to_html;
 }
 constexpr ColourSet colour_set_of(HeaderSet set)
 {
@@ -91,8 +116,6 @@ template <class T>
 using PerTool = ByKey<Tool, T, all_tools.size()>;
 template <class T>
 using PerColourSet = ByKey<ColourSet, T, all_colour_sets.size()>;
-template <class T>
-using PerHeaderSet = ByKey<HeaderSet, T, all_header_sets.size()>;
 template <class T>
 using PerLayoutSet = ByKey<LayoutSet, T, all_layout_sets.size()>;
 

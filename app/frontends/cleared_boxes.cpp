@@ -1,4 +1,4 @@
-#include "shell/cleared_boxes.h"
+#include "frontends/cleared_boxes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
