@@ -23,7 +23,8 @@ void on_platform_failure(QtMsgType type, const QMessageLogContext&, const QStrin
     }
     const QString reason = platform_warning.isEmpty() ? message.section(u'\n', 0, 0) : platform_warning;
     std::fputs(("velm877: No display was found to open the window on; velmora converts files without one.\n"
-                "(" + reason + ")\n")
+                "(" +
+                reason + ")\n")
                    .toLocal8Bit()
                    .constData(),
                stderr);
@@ -47,8 +48,7 @@ int main(int argc, char** argv)
     case velmora::CommandLine::Action::refuse:
         std::fputs(command_line.text.toLocal8Bit().constData(), stderr);
         return 2;
-    case velmora::CommandLine::Action::start:
-        break;
+    case velmora::CommandLine::Action::start: break;
     }
 
     // Qt's warnings while it looks for a display are held back: a failure

@@ -18,10 +18,7 @@ struct RemoveFolder {
 } remove_folder;
 
 // Starts measuring the process's peak resident memory afresh.
-void reset_peak_memory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void reset_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The process's peak resident memory since the last reset, in MB.
 double peak_memory_mb()
@@ -57,9 +54,8 @@ void measure(benchmark::State& state, const fs::path& input, const std::string& 
         if (!convert()) state.SkipWithError("conversion failed");
     const auto iterations = static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(iterations * static_cast<double>(fs::file_size(input))));
-    state.counters["written_per_second"] = benchmark::Counter(
-        iterations * static_cast<double>(fs::file_size(output)), benchmark::Counter::kIsRate,
-        benchmark::Counter::kIs1024);
+    state.counters["written_per_second"] = benchmark::Counter(iterations * static_cast<double>(fs::file_size(output)),
+                                                              benchmark::Counter::kIsRate, benchmark::Counter::kIs1024);
     state.counters["peak_MB"] = peak_memory_mb();
 }
 

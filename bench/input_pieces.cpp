@@ -11,9 +11,13 @@ void write_headers(std::string& m, std::uintmax_t number)
     const std::string n = std::to_string(number);
     m += "From ???@??? Mon Jan 05 10:00:00 2026\r\n"
          "Date: Mon, 5 Jan 2026 10:00:00 +0100\r\n"
-         "From: Ann Example <ann" + n + "@example.org>\r\n"
+         "From: Ann Example <ann" +
+         n +
+         "@example.org>\r\n"
          "To: bob@example.com\r\n"
-         "Subject: Re: the budget for the new site, part " + n + "\r\n"
+         "Subject: Re: the budget for the new site, part " +
+         n +
+         "\r\n"
          "X-Mailer: Example Mail 4.2\r\n"
          "Content-Type: text/plain; charset=windows-1252\r\n\r\n";
 }
@@ -21,8 +25,8 @@ void write_headers(std::string& m, std::uintmax_t number)
 // Words of list items and table cells, with a Windows-1252 letter and markup.
 std::string item_words(std::mt19937& random, int count)
 {
-    static const char* vocabulary[] = {"apples", "pears", "fresh", "from", "the", "market", "every", "week",
-                                       "price", "per", "kilo", "caf\xE9", "order", "delivery", "<b>new</b>"};
+    static const char* vocabulary[] = {"apples", "pears", "fresh", "from",    "the",   "market",   "every",     "week",
+                                       "price",  "per",   "kilo",  "caf\xE9", "order", "delivery", "<b>new</b>"};
     std::string s;
     for (int i = 0; i < count; ++i) s += std::string(i ? " " : "") + vocabulary[random() % std::size(vocabulary)];
     return s;
@@ -57,13 +61,27 @@ void write_asterisks(std::string& text, std::mt19937& random, std::uintmax_t)
 void write_mail_message(std::string& m, std::mt19937& random, std::uintmax_t number)
 {
     static const char* words[] = {
-        "the", "budget", "for", "new", "site", "is", "ready", "and", "we", "can", "start", "on", "Monday",
-        "if", "you", "agree", "with", "plan", "I", "think", "that", "photos", "will", "be", "late", "but",
-        "texts", "are", "done", "please", "send", "me", "your", "comments", "before", "Friday", "so", "a",
-        "meeting", "next", "week", "would", "help", "us", "to", "finish", "all", "pages", "in", "time",
-        "our", "client", "asked", "about", "prices", "of", "printing", "layout", "looks", "good", "now"};
-    static const char* specials[] = {"caf\xE9", "M\xFCller", "na\xEFve", "\x80" "250", "\x93" "final\x94", "e-mail",
-                                     "long-term", "--", "-", "&", "R\xE9sum\xE9", "fa\xE7" "ade"};
+        "the",      "budget",   "for",    "new",   "site",  "is",      "ready", "and",    "we",    "can",   "start",
+        "on",       "Monday",   "if",     "you",   "agree", "with",    "plan",  "I",      "think", "that",  "photos",
+        "will",     "be",       "late",   "but",   "texts", "are",     "done",  "please", "send",  "me",    "your",
+        "comments", "before",   "Friday", "so",    "a",     "meeting", "next",  "week",   "would", "help",  "us",
+        "to",       "finish",   "all",    "pages", "in",    "time",    "our",   "client", "asked", "about", "prices",
+        "of",       "printing", "layout", "looks", "good",  "now"};
+    static const char* specials[] = {"caf\xE9",
+                                     "M\xFCller",
+                                     "na\xEFve",
+                                     "\x80"
+                                     "250",
+                                     "\x93"
+                                     "final\x94",
+                                     "e-mail",
+                                     "long-term",
+                                     "--",
+                                     "-",
+                                     "&",
+                                     "R\xE9sum\xE9",
+                                     "fa\xE7"
+                                     "ade"};
     const auto chance = [&](unsigned percent) { return random() % 100 < percent; };
     const auto line = [&](const std::string& prefix) {
         std::string l = prefix;
@@ -92,8 +110,24 @@ void write_mail_message(std::string& m, std::mt19937& random, std::uintmax_t num
 
 void write_dense_message(std::string& m, std::mt19937& random, std::uintmax_t number)
 {
-    static const char* words[] = {"the", "meeting", "caf\xE9", "M\xFCller", "price", "\x80" "20", "\x93quoted\x94",
-                                  "I", "A", "tomorrow", "project", "--", "-", "report", "na\xEFve", "budget", "&",
+    static const char* words[] = {"the",
+                                  "meeting",
+                                  "caf\xE9",
+                                  "M\xFCller",
+                                  "price",
+                                  "\x80"
+                                  "20",
+                                  "\x93quoted\x94",
+                                  "I",
+                                  "A",
+                                  "tomorrow",
+                                  "project",
+                                  "--",
+                                  "-",
+                                  "report",
+                                  "na\xEFve",
+                                  "budget",
+                                  "&",
                                   "<b>"};
     const auto sentence = [&] {
         std::string s;
@@ -115,11 +149,16 @@ void write_dense_message(std::string& m, std::mt19937& random, std::uintmax_t nu
 void write_source(std::string& text, std::mt19937& random, std::uintmax_t number)
 {
     const std::string n = std::to_string(number);
-    text += "/* Function " + n + ": checks the \"limits\" & returns the sum. */\n"
-            "int sum_" + n + "(const int* values, int count)\n{\n"
+    text += "/* Function " + n +
+            ": checks the \"limits\" & returns the sum. */\n"
+            "int sum_" +
+            n +
+            "(const int* values, int count)\n{\n"
             "\tint total = 0;\n"
             "\tfor (int i = 0; i < count && total <= LIMIT; ++i) {\n"
-            "\t\tif (values[i] > 0 && values[i] < " + std::to_string(random() % 1000) + ")\n"
+            "\t\tif (values[i] > 0 && values[i] < " +
+            std::to_string(random() % 1000) +
+            ")\n"
             "\t\t\ttotal += values[i];   \n"
             "\t}\n"
             "\tprintf(\"sum %d -> %s\\n\", total, total > 9 ? \"big\" : \"small\");\n"
@@ -131,9 +170,9 @@ void write_csv(std::string& text, std::mt19937& random, std::uintmax_t number)
 {
     if (number % 50 == 0) text += "\\TH Name,Age,Height,City,Change,Note,Date,Code\r\n";
     text += "Smith " + std::to_string(number) + "," + std::to_string(random() % 100) + ",1.8" +
-            std::to_string(random() % 10) + ",London,+" + std::to_string(random() % 20) + "," +
-            item_words(random, 3) + "\\, more," + "2026-12-" + std::to_string(1 + random() % 28) + ",  X" +
-            std::to_string(random() % 999) + "  \r\n";
+            std::to_string(random() % 10) + ",London,+" + std::to_string(random() % 20) + "," + item_words(random, 3) +
+            "\\, more," + "2026-12-" + std::to_string(1 + random() % 28) + ",  X" + std::to_string(random() % 999) +
+            "  \r\n";
 }
 
 const std::array<ListShape, 4> list_shapes = {{{"lines", write_lines},

@@ -49,9 +49,9 @@ fs::path utf8_mailbox(std::int64_t megabytes)
                               } else if (u < 0x800) {
                                   text += {static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))};
                               } else {
-                                  text += {static_cast<char>(0xE0 | (u >> 12)),
-                                           static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
-                                           static_cast<char>(0x80 | (u & 0x3F))};
+                                  text +=
+                                      {static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+                                       static_cast<char>(0x80 | (u & 0x3F))};
                               }
                           }));
 }
@@ -83,8 +83,7 @@ void TextToHtmlAsciiUtf8Page(benchmark::State& state)
 }
 void TextToHtmlUtf8Page(benchmark::State& state)
 {
-    convert(state, utf8_mailbox(state.range(0)), velm62::InputEncoding::automatic,
-            velm62::PageEncoding::follow_input);
+    convert(state, utf8_mailbox(state.range(0)), velm62::InputEncoding::automatic, velm62::PageEncoding::follow_input);
 }
 void TextToHtmlDense(benchmark::State& state) { convert(state, dense_text(state.range(0))); }
 

@@ -40,8 +40,8 @@ std::optional<qint64> microseconds_since_process_start()
     bool valid = false;
     const qint64 start = qEnvironmentVariable("VELMORA_BENCH_START_US").toLongLong(&valid);
     if (!valid) return std::nullopt;
-    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
     return now.count() - start;
 }
 

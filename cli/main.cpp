@@ -7,9 +7,9 @@
 #include <csignal>
 
 #if !defined(_WIN32)
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#  include <cerrno>
+#  include <fcntl.h>
+#  include <unistd.h>
 #endif
 
 #if defined(_WIN32)

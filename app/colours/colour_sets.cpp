@@ -187,8 +187,7 @@ void ColourSets::show_colour_texts(ColourSet set)
     else if (!c.chkUseSpecifiedColors->isEnabled())
         show("header's", "header's", "A page with a custom header takes the colors the header gives it.");
     else
-        show(page_text_default, page_background_default,
-             "The colors the page gets without colors of its own.");
+        show(page_text_default, page_background_default, "The colors the page gets without colors of its own.");
 }
 
 void ColourSets::report_change()

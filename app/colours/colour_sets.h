@@ -24,7 +24,7 @@ class SpecifyColorsDialog;
 // The colours of a set, and whether its check box puts them to use.
 struct ColourChoice {
     bool use = false;
-    int text = 0;  // colour values, R + 256 x G + 65536 x B
+    int text = 0; // colour values, R + 256 x G + 65536 x B
     int background = 0xFFFFFF;
     bool operator==(const ColourChoice&) const = default;
 };

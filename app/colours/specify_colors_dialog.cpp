@@ -1,9 +1,9 @@
 #include "colours/specify_colors_dialog.h"
 
 #include "colours/colour_sample.h"
+#include "common/dialog_keys.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
-#include "common/dialog_keys.h"
 #include "text/colour_values.h"
 #include "text/number_text.h"
 
@@ -38,7 +38,8 @@ SpecifyColorsDialog::SpecifyColorsDialog(QWidget* parent) : QDialog(parent)
 
     auto* grid = new QGridLayout;
     const char* headings[] = {"Red", "Green", "Blue"};
-    for (int part = 0; part < 3; ++part) grid->addWidget(new QLabel(headings[part]), 0, 1 + 2 * part, 1, 2, Qt::AlignCenter);
+    for (int part = 0; part < 3; ++part)
+        grid->addWidget(new QLabel(headings[part]), 0, 1 + 2 * part, 1, 2, Qt::AlignCenter);
     for (int row = 0; row < 2; ++row) {
         grid->addWidget(new QLabel(row == 0 ? "Text color:" : "Background color:"), 1 + row, 0);
         std::array<QScrollBar*, 3> bars{};
@@ -110,7 +111,8 @@ SpecifyColorsDialog::SpecifyColorsDialog(QWidget* parent) : QDialog(parent)
 
     for (int row = 0; row < 2; ++row) {
         for (const Part part : {Part::red, Part::green, Part::blue}) {
-            connect(bar(part, row), &QScrollBar::valueChanged, this, [this, part, row] { scroll_bar_moved(part, row); });
+            connect(bar(part, row), &QScrollBar::valueChanged, this,
+                    [this, part, row] { scroll_bar_moved(part, row); });
             connect(box(part, row), &QLineEdit::textChanged, this, [this, part, row] { text_box_changed(part, row); });
             connect(box(part, row), &QLineEdit::returnPressed, this, [this] { cmdAccept->setFocus(); });
         }
@@ -174,7 +176,8 @@ void SpecifyColorsDialog::scroll_bar_moved(Part part, int row)
     if (blnReady) {
         QScrollBar* scroll = bar(part, row);
         QLineEdit* text = box(part, row);
-        if (number_read_from(text->text().toStdString()) != scroll->value()) text->setText(QString::number(scroll->value()));
+        if (number_read_from(text->text().toStdString()) != scroll->value())
+            text->setText(QString::number(scroll->value()));
         UpdateColorValue(row);
         UpdateHexLabel(row);
         DrawFontSamples();
@@ -188,8 +191,8 @@ void SpecifyColorsDialog::text_box_changed(Part part, int row)
     const QString trimmed = trim_spaces(text->text());
     if (trimmed != text->text()) text->setText(trimmed);
     if (!IsValidComponentText(text->text().toStdString())) {
-        platform().message(this, QString("Invalid entry for %1 value.").arg(part_name(static_cast<int>(part))),
-                           "Error", MessageIcon::none, MessageButtons::ok);
+        platform().message(this, QString("Invalid entry for %1 value.").arg(part_name(static_cast<int>(part))), "Error",
+                           MessageIcon::none, MessageButtons::ok);
         text->setText(row == 0 ? "0" : "255");
     }
     const int value = static_cast<int>(number_read_from(text->text().toStdString()));

@@ -22,8 +22,7 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto* button = qobject_cast<QPushButton*>(watched);
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || button == nullptr || !button->isEnabled())
-            return false;
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || button == nullptr || !button->isEnabled()) return false;
         button->click();
         return true;
     }

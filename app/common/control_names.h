@@ -20,8 +20,7 @@ Widget* named(Widget* widget, const QString& name, int index = -1)
 
 // A member of the control array of a tool or a set.
 template <class Widget, class Key>
-    requires std::is_enum_v<Key>
-Widget* named(Widget* widget, const QString& name, Key key)
+requires std::is_enum_v<Key> Widget* named(Widget* widget, const QString& name, Key key)
 {
     return named(widget, name, index_of(key));
 }

@@ -30,10 +30,7 @@ bool writable_folder(const QString& folder)
 
 } // namespace
 
-QString folder_part(const QString& path)
-{
-    return QString::fromStdString(std::string(folder_of(path.toStdString())));
-}
+QString folder_part(const QString& path) { return QString::fromStdString(std::string(folder_of(path.toStdString()))); }
 
 QString expanded_path(const QString& typed)
 {

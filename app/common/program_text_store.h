@@ -29,7 +29,7 @@ private:
     QLibrary library_;
     GetText get_text_ = nullptr;
     QString data_file_path_;
-    QString component_failure_;  // why the component could not be loaded
+    QString component_failure_; // why the component could not be loaded
 };
 
 // The message for a result of the component's loading of the data file.

@@ -43,9 +43,9 @@ enum class LayoutSet {
 };
 
 inline constexpr std::array all_tools{Tool::text_to_html,  Tool::code_to_html,  Tool::data_to_list,
-                                   Tool::data_to_table, Tool::table_creator, Tool::html_template};
+                                      Tool::data_to_table, Tool::table_creator, Tool::html_template};
 inline constexpr std::array all_colour_sets{ColourSet::data_to_table, ColourSet::html_template, ColourSet::text_to_html,
-                                        ColourSet::table_creator};
+                                            ColourSet::table_creator};
 inline constexpr std::array all_header_sets{HeaderSet::text_to_html, HeaderSet::html_template};
 inline constexpr std::array all_layout_sets{LayoutSet::data_to_table, LayoutSet::table_creator};
 
@@ -60,8 +60,8 @@ constexpr int index_of(Key key)
 // as they are when the enums change.
 inline constexpr std::array<std::string_view, all_tools.size()> tool_names{
     "text_to_html", "code_to_html", "data_to_list", "data_to_table", "table_creator", "html_template"};
-inline constexpr std::array<std::string_view, all_colour_sets.size()> colour_set_names{
-    "data_to_table", "html_template", "text_to_html", "table_creator"};
+inline constexpr std::array<std::string_view, all_colour_sets.size()> colour_set_names{"data_to_table", "html_template",
+                                                                                       "text_to_html", "table_creator"};
 
 constexpr std::string_view name_of(Tool tool) { return tool_names[static_cast<std::size_t>(tool)]; }
 constexpr std::string_view name_of(ColourSet set) { return colour_set_names[static_cast<std::size_t>(set)]; }

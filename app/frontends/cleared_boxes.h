@@ -40,7 +40,7 @@ protected:
 private:
     std::vector<QLineEdit*> boxes_;
     std::optional<QStringList> kept_;
-    bool changing_ = false;  // set while clear() and undo() change the boxes
+    bool changing_ = false; // set while clear() and undo() change the boxes
 };
 
 } // namespace velmora

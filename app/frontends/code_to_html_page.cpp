@@ -62,8 +62,7 @@ void CodeToHtmlPage::fill_start_values()
 
 std::vector<RememberedControl> CodeToHtmlPage::remembered_controls() const
 {
-    return {{"margin_spaces", cboMarginSpaces},
-            {"tab_spaces", cboTabSpaces}};
+    return {{"margin_spaces", cboMarginSpaces}, {"tab_spaces", cboTabSpaces}};
 }
 
 void CodeToHtmlPage::show_space_units()

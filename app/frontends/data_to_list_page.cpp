@@ -1,6 +1,7 @@
 #include "frontends/data_to_list_page.h"
 
 #include "common/control_names.h"
+#include "encoding/page_encoding.h"
 #include "frontends/conversion_library.h"
 #include "frontends/file_problems.h"
 #include "frontends/option_lists.h"
@@ -8,7 +9,6 @@
 #include "outcomes/result_captions.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
-#include "encoding/page_encoding.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +23,6 @@
 namespace velmora {
 
 namespace {
-
 
 } // namespace
 
@@ -125,7 +124,8 @@ bool DataToListPage::reads_input() const { return optReadListData->isChecked(); 
 
 QString DataToListPage::missing_for_run() const
 {
-    if (optBlankListWithItemNumbers->isChecked() && number_read_from(txbNumberOfItems->text().toUtf8().toStdString()) <= 0)
+    if (optBlankListWithItemNumbers->isChecked() &&
+        number_read_from(txbNumberOfItems->text().toUtf8().toStdString()) <= 0)
         return "Give the number of items in the list first.";
     return ToolPage::missing_for_run();
 }
@@ -262,8 +262,8 @@ void DataToListPage::run()
 
     // A blank list is made from no file: UTF-8 on a UTF-8 locale.
     const bool utf8_page = source != VELM62_ITEMS_FROM_FILE && locale_page_encoding() == PageEncoding::utf8;
-    const ConversionLibrary::Datalist datalist = host_.conversion_library().datalist(
-        utf8_page ? PageEncoding::utf8 : PageEncoding::follow_input);
+    const ConversionLibrary::Datalist datalist =
+        host_.conversion_library().datalist(utf8_page ? PageEncoding::utf8 : PageEncoding::follow_input);
     if (datalist == nullptr) {
         show_outcome(library_missing_caption(), false);
         return;

@@ -87,19 +87,17 @@ void DataToTablePage::fill_start_values()
 
 std::vector<RememberedControl> DataToTablePage::remembered_controls() const
 {
-    return {{"separator", cboSeparatorChar},
-            {"padding_spaces", cboPaddingSpaces},
-            {"html_wrapper", chkAddHTMLWrapper3},
-            {"center_text", chkCenterText3},
-            {"center_table", chkCenterTable3},
-            {"csv", chkCsv},
+    return {{"separator", cboSeparatorChar},        {"padding_spaces", cboPaddingSpaces},
+            {"html_wrapper", chkAddHTMLWrapper3},   {"center_text", chkCenterText3},
+            {"center_table", chkCenterTable3},      {"csv", chkCsv},
             {"first_row_header", chkFirstRowHeader}};
 }
 
 void DataToTablePage::run()
 {
     std::int32_t reading = 0;
-    if (chkCsv->isChecked()) reading = VELM62_TABLE_CSV | (chkFirstRowHeader->isChecked() ? VELM62_TABLE_HEADER_ROW : 0);
+    if (chkCsv->isChecked())
+        reading = VELM62_TABLE_CSV | (chkFirstRowHeader->isChecked() ? VELM62_TABLE_HEADER_ROW : 0);
     const ConversionLibrary::RegTbl reg_tbl = host_.conversion_library().reg_tbl(reading);
     if (reg_tbl == nullptr) {
         show_outcome(library_missing_caption(), false);

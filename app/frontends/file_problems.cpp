@@ -33,7 +33,7 @@ QString why_unwritable(const QString& path)
     QFile file(path);
     if (info.exists())
         return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly) ? QString()
-                                                                                           : file.errorString();
+                                                                                             : file.errorString();
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file.errorString();
     file.remove();
     return {};

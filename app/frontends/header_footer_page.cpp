@@ -20,8 +20,8 @@ QWidget* HeaderFooterPage::build()
 {
     QWidget* page = ToolPage::build();
     const ToolControls& t = controls_;
-    cleared_ = new ClearedBoxes(page, {first_field(), t.txbOutputFile, headers_.txbCustomHeaderFile,
-                                       headers_.txbCustomFooterFile});
+    cleared_ = new ClearedBoxes(
+        page, {first_field(), t.txbOutputFile, headers_.txbCustomHeaderFile, headers_.txbCustomFooterFile});
     cleared_->restored = [this] {
         ToolControls& c = controls_;
         if (c.txbInputFile != nullptr)
@@ -59,8 +59,8 @@ QWidget* HeaderFooterPage::build_header_footer_fields()
         button("Specif&y custom footer file", "cmdSpecifyCustomFooterFile", set,
                "A custom footer file contains HTML code to be placed at the end of the HTML document.");
     // The template's tab has no "View input file" to take V.
-    h.cmdViewFooterFile = button(set == HeaderSet::html_template ? "&View footer file" : "Vi&ew footer file",
-                                 "cmdViewFooterFile", set);
+    h.cmdViewFooterFile =
+        button(set == HeaderSet::html_template ? "&View footer file" : "Vi&ew footer file", "cmdViewFooterFile", set);
     add_row(grid, "&Footer file:", h.txbCustomFooterFile, {h.cmdSpecifyCustomFooterFile, h.cmdViewFooterFile});
     for (QPushButton* b : {h.cmdViewHeaderFile, h.cmdViewFooterFile}) b->setEnabled(false);
     connect_header_footer_fields();

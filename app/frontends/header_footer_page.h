@@ -41,8 +41,8 @@ private:
     void header_changed();
     void clear_fields();
 
-    QPushButton* Clear = nullptr;        // "Clear all text boxes"
-    ClearedBoxes* cleared_ = nullptr;     // what Clear took, for Ctrl+Z
+    QPushButton* Clear = nullptr;     // "Clear all text boxes"
+    ClearedBoxes* cleared_ = nullptr; // what Clear took, for Ctrl+Z
 };
 
 } // namespace velmora

@@ -2,13 +2,13 @@
 
 #include "colours/colour_sets.h"
 #include "common/control_names.h"
+#include "encoding/page_encoding.h"
+#include "encoding/windows1252.h"
 #include "frontends/conversion_library.h"
 #include "frontends/file_problems.h"
 #include "frontends/page_host.h"
 #include "outcomes/result_captions.h"
 #include "platform/text_trim.h"
-#include "encoding/page_encoding.h"
-#include "encoding/windows1252.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -69,17 +69,15 @@ void HtmlTemplatePage::run()
 {
     // A page made from no file (but its header and footer) is UTF-8 on a
     // UTF-8 locale.
-    const ConversionLibrary::Txt2h txt2h =
-        host_.conversion_library().txt2h(locale_page_encoding() == PageEncoding::utf8
-                                             ? PageEncoding::utf8
-                                             : PageEncoding::follow_input);
+    const ConversionLibrary::Txt2h txt2h = host_.conversion_library().txt2h(
+        locale_page_encoding() == PageEncoding::utf8 ? PageEncoding::utf8 : PageEncoding::follow_input);
     if (txt2h == nullptr) {
         show_outcome(library_missing_caption(), false);
         return;
     }
     const HeaderFooterControls& h = headers_;
-    const RunFiles files{{}, path_in(controls_.txbOutputFile), path_in(h.txbCustomHeaderFile),
-                         path_in(h.txbCustomFooterFile)};
+    const RunFiles files{
+        {}, path_in(controls_.txbOutputFile), path_in(h.txbCustomHeaderFile), path_in(h.txbCustomFooterFile)};
     const auto [text_colour, background_colour] = host_.colour_sets().colour_texts(colour_set());
     const QByteArray title =
         QByteArray::fromStdString(utf8_to_windows1252(trim_spaces(txbTitle->text()).toUtf8().toStdString()));

@@ -55,10 +55,7 @@ void TableCreatorPage::fill_start_values()
     creator_->InitTableCreator();
 }
 
-ColourChoice TableCreatorPage::table_colours() const
-{
-    return host_.colour_sets().choice(ColourSet::table_creator);
-}
+ColourChoice TableCreatorPage::table_colours() const { return host_.colour_sets().choice(ColourSet::table_creator); }
 
 void TableCreatorPage::set_table_colours(const ColourChoice& colours)
 {

@@ -23,7 +23,7 @@ struct ToolControls {
     QPushButton* cmdSpecifyOutputFile = nullptr;
     QPushButton* cmdViewOutputFile = nullptr;
     QPushButton* cmdPerformOperation = nullptr;
-    QString action_tip;  // the action button's tool tip while it is enabled
+    QString action_tip; // the action button's tool tip while it is enabled
     QPushButton* cmdQuit = nullptr;
     // The one-sentence outcome of the last run, and whether it created the
     // output file.
@@ -35,7 +35,7 @@ struct ToolControls {
     // Whether the output field follows the input (takes the name of each
     // new input) rather than a name the user gave it.
     bool output_follows_input = true;
-    QLabel* lblUserGuide = nullptr;  // not on the Table Creator's tab
+    QLabel* lblUserGuide = nullptr; // not on the Table Creator's tab
     LinkLabel* lblDocumentation = nullptr;
 };
 

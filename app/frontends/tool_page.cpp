@@ -176,10 +176,9 @@ void ToolPage::choose_input_file()
 {
     // All files first: a README or a Makefile has no extension for a filter
     // to match.
-    const QString path =
-        host_.choose_file({FileDialogKind::open, "Specify input file", QString("All files (*);;") + facts_.input_filter,
-                           true},
-                          controls_.txbInputFile->text(), "input_" + tool_name());
+    const QString path = host_.choose_file(
+        {FileDialogKind::open, "Specify input file", QString("All files (*);;") + facts_.input_filter, true},
+        controls_.txbInputFile->text(), "input_" + tool_name());
     if (!path.isEmpty()) take_input_file(path);
     host_.refresh_command_states();
     host_.focus_tab_strip();
@@ -189,8 +188,7 @@ void ToolPage::choose_output_file()
 {
     FileDialogRequest request{FileDialogKind::save, "Specify output file", page_file_filters};
     request.default_suffix = "htm";
-    const QString path =
-        host_.choose_file(request, controls_.txbOutputFile->text(), "output_" + tool_name());
+    const QString path = host_.choose_file(request, controls_.txbOutputFile->text(), "output_" + tool_name());
     if (!path.isEmpty()) take_output_file(path);
     host_.refresh_command_states();
     host_.focus_tab_strip();
@@ -270,8 +268,8 @@ void ToolPage::restore_file_names(const QString& input, const QString& output)
     t.txbOutputFile->setText(output);
     // An output that has its input's name went on following it.
     if (t.txbInputFile != nullptr)
-        t.output_follows_input = t.txbOutputFile->text().isEmpty() ||
-                                 follows_input_name(t.txbInputFile->text(), t.txbOutputFile->text());
+        t.output_follows_input =
+            t.txbOutputFile->text().isEmpty() || follows_input_name(t.txbInputFile->text(), t.txbOutputFile->text());
 }
 
 } // namespace velmora

@@ -26,13 +26,13 @@ class PageHost;
 // What tells one tool's page from another's.
 struct ToolFacts {
     Tool tool;
-    const char* tab_name;        // with its mnemonic
-    const char* action_caption;  // the action button's
+    const char* tab_name;       // with its mnemonic
+    const char* action_caption; // the action button's
     // The file chooser's filter that fits the tool's input, after "All
     // files"; empty for the tools that read no input file.
     const char* input_filter = "";
-    const char* output_tip = "";  // the Specify output file button's tool tip
-    const char* action_tip = "";  // the action button's, while it is enabled
+    const char* output_tip = ""; // the Specify output file button's tool tip
+    const char* action_tip = ""; // the action button's, while it is enabled
 };
 
 // A control whose state the settings file keeps, and its name there.

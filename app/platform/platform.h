@@ -30,10 +30,10 @@ struct FileDialogRequest {
     // chosen at the start.
     QString filter;
     bool file_must_exist;
-    bool confirm_overwrite = false;  // a save dialog asks before replacing a file
+    bool confirm_overwrite = false; // a save dialog asks before replacing a file
     QString proposed_name;
-    QString default_suffix;  // added to a typed name without an extension
-    QString folder;  // where the dialog starts
+    QString default_suffix; // added to a typed name without an extension
+    QString folder;         // where the dialog starts
 };
 
 class Platform {

@@ -4,9 +4,9 @@
 
 #include "common/file_checks.h"
 #include "common/file_names.h"
+#include "encoding/windows1252.h"
 #include "frontends/tool_controls.h"
 #include "platform/platform.h"
-#include "encoding/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,8 +66,7 @@ bool output_folder_ready(QWidget* window, const QString& path)
     const QString in_the_way = file_in_the_way(folder);
     if (!in_the_way.isEmpty()) {
         platform().message(window,
-                           "Output folder " + folder + " cannot be made: " + in_the_way +
-                               " is a file, not a folder.",
+                           "Output folder " + folder + " cannot be made: " + in_the_way + " is a file, not a folder.",
                            "Error", MessageIcon::exclamation, MessageButtons::ok);
         return false;
     }
@@ -111,7 +110,9 @@ bool output_is_a_source(QWidget* window, const ToolPage& page, bool reads_input)
 // then removes it.
 void PurgeOutputFile(const QString& name)
 {
-    const QString filler_text = QString::fromUtf8("\xC3\xB1" "a").repeated(8 * 64);
+    const QString filler_text = QString::fromUtf8("\xC3\xB1"
+                                                  "a")
+                                    .repeated(8 * 64);
     const QFileInfo info(name);
     if (!info.exists()) return;
     const qint64 size = info.size();

@@ -11,9 +11,9 @@ namespace {
 
 // The options every Qt program takes, which QApplication removes from the
 // arguments itself: those with a value, then those without.
-const QStringList qt_options_with_value = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                           "display", "geometry", "style", "stylesheet"};
+const QStringList qt_options_with_value = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                           "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                           "display",         "geometry",           "style",         "stylesheet"};
 const QStringList qt_flags = {"reverse", "widgetcount", "nograb", "dograb"};
 
 void accept_qt_options(QCommandLineParser& parser)

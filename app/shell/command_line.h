@@ -9,9 +9,9 @@ namespace velmora {
 
 struct CommandLine {
     enum class Action {
-        start,   // make the window
-        answer,  // print text on standard output and end with 0 (help, version)
-        refuse,  // print text on standard error and end with 2 (wrong usage)
+        start,  // make the window
+        answer, // print text on standard output and end with 0 (help, version)
+        refuse, // print text on standard error and end with 2 (wrong usage)
     };
     Action action = Action::start;
     QString text;

@@ -13,8 +13,9 @@ namespace velmora {
 namespace {
 
 // The user guide page of each tool, by the tool's index.
-constexpr std::array<const char*, all_tools.size()> guide_pages{
-    "/html/txt2h.htm", "/html/c2h.htm", "/html/datalist.htm", "/html/datatabl.htm", "/html/table.htm", "/html/templ.htm"};
+constexpr std::array<const char*, all_tools.size()> guide_pages{"/html/txt2h.htm",    "/html/c2h.htm",
+                                                                "/html/datalist.htm", "/html/datatabl.htm",
+                                                                "/html/table.htm",    "/html/templ.htm"};
 
 QString guide_page(Tool tool) { return guide_pages[static_cast<std::size_t>(index_of(tool))]; }
 

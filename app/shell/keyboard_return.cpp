@@ -16,8 +16,7 @@ bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event)
     // tip never has it, and a window left for another program stays shown.
     if (event->type() != QEvent::WindowDeactivate || !watched->isWidgetType()) return false;
     const auto* closed = static_cast<QWidget*>(watched);
-    if (!closed->isWindow() || closed->parentWidget() == nullptr || closed->testAttribute(Qt::WA_Mapped))
-        return false;
+    if (!closed->isWindow() || closed->parentWidget() == nullptr || closed->testAttribute(Qt::WA_Mapped)) return false;
     // Once a dialog's own event loop has ended, unless the window system
     // has handed the keyboard on meanwhile.
     QPointer<QWidget> back = closed->parentWidget()->window();

@@ -38,7 +38,7 @@ bool write_settings_file(const QString& path, const std::function<bool(const QSt
     const QString name = file.fileName();
     file.close();
     const std::filesystem::path written = QFile::encodeName(name).toStdString();
-    if (!fill(name) || !sync_file(written)) return false;  // the new file goes with `file`
+    if (!fill(name) || !sync_file(written)) return false; // the new file goes with `file`
     std::error_code error;
     std::filesystem::rename(written, QFile::encodeName(replaced).toStdString(), error);
     if (error) return false;

@@ -27,7 +27,7 @@ void place_window(QWidget& window)
 {
     window.adjustSize();
     const QRect screen = QApplication::primaryScreen() != nullptr ? QApplication::primaryScreen()->availableGeometry()
-                                                                   : QRect(0, 0, 1024, 768);
+                                                                  : QRect(0, 0, 1024, 768);
     // 450 twips below the top of the screen, centred across it.
     window.move(screen.left() + (screen.width() - window.frameGeometry().width()) / 2, screen.top() + 30);
 }
@@ -39,8 +39,8 @@ bool MainWindow::start()
     blnStartupCompleted = false;
     const int loaded = program_texts.load(platform().program_folder());
     if (loaded < 1) {
-        platform().message(nullptr, program_texts.failure_message(loaded), QString(),
-                           MessageIcon::stop, MessageButtons::ok);
+        platform().message(nullptr, program_texts.failure_message(loaded), QString(), MessageIcon::stop,
+                           MessageButtons::ok);
         return false;
     }
     setWindowTitle(GetProgramText(11) + " " + version_text());

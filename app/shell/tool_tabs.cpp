@@ -27,7 +27,10 @@ void MainWindow::focus_tab_strip()
 
 void MainWindow::refresh_command_states() { current_page().refresh_states(); }
 
-void MainWindow::set_tab_text(const QWidget* page, const QString& text) { SSTab1->setTabText(SSTab1->indexOf(page), text); }
+void MainWindow::set_tab_text(const QWidget* page, const QString& text)
+{
+    SSTab1->setTabText(SSTab1->indexOf(page), text);
+}
 
 void MainWindow::changeEvent(QEvent* event)
 {
@@ -48,8 +51,10 @@ void MainWindow::connect_tool_tabs()
     }
     for (const HeaderSet set : all_header_sets) {
         const HeaderFooterControls& h = *pages_[page_tool_of(set)]->header_footer();
-        connect(h.cmdViewHeaderFile, &QPushButton::clicked, this, [this, set] { view_header_or_footer_file(set, true); });
-        connect(h.cmdViewFooterFile, &QPushButton::clicked, this, [this, set] { view_header_or_footer_file(set, false); });
+        connect(h.cmdViewHeaderFile, &QPushButton::clicked, this,
+                [this, set] { view_header_or_footer_file(set, true); });
+        connect(h.cmdViewFooterFile, &QPushButton::clicked, this,
+                [this, set] { view_header_or_footer_file(set, false); });
     }
 }
 

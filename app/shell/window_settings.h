@@ -22,7 +22,7 @@ namespace velmora {
 // The colour sets the file keeps: the Table Creator's colours belong to its
 // design.
 inline constexpr std::array kept_colour_sets{ColourSet::data_to_table, ColourSet::html_template,
-                                            ColourSet::text_to_html};
+                                             ColourSet::text_to_html};
 
 struct WindowSettings {
     // The tools' options and the header, footer and title fields, by the
@@ -32,9 +32,9 @@ struct WindowSettings {
     QMap<QString, QString> controls;
     // The colours of the sets kept_colour_sets names.
     PerColourSet<ColourChoice> colours{};
-    TableLayout table_layout;  // Data to Table's
-    std::optional<Tool> tab;   // the tool whose tab was shown last
-    QByteArray geometry;       // QWidget::saveGeometry
+    TableLayout table_layout; // Data to Table's
+    std::optional<Tool> tab;  // the tool whose tab was shown last
+    QByteArray geometry;      // QWidget::saveGeometry
     // The folder each file chooser was left in, by the chooser's name
     // ("input_data_to_table", "header", "last").
     QMap<QString, QString> folders;

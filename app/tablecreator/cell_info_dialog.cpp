@@ -1,9 +1,9 @@
 #include "tablecreator/cell_info_dialog.h"
 
 #include "colours/specify_colors_dialog.h"
+#include "common/dialog_keys.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
-#include "common/dialog_keys.h"
 #include "table/cell_checks.h"
 #include "tablecreator/colour_palette.h"
 #include "tablecreator/dialog_controls.h"
@@ -47,7 +47,8 @@ CellInfoDialog::CellInfoDialog(std::function<SpecifyColorsDialog&()> colour_choo
     setObjectName("frmCellInfo");
     setWindowTitle("Cell specification");
 
-    lblCellAt = caption_label("Specify size, font, content, alignment, width and colors of cell at row X column Y", "lblCellAt");
+    lblCellAt = caption_label("Specify size, font, content, alignment, width and colors of cell at row X column Y",
+                              "lblCellAt");
     lblCellAt->setWordWrap(true);
     QFont bold = lblCellAt->font();
     bold.setBold(true);
@@ -90,7 +91,8 @@ CellInfoDialog::CellInfoDialog(std::function<SpecifyColorsDialog&()> colour_choo
     lblCellTextHex = caption_label("", "lblCellTextHex");
     lblCellBackgroundColor = caption_label("Cell background color:", "lblCellBackgroundColor");
     lblCellBackgroundHex = caption_label("", "lblCellBackgroundHex");
-    Label1 = caption_label("Cell specification and content may be copied to other cells by right-clicking on this cell.", "Label1");
+    Label1 = caption_label(
+        "Cell specification and content may be copied to other cells by right-clicking on this cell.", "Label1");
     Label1->setWordWrap(true);
     cmdResetCell = named(new QPushButton("C&lear cell"), "cmdResetCell");
     cmdAccept = named(new QPushButton("&Accept"), "cmdAccept");
@@ -186,8 +188,8 @@ void CellInfoDialog::show_cell(const TableDesign& design, CellPosition at, const
     fill_span_list(cboColSpan, design.intNumCols - at.col + 1, cell.ColSpan);
     lngThisCellTextColor = cell.TextColor;
     lngThisCellBackgroundColor = cell.BackgroundColor;
-    lblCellAt->setText("Specify size, font, content, alignment, width and colors of cell at row  " + QString::number(at.row) +
-                       " column " + QString::number(at.col));
+    lblCellAt->setText("Specify size, font, content, alignment, width and colors of cell at row  " +
+                       QString::number(at.row) + " column " + QString::number(at.col));
     txbCellContent->setText(content_is_place_marker ? QString() : QString::fromStdString(cell.Content));
     cboAlign->setCurrentIndex(alignment_index(cell.Align));
     cboVAlign->setCurrentIndex(alignment_index(cell.VAlign));
@@ -239,7 +241,8 @@ void CellInfoDialog::keyPressEvent(QKeyEvent* event)
     // Enter after a choice in a span or alignment list, of a unit or of the
     // colour box accepts, as in the content box.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QList<QWidget*> choices{cboRowSpan, cboColSpan, cboAlign, cboVAlign, optPercent, optPixels,
+    const QList<QWidget*> choices{cboRowSpan,       cboColSpan,     cboAlign,
+                                  cboVAlign,        optPercent,     optPixels,
                                   optPerCentHeight, optPixelHeight, chkUseSpecifiedCellColors};
     if (enter && choices.contains(focusWidget())) {
         event->accept();

@@ -1,7 +1,7 @@
 #include "tablecreator/copy_cell_dialog.h"
 
-#include "platform/platform.h"
 #include "common/dialog_keys.h"
+#include "platform/platform.h"
 #include "tablecreator/colour_palette.h"
 #include "tablecreator/dialog_controls.h"
 #include "tablecreator/number_lists.h"

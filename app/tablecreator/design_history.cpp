@@ -70,10 +70,7 @@ void TableCreator::show_state(const DesignState& shown)
     DrawTable();
 }
 
-void TableCreator::as_step(const QString& name, const std::function<void()>& change)
-{
-    as_step(name, change, state());
-}
+void TableCreator::as_step(const QString& name, const std::function<void()>& change) { as_step(name, change, state()); }
 
 void TableCreator::as_step(const QString& name, const std::function<void()>& change, const DesignState& before)
 {
@@ -109,7 +106,8 @@ void TableCreator::table_colours_changed()
     before.table.options.use_table_colours = colours_seen_.use;
     before.table.options.text_colour = colours_seen_.text;
     before.table.options.background_colour = colours_seen_.background;
-    as_step("Table colors", [] {}, before);
+    as_step(
+        "Table colors", [] {}, before);
 }
 
 void TableCreator::table_layout_changed(const TableLayout& before_layout)
@@ -117,7 +115,8 @@ void TableCreator::table_layout_changed(const TableLayout& before_layout)
     if (step_under_way_ || !window_.startup_completed()) return;
     DesignState before = state();
     before.table.options.layout = before_layout;
-    as_step("Table width etc.", [] {}, before);
+    as_step(
+        "Table width etc.", [] {}, before);
 }
 
 void TableCreator::mark_saved()

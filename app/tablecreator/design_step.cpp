@@ -18,9 +18,8 @@ DesignStep::DesignStep(const QString& name, const DesignState& before, const Des
     : QUndoCommand(name), options_before_(before.table.options), options_after_(after.table.options),
       rows_before_(before.table.design.intNumRows), cols_before_(before.table.design.intNumCols),
       rows_after_(after.table.design.intNumRows), cols_after_(after.table.design.intNumCols),
-      output_before_(before.table.output_file), output_after_(after.table.output_file),
-      file_before_(before.file_name), file_after_(after.file_name), current_(std::move(current)),
-      show_(std::move(show))
+      output_before_(before.table.output_file), output_after_(after.table.output_file), file_before_(before.file_name),
+      file_after_(after.file_name), current_(std::move(current)), show_(std::move(show))
 {
     for (int r = 0; r <= grid_limit; ++r) {
         for (int c = 0; c <= grid_limit; ++c) {

@@ -1,8 +1,8 @@
 #include "tablecreator/specify_border_dialog.h"
 
+#include "common/dialog_keys.h"
 #include "platform/platform.h"
 #include "platform/text_trim.h"
-#include "common/dialog_keys.h"
 #include "tablecreator/dialog_controls.h"
 #include "text/number_text.h"
 

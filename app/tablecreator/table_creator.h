@@ -145,7 +145,7 @@ private:
     QCheckBox* chkAddHTMLWrapper4 = nullptr;
     QCheckBox* chkCenterTable4 = nullptr;
     QCheckBox* chkAddPlaceMarkers = nullptr;
-    std::array<QPushButton*, 3> cmdSaveLoad{};  // Save, Load, New
+    std::array<QPushButton*, 3> cmdSaveLoad{}; // Save, Load, New
     QPushButton* cmdSaveAs = nullptr;
     TableGrid* picTable = nullptr;
     CellInfoDialog* frmCellInfo = nullptr;

@@ -5,9 +5,9 @@
 // a design that has changed.
 #include "tablecreator/table_creator.h"
 
-#include "platform/platform.h"
 #include "common/control_names.h"
 #include "common/file_names.h"
+#include "platform/platform.h"
 #include "table/table_file.h"
 #include "tablecreator/table_creator_window.h"
 

@@ -152,8 +152,7 @@ bool TableGrid::move_current_cell(int key)
     // From the current cell's edges, so that a span is crossed in one move.
     const CellPosition at = current_cell();
     const TableCell& cell = design_.cell(at.row, at.col);
-    CellPosition to{std::clamp(position_.row, 1, design_.intNumRows),
-                    std::clamp(position_.col, 1, design_.intNumCols)};
+    CellPosition to{std::clamp(position_.row, 1, design_.intNumRows), std::clamp(position_.col, 1, design_.intNumCols)};
     switch (key) {
     case Qt::Key_Left: to.col = at.col - 1; break;
     case Qt::Key_Right: to.col = at.col + std::clamp(cell.ColSpan, 1, grid_limit); break;
@@ -239,9 +238,9 @@ bool TableGrid::event(QEvent* event)
         const QPoint offset = contentsRect().topLeft();
         if (const auto at = cell_at(help->pos() - offset)) {
             const TableCell& cell = design_.cell(at->row, at->col);
-            QToolTip::showText(help->globalPos(), plain_tool_tip(describe_cell(*at)), this,
-                               rect_between(cell_rect(layout_, at->row, at->col, cell.RowSpan, cell.ColSpan))
-                                   .translated(offset));
+            QToolTip::showText(
+                help->globalPos(), plain_tool_tip(describe_cell(*at)), this,
+                rect_between(cell_rect(layout_, at->row, at->col, cell.RowSpan, cell.ColSpan)).translated(offset));
             return true;
         }
     }
@@ -260,9 +259,9 @@ void TableGrid::paintEvent(QPaintEvent* event)
     const int height = area.height();
 
     // The gaps between the cells show the inverted table background.
-    const int inverted = ComposeColor((RedOf(background_colour_) + 128) % 256,
-                                      (GreenOf(background_colour_) + 128) % 256,
-                                      (BlueOf(background_colour_) + 128) % 256);
+    const int inverted =
+        ComposeColor((RedOf(background_colour_) + 128) % 256, (GreenOf(background_colour_) + 128) % 256,
+                     (BlueOf(background_colour_) + 128) % 256);
     painter.fillRect(QRect(0, 0, width, height), colour_of_value(inverted));
 
     QFont numbers = font();

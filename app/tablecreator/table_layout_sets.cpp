@@ -7,16 +7,12 @@
 
 namespace velmora {
 
-TableLayoutSets::TableLayoutSets(QWidget* window) : window_(window)
-{
-    reset();
-}
+TableLayoutSets::TableLayoutSets(QWidget* window) : window_(window) { reset(); }
 
 QPushButton* TableLayoutSets::make_button(LayoutSet set)
 {
-    auto* button = set == LayoutSet::data_to_table
-                       ? new QPushButton("Specify width, border, cell paddin&g and spacing")
-                       : new QPushButton("Specify w&idth etc.");
+    auto* button = set == LayoutSet::data_to_table ? new QPushButton("Specify width, border, cell paddin&g and spacing")
+                                                   : new QPushButton("Specify w&idth etc.");
     if (set == LayoutSet::table_creator) button->setToolTip("Specify table width, border, cell padding and spacing.");
     cmdSpecifyBorder[set] = named(button, "cmdSpecifyBorder", set);
     QObject::connect(button, &QPushButton::clicked, button, [this, set] { specify_table_properties(set); });

@@ -25,8 +25,8 @@ std::optional<qint64> ViewCommands::measured_size(const QString& name)
         // The file and the platform's own description of why it cannot be
         // measured.
         const QString why = special ? QString("Not a file") : file.errorString();
-        platform().message(window_, "Cannot open " + file.fileName() + ".\r\n" + why, "Error",
-                           MessageIcon::exclamation, MessageButtons::ok);
+        platform().message(window_, "Cannot open " + file.fileName() + ".\r\n" + why, "Error", MessageIcon::exclamation,
+                           MessageButtons::ok);
         return std::nullopt;
     }
     return file.size();
@@ -45,8 +45,9 @@ void ViewCommands::show_in_viewer(const QString& name, const QString& kind, cons
 {
     if (!QFileInfo::exists(name)) {
         // The file and the system's reason, when a name was given.
-        const QString text = name.isEmpty() ? "Cannot display " + kind + " file!"
-                                            : "Cannot display " + kind + " file " + name + "!\r\n" + why_unreadable(name);
+        const QString text = name.isEmpty()
+                                 ? "Cannot display " + kind + " file!"
+                                 : "Cannot display " + kind + " file " + name + "!\r\n" + why_unreadable(name);
         platform().message(window_, text, "Error", MessageIcon::exclamation, MessageButtons::ok);
         focus_tab_strip();
         return;
@@ -113,8 +114,8 @@ void ViewCommands::view_output_file(const QString& typed, bool after_run)
 {
     const std::string refusal = file_extension_refusal("Output", typed.toUtf8().toStdString(), "htm", "html");
     if (!refusal.empty()) {
-        platform().message(window_, QString::fromStdString(refusal), "Invalid file extension",
-                           MessageIcon::exclamation, MessageButtons::ok);
+        platform().message(window_, QString::fromStdString(refusal), "Invalid file extension", MessageIcon::exclamation,
+                           MessageButtons::ok);
         return;
     }
     const QString name = expanded_path(typed);

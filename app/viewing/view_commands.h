@@ -55,7 +55,7 @@ private:
 
     QWidget* window_;
     const ProgramTextStore& texts_;
-    static constexpr int view_size_limit = 40;  // in units of 1024 bytes
+    static constexpr int view_size_limit = 40; // in units of 1024 bytes
     std::optional<ViewAnswer> kept_answer_;
     ViewerWindow* frmView = nullptr;
     ViewPrompt* frmHowToView = nullptr;

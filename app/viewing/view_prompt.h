@@ -45,7 +45,7 @@ private:
     const ProgramTextStore& texts_;
     std::function<void()> forget_answer_;
     bool fits_viewer_ = true;
-    std::optional<ViewAnswer> answer_;  // none until one is chosen
+    std::optional<ViewAnswer> answer_; // none until one is chosen
 
     QLabel* lblViewOptions = nullptr;
     QPushButton* cmdAsHTMLCode = nullptr;

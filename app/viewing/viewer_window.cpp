@@ -35,8 +35,7 @@ QString text_of_file_bytes(const QByteArray& bytes)
     return QString::fromStdString(windows1252_to_utf8(bytes.toStdString()));
 }
 
-ViewerWindow::ViewerWindow(const ProgramTextStore& texts, QWidget* parent)
-    : QWidget(parent, Qt::Window), texts_(texts)
+ViewerWindow::ViewerWindow(const ProgramTextStore& texts, QWidget* parent) : QWidget(parent, Qt::Window), texts_(texts)
 {
     setObjectName("frmView");
     setWindowTitle("Viewing");
@@ -128,9 +127,9 @@ bool ViewerWindow::load_file()
         return false;
     }
     if (!opened) {
-        platform().message(this,
-                           QString("Error %1.  %2").arg(error_number).arg(QString::fromLocal8Bit(std::strerror(error_number))),
-                           "Error reading file", MessageIcon::exclamation, MessageButtons::ok);
+        platform().message(
+            this, QString("Error %1.  %2").arg(error_number).arg(QString::fromLocal8Bit(std::strerror(error_number))),
+            "Error reading file", MessageIcon::exclamation, MessageButtons::ok);
         hide();
         return false;
     }
@@ -143,8 +142,9 @@ void ViewerWindow::copy_to_clipboard()
 {
     if (!txbText1->toPlainText().isEmpty()) {
         const QTextCursor cursor = txbText1->textCursor();
-        platform().set_clipboard_text(cursor.hasSelection() ? cursor.selectedText().replace(QChar::ParagraphSeparator, '\n')
-                                                            : txbText1->toPlainText());
+        platform().set_clipboard_text(cursor.hasSelection()
+                                          ? cursor.selectedText().replace(QChar::ParagraphSeparator, '\n')
+                                          : txbText1->toPlainText());
         show_copy_caption(false);
     }
     cmdClose->setFocus();

@@ -57,8 +57,7 @@ CLI::App* ListCommand::add_to(CLI::App& app)
         ->type_name("N")
         ->capture_default_str()
         ->group(option_group::page);
-    command->add_flag("--wrapper", add_wrapper, "write a minimal HTML page around the list")
-        ->group(option_group::page);
+    command->add_flag("--wrapper", add_wrapper, "write a minimal HTML page around the list")->group(option_group::page);
     command->add_flag("--center", center, "centre the list")->group(option_group::page);
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);

@@ -14,9 +14,9 @@ struct ListCommand {
     EncodingOption encoding;
     PageEncodingOption page_encoding;
     bool ordered = false;
-    std::string style;        // a name of the list's kind; its default when empty
-    int separation = 0;       // lines, blank, numerals, asterisks
-    int number_of_items = 0;  // a blank list when above 0
+    std::string style;       // a name of the list's kind; its default when empty
+    int separation = 0;      // lines, blank, numerals, asterisks
+    int number_of_items = 0; // a blank list when above 0
     bool numbered = false;
     int start_number = 1;
     bool add_wrapper = false;

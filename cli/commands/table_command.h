@@ -22,7 +22,7 @@ struct TableCommand {
     bool center_table = false;
     std::string text_colour;
     std::string background_colour;
-    std::string width = "none";  // pixels, or a percentage with "%"
+    std::string width = "none"; // pixels, or a percentage with "%"
     std::string border = "1";
     std::string cell_padding = "4";
     std::string cell_spacing = "4";

@@ -35,8 +35,9 @@ int TemplateCommand::run() const
 {
     const RunOptions options{.force = force, .quiet = quiet};
     return run_jobs({Job{"", output}}, page.files_read(), options, [&](const Job&, const ConversionFiles& file) {
-        velm62::TextToHtmlRequest request{utf8_to_windows1252(title), "", file.page, page.header, page.footer,
-                                          page.text_colour, page.background_colour};
+        velm62::TextToHtmlRequest request{
+            utf8_to_windows1252(title), "", file.page, page.header, page.footer, page.text_colour,
+            page.background_colour};
         request.page_encoding = page_encoding.of_page_of_no_file();
         request.mended = true;
         const int code = velm62::text_to_html(request);

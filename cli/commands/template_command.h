@@ -9,7 +9,7 @@
 namespace velmora::cli {
 
 struct TemplateCommand {
-    std::string output;  // OUTPUT or -o
+    std::string output; // OUTPUT or -o
     std::string title;
     PageOptions page;
     PageEncodingOption page_encoding;

@@ -25,8 +25,7 @@ int TextCommand::run() const
         // A converted text's page is titled with its own file name.
         const int code = velm62::text_to_html({std::string(velm62::file_name_part(file.page)), file.input, file.page,
                                                page.header, page.footer, page.text_colour, page.background_colour,
-                                               encoding.of_input(file.input), page_encoding.of_converted_page(),
-                                               true});
+                                               encoding.of_input(file.input), page_encoding.of_converted_page(), true});
         return library_outcome(made_page(Converter::text_to_html, code), text_to_html_result_caption(code), code);
     });
 }

@@ -46,8 +46,7 @@ std::string usage_of(const CLI::App* app)
 // "-o, --output FILE", "    --out-dir DIR", "INPUT...".
 std::string names_of(const CLI::Option* option)
 {
-    if (!option->nonpositional())
-        return option->get_name(true) + (option->get_items_expected_max() > 1 ? "..." : "");
+    if (!option->nonpositional()) return option->get_name(true) + (option->get_items_expected_max() > 1 ? "..." : "");
     std::string names;
     for (const std::string& name : option->get_snames()) names += (names.empty() ? "-" : ", -") + name;
     if (names.empty()) names = "   ";

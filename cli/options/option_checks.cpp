@@ -115,15 +115,13 @@ CLI::Validator table_width()
         "", "table width");
 }
 
-int read_number_or_none(const std::string& value)
-{
-    return decimal_number(value).value_or(VELM62_NOT_SPECIFIED);
-}
+int read_number_or_none(const std::string& value) { return decimal_number(value).value_or(VELM62_NOT_SPECIFIED); }
 
 TableWidth read_table_width(const std::string& value)
 {
     const std::string_view text = value;
-    if (text.ends_with('%')) return {decimal_number(text.substr(0, text.size() - 1)).value_or(VELM62_NOT_SPECIFIED), false};
+    if (text.ends_with('%'))
+        return {decimal_number(text.substr(0, text.size() - 1)).value_or(VELM62_NOT_SPECIFIED), false};
     return {decimal_number(text).value_or(VELM62_NOT_SPECIFIED), true};
 }
 

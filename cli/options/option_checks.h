@@ -36,7 +36,7 @@ CLI::Validator table_width();
 int read_number_or_none(const std::string& value);
 
 struct TableWidth {
-    int width;  // VELM62_NOT_SPECIFIED for none
+    int width; // VELM62_NOT_SPECIFIED for none
     bool in_pixels;
 };
 

@@ -10,8 +10,7 @@ void PageEncodingOption::add_to(CLI::App& command, bool made_from_files)
     const std::string automatic_rule = made_from_files ? "UTF-8 when a file the page is made from was read as UTF-8 "
                                                          "or UTF-16, else Windows-1252"
                                                        : "UTF-8 on a UTF-8 locale, else Windows-1252";
-    command
-        .add_option("--page-encoding", choice, "the encoding pages are written in; auto: " + automatic_rule)
+    command.add_option("--page-encoding", choice, "the encoding pages are written in; auto: " + automatic_rule)
         ->transform(one_of({{"auto", automatic}, {"utf-8", utf8}, {"windows-1252", windows1252}}))
         ->type_name("auto|utf-8|windows-1252")
         ->default_str("auto")

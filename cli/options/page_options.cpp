@@ -19,15 +19,13 @@ void PageOptions::add_to(CLI::App& command)
         ->transform(colour_text())
         ->type_name("#RRGGBB")
         ->group(option_group::page);
-    command.add_option("--background-color", background_colour, "background colour of the page (default: the browser's)")
+    command
+        .add_option("--background-color", background_colour, "background colour of the page (default: the browser's)")
         ->transform(colour_text())
         ->type_name("#RRGGBB")
         ->group(option_group::page);
 }
 
-std::vector<NamedFile> PageOptions::files_read() const
-{
-    return {{"header file", header}, {"footer file", footer}};
-}
+std::vector<NamedFile> PageOptions::files_read() const { return {{"header file", header}, {"footer file", footer}}; }
 
 } // namespace velmora::cli

@@ -55,8 +55,9 @@ Outcome run_job(const Job& job, const RunOptions& options, LeftoverFolders& left
             input = copy->file();
         }
     }
-    Outcome outcome = write_page(job.output, options.force, leftovers,
-                                 [&](const std::string& page) { return convert(job, {input, page, messages}); });
+    Outcome outcome = write_page(job.output, options.force, leftovers, [&](const std::string& page) {
+        return convert(job, {input, page, messages});
+    });
     // The library says only that the input did not open; the system says why.
     if (outcome.input_failed) outcome.sentence = with_reason(outcome.sentence, read_error(input));
     return outcome;
@@ -70,13 +71,17 @@ void FileOptions::add_to(CLI::App& command, const std::string& inputs_help, bool
     command.add_option("INPUT", inputs, inputs_help + "; - reads standard input")
         ->check(file_name())
         ->group(option_group::input);
-    CLI::Option* single = command.add_option("-o,--output", output, "write the page to FILE (one input); - writes "
-                                                                    "standard output")
+    CLI::Option* single = command
+                              .add_option("-o,--output", output,
+                                          "write the page to FILE (one input); - writes "
+                                          "standard output")
                               ->check(file_name())
                               ->type_name("FILE")
                               ->group(option_group::output);
-    CLI::Option* folder = command.add_option("--out-dir", out_dir, "write the pages into the folder DIR (default: "
-                                                                   "beside each input)")
+    CLI::Option* folder = command
+                              .add_option("--out-dir", out_dir,
+                                          "write the pages into the folder DIR (default: "
+                                          "beside each input)")
                               ->check(file_name())
                               ->type_name("DIR")
                               ->group(option_group::output);

@@ -41,11 +41,11 @@ void add_force_flag(CLI::App& command, bool& force);
 // Input files and where their outputs go.
 struct FileOptions {
     std::vector<std::string> inputs;
-    std::string output;   // -o: one input only
-    std::string out_dir;  // else beside each input
+    std::string output;  // -o: one input only
+    std::string out_dir; // else beside each input
     bool force = false;
-    int jobs = 1;  // files converted at once; 0 for one per processor core
-    bool quiet = false;  // no lines for pages written
+    int jobs = 1;       // files converted at once; 0 for one per processor core
+    bool quiet = false; // no lines for pages written
 
     // Adds INPUT..., -o/--output, --out-dir, --force and -j/--jobs to a command.
     void add_to(CLI::App& command, const std::string& inputs_help, bool inputs_required = true);
@@ -78,7 +78,7 @@ struct RunOptions {
     // The conversion goes back to the start of its input, which it cannot do
     // in a pipe.
     bool reads_input_twice = false;
-    bool quiet = false;  // no lines for pages written
+    bool quiet = false; // no lines for pages written
 };
 
 // Runs the jobs, up to jobs_at_once of them at a time, and returns the exit

@@ -113,12 +113,9 @@ Outcome write_page(const std::string& output, bool force, LeftoverFolders& lefto
         if (auto refusal = refusal_to_replace(temporary.file(), output)) return *refusal;
     }
     switch (temporary.move_file_to(output, force)) {
-    case TemporaryFolder::Move::moved:
-        break;
-    case TemporaryFolder::Move::target_exists:
-        return skipped();
-    case TemporaryFolder::Move::failed:
-        return not_written(temporary.error());
+    case TemporaryFolder::Move::moved: break;
+    case TemporaryFolder::Move::target_exists: return skipped();
+    case TemporaryFolder::Move::failed: return not_written(temporary.error());
     }
     // The page is in place from here on, whatever follows.
     Outcome written = sync_folder(native_path(folder)) ? outcome : not_written(errno);

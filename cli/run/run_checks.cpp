@@ -6,9 +6,9 @@
 #include "system/read_error.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
-#include <filesystem>
 
 namespace fs = std::filesystem;
 
@@ -29,8 +29,8 @@ std::string resolved(const std::string& path)
 // hard link), or the same path once resolved. Each name is looked up once, so
 // that a run of many files is checked in a time that grows with their number.
 struct FileKeys {
-    std::optional<FileIdentity> identity;  // when the file exists
-    std::string path;                      // "-": standard output; "": a stream, known by its identity only
+    std::optional<FileIdentity> identity; // when the file exists
+    std::string path;                     // "-": standard output; "": a stream, known by its identity only
 };
 
 FileKeys keys_of(const std::string& name)
@@ -86,8 +86,10 @@ Conflict conflict_in(const std::vector<Job>& jobs, const std::vector<NamedFile>&
         read.push_back(shown);
     };
     for (const Job& job : jobs) {
-        if (job.input == "-" && streams.input) add_read("standard input", {streams.input, ""});
-        else if (!job.input.empty() && job.input != "-") add_read(job.input, keys_of(job.input));
+        if (job.input == "-" && streams.input)
+            add_read("standard input", {streams.input, ""});
+        else if (!job.input.empty() && job.input != "-")
+            add_read(job.input, keys_of(job.input));
     }
     for (const NamedFile& file : also_read)
         if (!file.path.empty()) add_read(file.path, keys_of(file.path));

@@ -20,12 +20,12 @@ struct Job {
 // A file the run reads besides its inputs, with what it is ("header file").
 struct NamedFile {
     std::string role;
-    std::string path;  // "" when not used
+    std::string path; // "" when not used
 };
 
 // Why the run must not start.
 struct Conflict {
-    std::string line;  // empty when the run may start
+    std::string line; // empty when the run may start
     // Standard error is one of the run's files: the line must not be
     // written there, nor anything else.
     bool on_standard_error = false;

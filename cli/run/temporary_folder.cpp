@@ -21,7 +21,7 @@ enum SlotState : int { free_slot, taken, live };
 
 struct Slot {
     std::atomic<int> state{free_slot};
-    const char* folder = nullptr;  // written while taken, read while live
+    const char* folder = nullptr; // written while taken, read while live
     const char* file = nullptr;
     const char* lock = nullptr;
     LockHandle held = no_lock;

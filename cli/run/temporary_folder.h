@@ -68,7 +68,7 @@ private:
     std::string file_;
     std::string lock_;
     int error_ = 0;
-    std::size_t slot_ = 0;  // where the ending code finds the folder and its lock
+    std::size_t slot_ = 0; // where the ending code finds the folder and its lock
 };
 
 // On every signal whose default action ends the program (SIGHUP, SIGINT,

@@ -40,7 +40,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::vector<std::optional<PieceText>> texts_;
-    std::size_t next_ = 0;  // the first piece not printed yet
+    std::size_t next_ = 0; // the first piece not printed yet
 };
 
 } // namespace
@@ -68,7 +68,7 @@ void work_in_order(std::size_t count, std::size_t threads, std::ostream& out, st
         try {
             helpers.emplace_back(work_through);
         } catch (const std::system_error&) {
-            break;  // the threads there are do all the work
+            break; // the threads there are do all the work
         }
     }
     work_through();

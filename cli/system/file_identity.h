@@ -23,9 +23,9 @@ std::optional<FileIdentity> identity_of(const std::string& name);
 // The standard streams of a run that are regular files, and so may be files
 // the run names too; a pipe, a terminal or a console is none.
 struct StreamFiles {
-    std::optional<FileIdentity> input;   // only when the run reads standard input
-    std::optional<FileIdentity> output;  // a page or the outcome lines go there
-    std::optional<FileIdentity> error;   // messages go there
+    std::optional<FileIdentity> input;  // only when the run reads standard input
+    std::optional<FileIdentity> output; // a page or the outcome lines go there
+    std::optional<FileIdentity> error;  // messages go there
 };
 
 // The run's standard streams; standard input counts when reads_input.

@@ -10,7 +10,7 @@
 #include <string>
 
 #if !defined(_WIN32)
-#include <csignal>
+#  include <csignal>
 #endif
 
 namespace velmora::cli {

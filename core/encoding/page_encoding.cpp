@@ -1,13 +1,13 @@
 #include "encoding/page_encoding.h"
 
 #if defined(_WIN32)
-#include <windows.h>
+#  include <windows.h>
 #else
-#include <clocale>
-#include <cstring>
+#  include <clocale>
+#  include <cstring>
 
-#include <langinfo.h>
-#include <locale.h>
+#  include <langinfo.h>
+#  include <locale.h>
 #endif
 
 namespace velmora {

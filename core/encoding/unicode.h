@@ -11,7 +11,7 @@ inline constexpr char32_t replacement_character = 0xFFFD;
 
 struct DecodedCharacter {
     char32_t c = 0;
-    std::size_t length = 0;  // bytes taken; 0 when there are none
+    std::size_t length = 0; // bytes taken; 0 when there are none
 };
 
 // The character of a valid UTF-8 sequence at the start of bytes and its

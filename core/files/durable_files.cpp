@@ -1,11 +1,11 @@
 #include "files/durable_files.h"
 
 #if defined(_WIN32)
-#include <io.h>
+#  include <io.h>
 #else
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#  include <cerrno>
+#  include <fcntl.h>
+#  include <unistd.h>
 #endif
 
 namespace velmora {

@@ -37,10 +37,7 @@ bool is_shared_failure(int code)
 
 // The failures only the "_ex" functions return, which no converter's
 // classic results cover.
-bool is_extended_failure(int code)
-{
-    return code <= VELM62_INPUT_NOT_READ && code >= VELM62_PARAMETER_OUT_OF_RANGE;
-}
+bool is_extended_failure(int code) { return code <= VELM62_INPUT_NOT_READ && code >= VELM62_PARAMETER_OUT_OF_RANGE; }
 
 } // namespace
 
@@ -116,9 +113,6 @@ std::string table_result_caption(int code, int rows, int columns)
            counted(columns, " column.", " columns.");
 }
 
-PackedTableSize unpack_table_size(int result)
-{
-    return {result / 100, result % 100};
-}
+PackedTableSize unpack_table_size(int result) { return {result / 100, result % 100}; }
 
 } // namespace velmora

@@ -13,10 +13,10 @@ inline constexpr int grid_top_margin = 14;
 inline constexpr int grid_left_unit = 6;
 
 struct GridLayout {
-    int W = 0;  // column width
-    int H = 0;  // row height
-    int X = 0;  // right edge of the table
-    int Y = 0;  // bottom edge of the table
+    int W = 0; // column width
+    int H = 0; // row height
+    int X = 0; // right edge of the table
+    int Y = 0; // bottom edge of the table
 };
 
 // Corners of a filled rectangle; both corners belong to it.

@@ -139,10 +139,7 @@ void TableDesign::ApplyPlaceMarkers(bool markers_on)
     }
 }
 
-std::string TableDesign::PlaceMarkerText(int r, int c)
-{
-    return "R" + std::to_string(r) + "C" + std::to_string(c);
-}
+std::string TableDesign::PlaceMarkerText(int r, int c) { return "R" + std::to_string(r) + "C" + std::to_string(c); }
 
 bool TableDesign::IsPlaceMarker(int r, int c) const
 {
@@ -176,8 +173,8 @@ std::optional<CellPosition> TableDesign::span_conflict(int row, int col, int row
             const CellPosition owner = owner_of(r, c);
             if (owner == current) continue;
             const TableCell& span = cell(owner.row, owner.col);
-            if (last_of(owner.row, span.RowSpan) > last_row || owner.row < row
-                || last_of(owner.col, span.ColSpan) > last_col || owner.col < col) {
+            if (last_of(owner.row, span.RowSpan) > last_row || owner.row < row ||
+                last_of(owner.col, span.ColSpan) > last_col || owner.col < col) {
                 return owner;
             }
         }
@@ -207,8 +204,8 @@ void TableDesign::change_span(int r0, int c0, int row_span, int col_span)
                 x.ColSpan = 0;
                 x.OwnerRow = r0;
                 x.OwnerCol = c0;
-            } else if (r <= old_last_row && c <= old_last_col && x.RowSpan <= 0 && x.OwnerRow == r0
-                       && x.OwnerCol == c0) {
+            } else if (r <= old_last_row && c <= old_last_col && x.RowSpan <= 0 && x.OwnerRow == r0 &&
+                       x.OwnerCol == c0) {
                 // Freed with the settings it had before it was covered. A cell
                 // of the old rectangle that is visible or covered by another
                 // owner (a damaged design) stays as it is.
@@ -282,7 +279,9 @@ void TableDesign::copy_cell(CellPosition source, const CopiedSettings& settings,
 bool TableDesign::is_sound() const
 {
     if (!in_grid(intNumRows) || !in_grid(intNumCols)) return false;
-    const auto inside = [&](long long r, long long c) { return r >= 1 && r <= intNumRows && c >= 1 && c <= intNumCols; };
+    const auto inside = [&](long long r, long long c) {
+        return r >= 1 && r <= intNumRows && c >= 1 && c <= intNumCols;
+    };
     for (int r = 1; r <= intNumRows; ++r) {
         for (int c = 1; c <= intNumCols; ++c) {
             const TableCell& x = cell(r, c);
@@ -293,8 +292,8 @@ bool TableDesign::is_sound() const
                 // this one.
                 if (!inside(x.OwnerRow, x.OwnerCol)) return false;
                 const TableCell& owner = cell(x.OwnerRow, x.OwnerCol);
-                if (!owner.is_visible() || r < x.OwnerRow || c < x.OwnerCol || r > last_of(x.OwnerRow, owner.RowSpan)
-                    || c > last_of(x.OwnerCol, owner.ColSpan)) {
+                if (!owner.is_visible() || r < x.OwnerRow || c < x.OwnerCol || r > last_of(x.OwnerRow, owner.RowSpan) ||
+                    c > last_of(x.OwnerCol, owner.ColSpan)) {
                     return false;
                 }
                 continue;

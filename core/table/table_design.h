@@ -16,8 +16,8 @@ inline constexpr int grid_limit = 20;
 
 // One cell of the grid. Texts are UTF-8.
 struct TableCell {
-    int RowSpan = 1;  // 0 marks a covered cell
-    int ColSpan = 1;  // 0 marks a covered cell
+    int RowSpan = 1; // 0 marks a covered cell
+    int ColSpan = 1; // 0 marks a covered cell
     int TextColor = no_cell_colour;
     int BackgroundColor = no_cell_colour;
     std::string Content;
@@ -28,10 +28,10 @@ struct TableCell {
     int Right = -1;
     int OwnerRow = 0;
     int OwnerCol = 0;
-    int Align = 0;   // 0 to 3: " ", "left", "center", "right"
-    int VAlign = 0;  // 0 to 3: " ", "top", "middle", "bottom"
-    int Width = -1;  // -1: not specified
-    int WidthInPixels = 1;  // 0: percent
+    int Align = 0;         // 0 to 3: " ", "left", "center", "right"
+    int VAlign = 0;        // 0 to 3: " ", "top", "middle", "bottom"
+    int Width = -1;        // -1: not specified
+    int WidthInPixels = 1; // 0: percent
     std::string FontFace;
     std::string FontSize;
     int Height = -1;

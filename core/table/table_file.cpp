@@ -81,8 +81,8 @@ void append_quoted(std::string& out, std::string_view bytes)
 // the reader accepts for plain texts too.
 void append_plain(std::string& out, std::string_view bytes)
 {
-    const bool needs_quotes = (!bytes.empty() && (is_blank(bytes.front()) || bytes.front() == quote_mark))
-                              || bytes.find_first_of("\r\n") != std::string_view::npos;
+    const bool needs_quotes = (!bytes.empty() && (is_blank(bytes.front()) || bytes.front() == quote_mark)) ||
+                              bytes.find_first_of("\r\n") != std::string_view::npos;
     if (needs_quotes) {
         append_quoted(out, bytes);
         return;
@@ -137,8 +137,8 @@ public:
             i = end;
         }
         if (values.size() != count) {
-            refuse("expected " + std::to_string(count) + (count == 1 ? " number" : " numbers") + ", found "
-                   + std::to_string(values.size()));
+            refuse("expected " + std::to_string(count) + (count == 1 ? " number" : " numbers") + ", found " +
+                   std::to_string(values.size()));
         }
         return values;
     }
@@ -181,8 +181,8 @@ private:
         if (position_ >= text_.size()) throw Refusal{"the file ends too early"};
         ++line_;
         const std::size_t end = text_.find('\n', position_);
-        std::string_view line = text_.substr(position_, end == std::string_view::npos ? std::string_view::npos
-                                                                                       : end - position_);
+        std::string_view line =
+            text_.substr(position_, end == std::string_view::npos ? std::string_view::npos : end - position_);
         position_ = end == std::string_view::npos ? text_.size() : end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         return line;
@@ -232,10 +232,7 @@ std::string typed_text(std::string bytes)
 }
 
 // Content and font face: always exchanged back.
-std::string quoted_text(LineReader& reader)
-{
-    return typed_text(exchanged_back(reader.text().bytes));
-}
+std::string quoted_text(LineReader& reader) { return typed_text(exchanged_back(reader.text().bytes)); }
 
 // A plain text read as quoted was written quoted, with the exchange.
 std::string plain_text(LineReader& reader)
@@ -366,8 +363,8 @@ std::string file_text(const TableFile& table, bool texts_in_utf8)
     append_number_line(out, {flag(options.add_html_wrapper), flag(options.center_table), flag(options.place_markers)});
     append_number_line(out, {rows, cols});
     const TableLayout& layout = options.layout;
-    append_number_line(out, {layout.width, layout.width_in_pixels, layout.border, layout.cell_padding,
-                             layout.cell_spacing});
+    append_number_line(out,
+                       {layout.width, layout.width_in_pixels, layout.border, layout.cell_padding, layout.cell_spacing});
     append_number_line(out, {flag(options.use_table_colours), options.text_colour, options.background_colour});
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
@@ -427,8 +424,8 @@ bool SaveTableFile(const std::string& path, const TableFile& table)
     // opened for writing.
     const fs::file_status earlier = fs::status(target, error);
     const bool replaces = fs::exists(earlier);
-    if (replaces && (earlier.permissions() & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write))
-                        == fs::perms::none) {
+    if (replaces && (earlier.permissions() &
+                     (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none) {
         return false;
     }
 

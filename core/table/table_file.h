@@ -17,7 +17,7 @@ namespace velmora {
 struct TableFile {
     TableOptions options;
     TableDesign design;
-    std::string output_file;  // the Table Creator's output file field
+    std::string output_file; // the Table Creator's output file field
 };
 
 // The text of a table file.

@@ -1,7 +1,7 @@
 #include "table/table_html5.h"
 
-#include "text/colour_values.h"
 #include "encoding/windows1252.h"
+#include "text/colour_values.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #include "table/table_html_writer.h"
 
 #include "encoding/native_names.h"
+#include "encoding/windows1252.h"
 #include "table/table_html5.h"
 #include "table/table_html_rules.h"
 #include "text/colour_values.h"
-#include "encoding/windows1252.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,10 +26,7 @@ void attribute(std::string& out, const char* name, const std::string& value)
 }
 
 // A width or height: the number, with "%" when its unit is percent (0).
-std::string size_value(int value, int in_pixels)
-{
-    return std::to_string(value) + (in_pixels == 0 ? "%" : "");
-}
+std::string size_value(int value, int in_pixels) { return std::to_string(value) + (in_pixels == 0 ? "%" : ""); }
 
 // A cell's text (UTF-8) as the page's encoding writes it.
 std::string page_text(const std::string& text, PageEncoding encoding)
@@ -109,8 +106,7 @@ std::string table_rows(const TableDesign& design, const TableOptions& options, P
         out += line_end_text;
         for (int c = 1; c <= cols; ++c) {
             const TableCell& cell = design.cell(r, c);
-            if (cell.RowSpan > 0)
-                write_cell(out, cell, options, encoding, shared);
+            if (cell.RowSpan > 0) write_cell(out, cell, options, encoding, shared);
         }
         out += std::string("</tr>") + line_end_text;
     }

@@ -3,9 +3,9 @@
 // style. Plain C++, shared by the desktop program and the command line.
 #pragma once
 
+#include "encoding/page_encoding.h"
 #include "table/table_design.h"
 #include "table/table_options.h"
-#include "encoding/page_encoding.h"
 #include "text/page_style.h"
 
 #include <string>
@@ -18,8 +18,8 @@ inline constexpr const char* table_written = "HTML for table written.";
 inline constexpr const char* table_nothing_written = "Failure: Nothing written";
 
 struct TableWriteResult {
-    bool created = false;  // the file holds the whole table
-    std::string caption;   // table_written, table_nothing_written or "Failure: Error #N"
+    bool created = false; // the file holds the whole table
+    std::string caption;  // table_written, table_nothing_written or "Failure: Error #N"
 };
 
 // The HTML of the design, lines ending in CR LF. A classic page is in

@@ -20,7 +20,7 @@ struct TableOptions {
     bool center_table = false;
     bool place_markers = false;
     bool use_table_colours = false;
-    int text_colour = 0;                // colour value, R + 256 G + 65536 B
+    int text_colour = 0; // colour value, R + 256 G + 65536 B
     int background_colour = 0xFFFFFF;
     TableLayout layout;
     bool operator==(const TableOptions&) const = default;

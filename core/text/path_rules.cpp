@@ -53,8 +53,7 @@ std::string file_extension_refusal(std::string_view kind, std::string_view name,
     const std::size_t dot = trimmed.rfind('.');
     if (dot != std::string_view::npos) {
         const std::string_view extension = trimmed.substr(dot + 1);
-        if (equal_ignoring_case(extension, ext1) || (!ext2.empty() && equal_ignoring_case(extension, ext2)))
-            return {};
+        if (equal_ignoring_case(extension, ext1) || (!ext2.empty() && equal_ignoring_case(extension, ext2))) return {};
     }
     std::string message = std::string(kind) + " file must have file extension \"" + std::string(ext1) + "\"";
     if (!ext2.empty()) message += " or \"" + std::string(ext2) + "\"";

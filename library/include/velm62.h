@@ -76,7 +76,7 @@
 #if defined(_WIN32)
 #  define VELM62_CALL __stdcall
 #  if defined(VELM62_DEF_EXPORTS)
-     /* The 32-bit DLL takes its exports from a .def file alone. */
+/* The 32-bit DLL takes its exports from a .def file alone. */
 #    define VELM62_API
 #  elif defined(VELM62_BUILDING)
 #    define VELM62_API __declspec(dllexport)
@@ -173,9 +173,8 @@ extern "C" {
  * Returns 0 when the page was written, or one of VELM62_INPUT_NOT_OPENED to
  * VELM62_INPUT_IS_X_HTML (-1 to -7).
  */
-VELM62_API int32_t VELM62_CALL txt2h(const char* title, const char* input, const char* output,
-                                     const char* header, const char* footer,
-                                     const char* text_colour, const char* background_colour,
+VELM62_API int32_t VELM62_CALL txt2h(const char* title, const char* input, const char* output, const char* header,
+                                     const char* footer, const char* text_colour, const char* background_colour,
                                      int32_t reserved);
 
 /*
@@ -249,10 +248,10 @@ VELM62_API int32_t VELM62_CALL datalist(const char* input, const char* output, i
  * VELM62_INPUT_NOT_OPENED or VELM62_OUTPUT_NOT_OPENED (reg_tbl_ex also
  * VELM62_TOO_MANY_FIELDS).
  */
-VELM62_API int32_t VELM62_CALL reg_tbl(const char* input, const char* output, int32_t separator,
-                                       int32_t padding_spaces, int32_t add_wrapper, int32_t center_text,
-                                       int32_t center_table, const char* text_colour, const char* background_colour,
-                                       int32_t width, int32_t width_in_pixels, int32_t border, int32_t cell_padding,
+VELM62_API int32_t VELM62_CALL reg_tbl(const char* input, const char* output, int32_t separator, int32_t padding_spaces,
+                                       int32_t add_wrapper, int32_t center_text, int32_t center_table,
+                                       const char* text_colour, const char* background_colour, int32_t width,
+                                       int32_t width_in_pixels, int32_t border, int32_t cell_padding,
                                        int32_t cell_spacing);
 
 /* The four conversions with the input encoding chosen by flags (see above).
@@ -260,21 +259,19 @@ VELM62_API int32_t VELM62_CALL reg_tbl(const char* input, const char* output, in
  * those the read errors (VELM62_INPUT_NOT_READ; txt2h_ex also
  * VELM62_HEADER_NOT_READ and VELM62_FOOTER_NOT_READ) and
  * VELM62_PARAMETER_OUT_OF_RANGE. */
-VELM62_API int32_t VELM62_CALL txt2h_ex(const char* title, const char* input, const char* output,
-                                        const char* header, const char* footer, const char* text_colour,
-                                        const char* background_colour, int32_t reserved, int32_t flags);
+VELM62_API int32_t VELM62_CALL txt2h_ex(const char* title, const char* input, const char* output, const char* header,
+                                        const char* footer, const char* text_colour, const char* background_colour,
+                                        int32_t reserved, int32_t flags);
 VELM62_API int32_t VELM62_CALL c2h_ex(const char* input, const char* output, int32_t margin_spaces,
                                       int32_t spaces_per_tab, int32_t flags);
-VELM62_API int32_t VELM62_CALL datalist_ex(const char* input, const char* output, int32_t ordered,
-                                           int32_t list_style, int32_t item_source, int32_t number_of_items,
-                                           int32_t start_number, int32_t item_separation, int32_t add_wrapper,
-                                           int32_t center, int32_t flags);
+VELM62_API int32_t VELM62_CALL datalist_ex(const char* input, const char* output, int32_t ordered, int32_t list_style,
+                                           int32_t item_source, int32_t number_of_items, int32_t start_number,
+                                           int32_t item_separation, int32_t add_wrapper, int32_t center, int32_t flags);
 VELM62_API int32_t VELM62_CALL reg_tbl_ex(const char* input, const char* output, int32_t separator,
                                           int32_t padding_spaces, int32_t add_wrapper, int32_t center_text,
-                                          int32_t center_table, const char* text_colour,
-                                          const char* background_colour, int32_t width, int32_t width_in_pixels,
-                                          int32_t border, int32_t cell_padding, int32_t cell_spacing,
-                                          int32_t flags);
+                                          int32_t center_table, const char* text_colour, const char* background_colour,
+                                          int32_t width, int32_t width_in_pixels, int32_t border, int32_t cell_padding,
+                                          int32_t cell_spacing, int32_t flags);
 
 #ifdef __cplusplus
 }

@@ -3,8 +3,8 @@
 // escaped; the first record may be a header row.
 #pragma once
 
-#include "velm62/conversions.h"
 #include "file_io.h"
+#include "velm62/conversions.h"
 
 #include <cstdint>
 

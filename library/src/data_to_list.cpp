@@ -41,7 +41,7 @@ int first_item_number(InputFile& in)
 int write_file_items(OutputFile& out, InputFile& in, ItemSeparation separation)
 {
     int items = 0;
-    bool new_item_pending = true;  // used with blank-line separation only
+    bool new_item_pending = true; // used with blank-line separation only
     const auto start_item = [&] {
         out.write_pieces("\r\n<li>");
         // The count stops at the largest int rather than overflow.

@@ -98,7 +98,7 @@ private:
     std::array<bool, 256> separates_{};
     std::array<bool, 256> ends_run_{};
     std::array<std::string, 12> cell_starts_;
-    std::array<std::string, 2> cell_ends_;  // of data and of header cells
+    std::array<std::string, 2> cell_ends_; // of data and of header cells
     TableSize size_;
     bool header_row_ = false;
     bool top_aligned_ = false;
@@ -167,8 +167,8 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
     const char first = line[pos];
     // A value that begins like a number is right-aligned, in its row's tag.
     const CellAlign align = (first >= '0' && first <= '9') || first == '+' || first == '-' ? CellAlign::right
-                            : request_.center_text && !header_row_                        ? CellAlign::center
-                                                                                          : CellAlign::none;
+                            : request_.center_text && !header_row_                         ? CellAlign::center
+                                                                                           : CellAlign::none;
     out_.write_bytes(cell_starts_[cell_start_index(header_row_, top_aligned_, align)]);
     // Header cells go without padding.
     if (!header_row_ && padding_ > most_padding_held) write_padding();
@@ -196,7 +196,7 @@ std::size_t TableRowWriter::write_cell(std::string_view line, std::size_t pos)
 std::pair<std::size_t, bool> TableRowWriter::write_escaped_value(std::string_view line, std::size_t pos)
 {
     bool written = false;
-    std::size_t spaces = 0;  // counted, written only when more text follows
+    std::size_t spaces = 0; // counted, written only when more text follows
     while (pos < line.size() && !is_separator(line[pos])) {
         const char c = line[pos];
         if (c == ' ') {

@@ -4,8 +4,8 @@
 // not know reported as "output not opened".
 #include "velm62.h"
 
-#include "velm62/conversions.h"
 #include "text_helpers.h"
+#include "velm62/conversions.h"
 
 #include <algorithm>
 #include <climits>
@@ -60,30 +60,28 @@ int32_t guarded(bool parameters_in_range, Convert convert)
 int32_t plain_result(int32_t result)
 {
     return result <= VELM62_INPUT_NOT_READ && result >= VELM62_PARAMETER_OUT_OF_RANGE ? VELM62_OUTPUT_NOT_OPENED
-                                                                                       : result;
+                                                                                      : result;
 }
 
 } // namespace
 
 extern "C" VELM62_API int32_t VELM62_CALL txt2h_ex(const char* title, const char* input, const char* output,
-                                                   const char* header, const char* footer,
-                                                   const char* text_colour, const char* background_colour,
-                                                   int32_t /*reserved*/, int32_t flags)
+                                                   const char* header, const char* footer, const char* text_colour,
+                                                   const char* background_colour, int32_t /*reserved*/, int32_t flags)
 {
     return guarded(knows_flags(flags, text_flags), [&] {
         // A converted text's page is titled with the output file's name.
         const std::string page_title =
             text(input).empty() ? text(title) : std::string(velm62::file_name_part(text(output)));
         return velm62::text_to_html({page_title, text(input), text(output), text(header), text(footer),
-                                     text(text_colour), text(background_colour), encoding(flags),
-                                     page_encoding(flags), (flags & VELM62_TEXT_MENDED) != 0});
+                                     text(text_colour), text(background_colour), encoding(flags), page_encoding(flags),
+                                     (flags & VELM62_TEXT_MENDED) != 0});
     });
 }
 
 extern "C" VELM62_API int32_t VELM62_CALL txt2h(const char* title, const char* input, const char* output,
-                                                const char* header, const char* footer,
-                                                const char* text_colour, const char* background_colour,
-                                                int32_t reserved)
+                                                const char* header, const char* footer, const char* text_colour,
+                                                const char* background_colour, int32_t reserved)
 {
     return plain_result(txt2h_ex(title, input, output, header, footer, text_colour, background_colour, reserved, 0));
 }
@@ -94,8 +92,8 @@ extern "C" VELM62_API int32_t VELM62_CALL c2h_ex(const char* input, const char* 
     const bool in_ranges =
         in_range(margin_spaces, 0, 8) && in_range(spaces_per_tab, 1, 8) && knows_flags(flags, encoding_flags);
     return guarded(in_ranges, [&] {
-        return velm62::code_to_html({text(input), text(output), margin_spaces, spaces_per_tab, encoding(flags),
-                                     page_encoding(flags)});
+        return velm62::code_to_html(
+            {text(input), text(output), margin_spaces, spaces_per_tab, encoding(flags), page_encoding(flags)});
     });
 }
 
@@ -106,10 +104,9 @@ extern "C" VELM62_API int32_t VELM62_CALL c2h(const char* input, const char* out
 }
 
 extern "C" VELM62_API int32_t VELM62_CALL datalist_ex(const char* input, const char* output, int32_t ordered,
-                                                      int32_t list_style, int32_t item_source,
-                                                      int32_t number_of_items, int32_t start_number,
-                                                      int32_t item_separation, int32_t add_wrapper, int32_t center,
-                                                      int32_t flags)
+                                                      int32_t list_style, int32_t item_source, int32_t number_of_items,
+                                                      int32_t start_number, int32_t item_separation,
+                                                      int32_t add_wrapper, int32_t center, int32_t flags)
 {
     const bool from_file = item_source == VELM62_ITEMS_FROM_FILE;
     // The numbers of a generated list, or how the file's items are told apart.
@@ -122,27 +119,27 @@ extern "C" VELM62_API int32_t VELM62_CALL datalist_ex(const char* input, const c
                            knows_flags(flags, encoding_flags);
     return guarded(in_ranges, [&] {
         return velm62::data_to_list({text(input), text(output), ordered != 0, list_style,
-                                     static_cast<velm62::ItemSource>(item_source), number_of_items,
-                                     start_number, static_cast<velm62::ItemSeparation>(item_separation),
-                                     add_wrapper != 0, center != 0, encoding(flags), page_encoding(flags)});
+                                     static_cast<velm62::ItemSource>(item_source), number_of_items, start_number,
+                                     static_cast<velm62::ItemSeparation>(item_separation), add_wrapper != 0,
+                                     center != 0, encoding(flags), page_encoding(flags)});
     });
 }
 
 extern "C" VELM62_API int32_t VELM62_CALL datalist(const char* input, const char* output, int32_t ordered,
                                                    int32_t list_style, int32_t item_source, int32_t number_of_items,
-                                                   int32_t start_number, int32_t item_separation,
-                                                   int32_t add_wrapper, int32_t center)
+                                                   int32_t start_number, int32_t item_separation, int32_t add_wrapper,
+                                                   int32_t center)
 {
     return plain_result(datalist_ex(input, output, ordered, list_style, item_source, number_of_items, start_number,
                                     item_separation, add_wrapper, center, 0));
 }
 
 extern "C" VELM62_API int32_t VELM62_CALL reg_tbl_ex(const char* input, const char* output, int32_t separator,
-                                                     int32_t padding_spaces, int32_t add_wrapper,
-                                                     int32_t center_text, int32_t center_table,
-                                                     const char* text_colour, const char* background_colour,
-                                                     int32_t width, int32_t width_in_pixels, int32_t border,
-                                                     int32_t cell_padding, int32_t cell_spacing, int32_t flags)
+                                                     int32_t padding_spaces, int32_t add_wrapper, int32_t center_text,
+                                                     int32_t center_table, const char* text_colour,
+                                                     const char* background_colour, int32_t width,
+                                                     int32_t width_in_pixels, int32_t border, int32_t cell_padding,
+                                                     int32_t cell_spacing, int32_t flags)
 {
     const bool separator_known = separator == ',' || separator == ';' || separator == ' ' || separator == '\t';
     const bool width_in_range =
@@ -165,9 +162,8 @@ extern "C" VELM62_API int32_t VELM62_CALL reg_tbl_ex(const char* input, const ch
 extern "C" VELM62_API int32_t VELM62_CALL reg_tbl(const char* input, const char* output, int32_t separator,
                                                   int32_t padding_spaces, int32_t add_wrapper, int32_t center_text,
                                                   int32_t center_table, const char* text_colour,
-                                                  const char* background_colour, int32_t width,
-                                                  int32_t width_in_pixels, int32_t border, int32_t cell_padding,
-                                                  int32_t cell_spacing)
+                                                  const char* background_colour, int32_t width, int32_t width_in_pixels,
+                                                  int32_t border, int32_t cell_padding, int32_t cell_spacing)
 {
     return plain_result(reg_tbl_ex(input, output, separator, padding_spaces, add_wrapper, center_text, center_table,
                                    text_colour, background_colour, width, width_in_pixels, border, cell_padding,

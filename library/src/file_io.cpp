@@ -11,7 +11,7 @@
 #include <optional>
 
 #if !defined(_WIN32)
-#include <sys/ioctl.h>
+#  include <sys/ioctl.h>
 #endif
 
 namespace velm62 {
@@ -220,8 +220,8 @@ bool InputFile::read_decoded_line(std::string_view& line, std::size_t max_chars)
             // A full piece still takes the CR LF that ends its line.
             if (next.c == '\r') {
                 fill(next.length + 4);
-                const DecodedCharacter after = decode_character(
-                    buffer_.data() + begin_ + next.length, end_ - begin_ - next.length, choice_.decoding);
+                const DecodedCharacter after = decode_character(buffer_.data() + begin_ + next.length,
+                                                                end_ - begin_ - next.length, choice_.decoding);
                 if (after.length > 0 && after.c == '\n') begin_ += next.length + after.length;
             }
             break;

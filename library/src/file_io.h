@@ -2,9 +2,9 @@
 // through a buffer with CR LF line ends.
 #pragma once
 
-#include <cstddef>
 #include "input_decoding.h"
 #include "text_helpers.h"
+#include <cstddef>
 
 #include <algorithm>
 #include <cstdio>
@@ -268,8 +268,8 @@ private:
 
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
-    char* next_ = nullptr;  // the first free byte of the buffer
-    char* end_ = nullptr;   // the buffer's end
+    char* next_ = nullptr; // the first free byte of the buffer
+    char* end_ = nullptr;  // the buffer's end
     bool failed_ = false;
     bool references_ = false;
     bool utf8_ = false;

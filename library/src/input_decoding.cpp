@@ -92,8 +92,8 @@ DecodingChoice choose_decoding(std::FILE* file, InputEncoding encoding, bool can
         // A byte that is not UTF-8 settles the automatic choice: Windows-1252.
         if (at_end || (encoding == InputEncoding::automatic && !scan.valid)) break;
         const std::size_t kept = got - taken;
-        std::copy(block.begin() + static_cast<std::ptrdiff_t>(taken),
-                  block.begin() + static_cast<std::ptrdiff_t>(got), block.begin());
+        std::copy(block.begin() + static_cast<std::ptrdiff_t>(taken), block.begin() + static_cast<std::ptrdiff_t>(got),
+                  block.begin());
         const std::size_t more = read_bytes(file, block.data() + kept, block_size, error);
         if (error != 0) return {.read_error = error};
         got = kept + more;

@@ -33,9 +33,9 @@ constexpr InputEncoding source_encoding(PageEncoding choice)
 
 struct DecodingChoice {
     Decoding decoding = Decoding::windows1252;
-    std::size_t bom_length = 0;     // byte-order mark bytes skipped at the start
-    bool needs_references = false;  // some character has no Windows-1252 byte
-    int read_error = 0;             // the error number of a failed read, or 0
+    std::size_t bom_length = 0;    // byte-order mark bytes skipped at the start
+    bool needs_references = false; // some character has no Windows-1252 byte
+    int read_error = 0;            // the error number of a failed read, or 0
 };
 
 // Reads the file from its start to the end (the first pass) and leaves it at

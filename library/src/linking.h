@@ -31,8 +31,16 @@ std::size_t url_end(std::basic_string_view<CharT> line, std::size_t pos)
     for (; pos < line.size(); ++pos) {
         const CharT c = line[pos];
         switch (c) {
-        case '"': case ' ': case '(': case ')': case '[': case ']': case '{': case '}': case '<': case '>':
-            return pos;
+        case '"':
+        case ' ':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '<':
+        case '>': return pos;
         case ',':
             if (pos + 1 < line.size() && line[pos + 1] == ' ') return pos;
             break;

@@ -15,8 +15,7 @@ MailHeaderKind mail_header_kind(std::string_view line)
     if (colon == std::string_view::npos || line[0] < 'A' || line[0] > 'Z') return MailHeaderKind::neither;
     const std::string_view name = line.substr(0, colon);
     if (name.size() < 2 || name.find(' ') != std::string_view::npos) return MailHeaderKind::neither;
-    if (colon + 1 == line.size() || (line[colon + 1] != ' ' && line[colon + 1] != '\t'))
-        return MailHeaderKind::neither;
+    if (colon + 1 == line.size() || (line[colon + 1] != ' ' && line[colon + 1] != '\t')) return MailHeaderKind::neither;
 
     if (name.find('-') != std::string_view::npos) return MailHeaderKind::drop;
     constexpr std::string_view shown_names = "DateSubjectFromTo";

@@ -7,11 +7,11 @@ namespace velm62 {
 
 enum Marker : char16_t {
     em_dash_marker = 0x100,
-    break_marker,      // <br>
-    paragraph_marker,  // <p>
-    pre_marker,        // <pre>
-    end_pre_marker,    // </pre>
-    rule_marker,       // <hr>
+    break_marker,     // <br>
+    paragraph_marker, // <p>
+    pre_marker,       // <pre>
+    end_pre_marker,   // </pre>
+    rule_marker,      // <hr>
 };
 
 constexpr bool is_marker(char16_t c) { return c >= em_dash_marker && c <= rule_marker; }

@@ -14,10 +14,7 @@ std::string_view trim_control_tail(std::string_view line)
     return line.substr(0, end);
 }
 
-std::string_view strip_leading_blanks(std::string_view line)
-{
-    return line.substr(skip_blanks(line, 0));
-}
+std::string_view strip_leading_blanks(std::string_view line) { return line.substr(skip_blanks(line, 0)); }
 
 std::string_view trim_space_tail(std::string_view line)
 {

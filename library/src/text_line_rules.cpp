@@ -190,10 +190,7 @@ int html_marker_code(std::string_view line)
     return x_html ? VELM62_INPUT_IS_X_HTML : 0;
 }
 
-bool is_blank(std::string_view line)
-{
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool is_blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 LineCharacters characters_in(std::string_view line)
 {
@@ -257,19 +254,22 @@ bool mark_end_pre(std::u16string& line)
 void replace_dashes_and_spaces(std::u16string& line, std::u16string& scratch)
 {
     if (any_of_chars<char16_t>(line, [](char16_t c) { return c == '-'; })) {
-        replace_matches(line, scratch, 4, next_double_hyphen<char16_t>, [](std::u16string& out, std::u16string_view match) {
-            out += match[0];
-            out += {u' ', em_dash_marker, u' ', match[3]};
+        replace_matches(line, scratch, 4, next_double_hyphen<char16_t>,
+                        [](std::u16string& out, std::u16string_view match) {
+                            out += match[0];
+                            out += {u' ', em_dash_marker, u' ', match[3]};
+                        });
+        replace_matches(line, scratch, 3, next_spaced_hyphen<char16_t>, [](std::u16string& out, std::u16string_view) {
+            out += {u' ', em_dash_marker, u' '};
         });
-        replace_matches(line, scratch, 3, next_spaced_hyphen<char16_t>,
-                        [](std::u16string& out, std::u16string_view) { out += {u' ', em_dash_marker, u' '}; });
     }
     join_single_capitals_in(line, scratch);
 }
 
 bool holds_dash_to_replace(std::string_view line)
 {
-    return next_double_hyphen(line, 0) != std::string_view::npos || next_spaced_hyphen(line, 0) != std::string_view::npos;
+    return next_double_hyphen(line, 0) != std::string_view::npos ||
+           next_spaced_hyphen(line, 0) != std::string_view::npos;
 }
 
 void join_single_capitals(std::string& line, std::string& scratch) { join_single_capitals_in(line, scratch); }
@@ -304,8 +304,7 @@ void squeeze_spaces(std::string& line)
     for (std::size_t i = 1; i < size; ++i)
         two_spaces |= static_cast<unsigned>(text[i] == ' ') & static_cast<unsigned>(text[i - 1] == ' ');
     if (two_spaces == 0) return;
-    line.erase(std::unique(line.begin(), line.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
-               line.end());
+    line.erase(std::unique(line.begin(), line.end(), [](char a, char b) { return a == ' ' && b == ' '; }), line.end());
 }
 
 } // namespace velm62

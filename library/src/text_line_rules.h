@@ -23,13 +23,13 @@ public:
                                    full_stop_bit = 16, capital_bit = 32, two_spaces_bit = 64;
     explicit LineCharacters(unsigned found) : found_(found) {}
 
-    bool less_than() const { return (found_ & less_than_bit) != 0; }  // tags, "<HTML>"
+    bool less_than() const { return (found_ & less_than_bit) != 0; } // tags, "<HTML>"
     bool hyphen() const { return (found_ & hyphen_bit) != 0; }
-    bool colon() const { return (found_ & colon_bit) != 0; }  // mail headers, "://"
+    bool colon() const { return (found_ & colon_bit) != 0; } // mail headers, "://"
     bool at_sign() const { return (found_ & at_sign_bit) != 0; }
     // "www."; the ellipsis byte becomes "..."
     bool full_stop() const { return (found_ & full_stop_bit) != 0; }
-    bool capital() const { return (found_ & capital_bit) != 0; }  // " I ", " A "
+    bool capital() const { return (found_ & capital_bit) != 0; } // " I ", " A "
     bool two_spaces() const { return (found_ & two_spaces_bit) != 0; }
 
 private:

@@ -75,8 +75,9 @@ void write_standard_end(OutputFile& out, bool closes_blockquote)
 class TextBodyWriter {
 public:
     TextBodyWriter(OutputFile& out, bool mended)
-        : out_(out),
-          table_(out.is_utf8() ? TextTableForm::utf8 : mended ? TextTableForm::mended : TextTableForm::classic),
+        : out_(out), table_(out.is_utf8() ? TextTableForm::utf8
+                            : mended      ? TextTableForm::mended
+                                          : TextTableForm::classic),
           linking_(mended ? Linking::in_order : Linking::classic)
     {
     }
@@ -116,16 +117,14 @@ void TextBodyWriter::convert(std::string& line, const LineCharacters& has)
     if (line.starts_with("From ???@???")) return;
 
     switch (has.colon() ? mail_header_kind(line) : MailHeaderKind::neither) {
-    case MailHeaderKind::drop:
-        return;
+    case MailHeaderKind::drop: return;
     case MailHeaderKind::show:
         if (!preformatted_) {
             write_shown_header(line);
             return;
         }
         break;
-    case MailHeaderKind::neither:
-        break;
+    case MailHeaderKind::neither: break;
     }
 
     // A quoted e-mail line starts on a line of its own.
@@ -284,8 +283,7 @@ int text_to_html(const TextToHtmlRequest& request)
         out.write("\n");
         copy_lines(out, footer);
         if (footer.failed()) return read_failure(VELM62_FOOTER_NOT_READ, footer, out);
-    } else if (code == 0 || code == VELM62_FOOTER_NOT_OPENED ||
-               code == VELM62_HEADER_AND_FOOTER_NOT_OPENED) {
+    } else if (code == 0 || code == VELM62_FOOTER_NOT_OPENED || code == VELM62_HEADER_AND_FOOTER_NOT_OPENED) {
         // Without its footer the page still gets the standard end. The
         // specified end closes the standard head's <blockquote> also after a
         // custom header.

@@ -51,8 +51,7 @@ Widget* control_if_made(const QObject& parent, const QString& name)
 }
 
 template <class Widget, class Key>
-    requires std::is_enum_v<Key>
-Widget* control(const QObject& parent, const QString& name, Key key)
+requires std::is_enum_v<Key> Widget* control(const QObject& parent, const QString& name, Key key)
 {
     return control<Widget>(parent, name, index_of(key));
 }

@@ -3,8 +3,8 @@
 // keeps across a restart and a kill.
 #include "colours/colour_sets.h"
 #include "controls.h"
-#include "tablecreator/table_layout_sets.h"
 #include "shell/main_window.h"
+#include "tablecreator/table_layout_sets.h"
 #include "viewing/viewer_window.h"
 #include "window_fixture.h"
 
@@ -39,6 +39,7 @@ using velmora::HeaderSet;
 using velmora::MainWindow;
 using velmora::MessageAnswer;
 using velmora::tab_of;
+using velmora::Tool;
 using velmora::test::control;
 using velmora::test::input_field;
 using velmora::test::output_field;
@@ -47,7 +48,6 @@ using velmora::test::run_button;
 using velmora::test::show_tab;
 using velmora::test::tabs;
 using velmora::test::use_colours_box;
-using velmora::Tool;
 
 Q_DECLARE_METATYPE(velmora::Tool)
 
@@ -93,8 +93,10 @@ private:
             const QChar letter = mnemonic_of(caption);
             if (letter.isNull()) return;
             const auto [at, fresh] = taken.emplace(letter, caption);
-            QVERIFY2(fresh, qPrintable(QString("%1: \"%2\" and \"%3\" share Alt+%4")
-                                           .arg(page.objectName(), at->second, caption, letter)));
+            QVERIFY2(
+                fresh,
+                qPrintable(
+                    QString("%1: \"%2\" and \"%3\" share Alt+%4").arg(page.objectName(), at->second, caption, letter)));
         };
         for (const QString& name : taken_names) take(name);
         for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
@@ -180,7 +182,7 @@ private slots:
     void the_page_never_replaces_what_it_is_made_from_data()
     {
         QTest::addColumn<Tool>("tool");
-        QTest::addColumn<QString>("source");  // Code to HTML's input, else a header or footer
+        QTest::addColumn<QString>("source"); // Code to HTML's input, else a header or footer
         QTest::newRow("Code to HTML, a page's code") << Tool::code_to_html << "page.htm";
         QTest::newRow("Text to HTML, its header") << Tool::text_to_html << "head.htm";
         QTest::newRow("HTML Template, its footer") << Tool::html_template << "foot.htm";
@@ -223,7 +225,8 @@ private slots:
         QVERIFY(run_button(w, Tool::text_to_html)->isEnabled());
         output->setText("page.txt");
         QVERIFY(!run_button(w, Tool::text_to_html)->isEnabled());
-        QCOMPARE(run_button(w, Tool::text_to_html)->toolTip(), QString("The output file's name must end in .htm or .html."));
+        QCOMPARE(run_button(w, Tool::text_to_html)->toolTip(),
+                 QString("The output file's name must end in .htm or .html."));
         input->clear();
         QCOMPARE(run_button(w, Tool::text_to_html)->toolTip(), QString("Name the input file first."));
 
@@ -292,7 +295,7 @@ private slots:
     void clearing_the_boxes_can_be_undone_data()
     {
         QTest::addColumn<Tool>("tool");
-        QTest::addColumn<bool>("in_a_box");  // Ctrl+Z with the focus in a box, else on the Clear button
+        QTest::addColumn<bool>("in_a_box"); // Ctrl+Z with the focus in a box, else on the Clear button
         QTest::newRow("Text to HTML, Ctrl+Z in a box") << Tool::text_to_html << true;
         QTest::newRow("HTML Template, Ctrl+Z on the button") << Tool::html_template << false;
     }
@@ -313,8 +316,8 @@ private slots:
         const std::vector<QLineEdit*> boxes{first, output_field(w, tool),
                                             control<QLineEdit>(w, "txbCustomHeaderFile", set),
                                             control<QLineEdit>(w, "txbCustomFooterFile", set)};
-        const QStringList names{tool == Tool::html_template ? "My page" : file("notes.txt"), file("mine.htm"),
-                                "", file("foot.htm")};
+        const QStringList names{tool == Tool::html_template ? "My page" : file("notes.txt"), file("mine.htm"), "",
+                                file("foot.htm")};
         for (std::size_t k = 0; k < boxes.size(); ++k) boxes[k]->setText(names[static_cast<qsizetype>(k)]);
         QPushButton* clear = control<QPushButton>(w, "Clear", tab_of(tool));
         const auto texts = [&boxes] {
@@ -423,7 +426,8 @@ private slots:
             QTest::mouseClick(control<QPushButton>(w, "cmdQuit", tab_of(Tool::data_to_table)), Qt::LeftButton);
         } else {
             // Written a moment after the last change, without Quit.
-            QTRY_VERIFY(read(window_settings()).contains("data_to_table\\csv=true") && read(settings()).contains("prices"));
+            QTRY_VERIFY(read(window_settings()).contains("data_to_table\\csv=true") &&
+                        read(settings()).contains("prices"));
             QTest::qWait(400);
         }
 
@@ -469,7 +473,8 @@ private slots:
               "chkCsv=true\ntxbTitle=My page\ntxbCustomFooterFile_0=/h/foot.htm\ntxbCustomHeaderFile_1=/h/head.htm\n"
               "[colours_0]\nuse=true\ntext=1056816\nbackground=15790320\n"
               "[colours_1]\nuse=true\ntext=255\nbackground=65280\n"
-              "[folders]\ninput_3=" + file("data/").toUtf8() + "\n");
+              "[folders]\ninput_3=" +
+                  file("data/").toUtf8() + "\n");
         MainWindow& w = start();
         QCOMPARE(tabs(w)->currentIndex(), tab_of(Tool::data_to_list));
         QCOMPARE(control<QComboBox>(w, "cboMarginSpaces")->currentIndex(), 1);
@@ -478,7 +483,8 @@ private slots:
         QVERIFY(control<QCheckBox>(w, "chkCsv")->isChecked());
         QCOMPARE(control<QLineEdit>(w, "txbTitle")->text(), QString("My page"));
         QCOMPARE(control<QLineEdit>(w, "txbCustomFooterFile", HeaderSet::text_to_html)->text(), QString("/h/foot.htm"));
-        QCOMPARE(control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::html_template)->text(), QString("/h/head.htm"));
+        QCOMPARE(control<QLineEdit>(w, "txbCustomHeaderFile", HeaderSet::html_template)->text(),
+                 QString("/h/head.htm"));
         QCOMPARE(w.colour_sets().choice(ColourSet::data_to_table), (ColourChoice{true, 0x102030, 0xF0F0F0}));
         QCOMPARE(w.colour_sets().choice(ColourSet::html_template), (ColourChoice{true, 0xFF, 0xFF00}));
         QTest::mouseClick(control<QPushButton>(w, "cmdSpecifyInputFile", Tool::data_to_table), Qt::LeftButton);
@@ -539,7 +545,7 @@ private slots:
         QVERIFY(input_field(w, Tool::text_to_html)->text().isEmpty());
         QCOMPARE(control<QComboBox>(w, "cboMarginSpaces")->currentIndex(), 4);
         control<QComboBox>(w, "cboMarginSpaces")->setCurrentIndex(2);
-        QTest::qWait(600);  // past the save, which passes the FIFOs over
+        QTest::qWait(600); // past the save, which passes the FIFOs over
         QVERIFY(QFileInfo(settings()).exists() && !QFileInfo(settings()).isFile());
         QVERIFY(QFileInfo(window_settings()).exists() && !QFileInfo(window_settings()).isFile());
 

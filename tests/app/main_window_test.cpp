@@ -1,8 +1,8 @@
 // The main window driven as a user drives it, on the offscreen platform, with
 // message boxes and file dialogs answered by a script.
 #include "colours/specify_colors_dialog.h"
-#include "controls.h"
 #include "common/link_label.h"
+#include "controls.h"
 #include "shell/main_window.h"
 #include "tablecreator/specify_border_dialog.h"
 #include "viewing/viewer_window.h"
@@ -16,15 +16,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 
 using velmora::ColourSet;
 using velmora::HeaderSet;
@@ -33,6 +32,7 @@ using velmora::MainWindow;
 using velmora::MessageAnswer;
 using velmora::MessageIcon;
 using velmora::tab_of;
+using velmora::Tool;
 using velmora::test::control;
 using velmora::test::input_field;
 using velmora::test::output_field;
@@ -42,7 +42,6 @@ using velmora::test::ScriptedPlatform;
 using velmora::test::show_tab;
 using velmora::test::tabs;
 using velmora::test::use_colours_box;
-using velmora::Tool;
 
 Q_DECLARE_METATYPE(velmora::MessageAnswer)
 Q_DECLARE_METATYPE(velmora::Tool)
@@ -146,14 +145,15 @@ private slots:
         output_field(w, Tool::html_template)->setText("/web/page.htm ");
         QTest::mouseClick(control<QPushButton>(w, "cmdQuit", tab_of(Tool::text_to_html)), Qt::LeftButton);
         // The output followed the input.
-        QCOMPARE(read(settings()), QByteArray("\"/a/in.txt\"\r\n\"/a/in.htm\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-                                                  "\"\"\r\n\"\"\r\n\"/web/page.htm\"\r\n"));
+        QCOMPARE(read(settings()),
+                 QByteArray("\"/a/in.txt\"\r\n\"/a/in.htm\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+                            "\"\"\r\n\"\"\r\n\"/web/page.htm\"\r\n"));
         QVERIFY2(scripted.messages.empty(), "only the Table Creator's Quit asks");
     }
 
     void the_table_creator_asks_once_before_quitting_data()
     {
-        QTest::addColumn<bool>("close_box");  // the window's close box, else the tab's Quit
+        QTest::addColumn<bool>("close_box"); // the window's close box, else the tab's Quit
         QTest::newRow("Quit") << false;
         QTest::newRow("closing the window") << true;
     }
@@ -203,8 +203,7 @@ private slots:
         scripted.chosen_files.push_back("/home/ann/notes.TXT");
         QTest::mouseClick(choose, Qt::LeftButton);
         QCOMPARE(scripted.dialogs.at(0).title, QString("Specify input file"));
-        QCOMPARE(scripted.dialogs.at(0).filter,
-                 QString("All files (*);;Text files (*.txt *.text *.md *.eml *.mbox)"));
+        QCOMPARE(scripted.dialogs.at(0).filter, QString("All files (*);;Text files (*.txt *.text *.md *.eml *.mbox)"));
         QCOMPARE(input_field(w, Tool::text_to_html)->text(), QString("/home/ann/notes.TXT"));
         QCOMPARE(output_field(w, Tool::text_to_html)->text(), QString("/home/ann/notes.htm"));
 
@@ -256,8 +255,9 @@ private slots:
         QVERIFY(w.output_created(Tool::text_to_html));
         QVERIFY(read(file("notes.htm")).contains("Hello world &#151; this is a test.\r\n"));
         // The window asks for the mended page: "ï" as itself, a link escaped once.
-        QVERIFY(read(file("notes.htm"))
-                    .contains("na&iuml;ve see <a href=\"https://a.org/?x=1&amp;y=2\">https://a.org/?x=1&amp;y=2</a>\r\n"));
+        QVERIFY(
+            read(file("notes.htm"))
+                .contains("na&iuml;ve see <a href=\"https://a.org/?x=1&amp;y=2\">https://a.org/?x=1&amp;y=2</a>\r\n"));
         QVERIFY(scripted.messages.empty());
     }
 
@@ -279,7 +279,9 @@ private slots:
         QVERIFY(bytes.contains("Caf&eacute; &#8220;quotes&#8221; \xC5\x99\r\n"));
         auto* viewer = control<velmora::ViewerWindow>(w, "frmView");
         viewer->load_file();
-        QVERIFY(control<QPlainTextEdit>(*viewer, "txbText1")->toPlainText().contains(QString::fromUtf8("<title>caf\xC3\xA9.htm</title>")));
+        QVERIFY(control<QPlainTextEdit>(*viewer, "txbText1")
+                    ->toPlainText()
+                    .contains(QString::fromUtf8("<title>caf\xC3\xA9.htm</title>")));
     }
 
     // A page made from no file follows the locale: a template on a UTF-8
@@ -348,9 +350,11 @@ private slots:
     {
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<QString>("folder");  // within the test's folder
-        QTest::addColumn<QString>("failure");  // the second message; empty when the page is written
-        QTest::newRow("No") << MessageAnswer::no << "missing/deeper" << "";
-        QTest::newRow("Yes, two levels made") << MessageAnswer::yes << "missing/deeper" << "";
+        QTest::addColumn<QString>("failure"); // the second message; empty when the page is written
+        QTest::newRow("No") << MessageAnswer::no << "missing/deeper"
+                            << "";
+        QTest::newRow("Yes, two levels made") << MessageAnswer::yes << "missing/deeper"
+                                              << "";
         // A name longer than any file system takes.
         QTest::newRow("Yes, failing") << MessageAnswer::yes << QString(300, u'x') + "/deeper"
                                       << "Could not create folder";
@@ -387,8 +391,8 @@ private slots:
         output_field(w, Tool::text_to_html)->setText(file("notes.txt/deeper/notes.htm"));
         QTest::mouseClick(run_button(w, Tool::text_to_html), Qt::LeftButton);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
-        QCOMPARE(scripted.messages[0].text, "Output folder " + file("notes.txt/deeper/") + " cannot be made: " +
-                                                file("notes.txt") + " is a file, not a folder.");
+        QCOMPARE(scripted.messages[0].text, "Output folder " + file("notes.txt/deeper/") +
+                                                " cannot be made: " + file("notes.txt") + " is a file, not a folder.");
         QCOMPARE(scripted.messages[0].buttons, velmora::MessageButtons::ok);
         QCOMPARE(read(file("notes.txt")), QByteArray("x\n"));
         QVERIFY(result_line(w, Tool::text_to_html)->text().isEmpty());
@@ -417,21 +421,21 @@ private slots:
         QTest::addColumn<Tool>("tool");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QByteArray>("contents");
-        QTest::addColumn<QString>("page");  // empty when the input is refused
-        QTest::newRow("Data to Table, a spreadsheet's .csv") << Tool::data_to_table << "prices.csv"
-                                                               << QByteArray("Tea,3.20\n") << "prices.htm";
-        QTest::newRow("Text to HTML, a README") << Tool::text_to_html << "README" << QByteArray("Read me.\n")
-                                                << "README.htm";
-        QTest::newRow("Text to HTML, Markdown") << Tool::text_to_html << "notes.md" << QByteArray("# Notes\n")
-                                                << "notes.htm";
-        QTest::newRow("Data to List, a hidden file") << Tool::data_to_list << ".items" << QByteArray("a\nb\n")
-                                                     << ".items.htm";
-        QTest::newRow("Code to HTML, a page's code") << Tool::code_to_html << "page.html"
-                                                     << QByteArray("<p>x</p>\n") << "page.htm";
-        QTest::newRow("Text to HTML, a page refused") << Tool::text_to_html << "page.HTM" << QByteArray("<p>x</p>\n")
-                                                      << "";
-        QTest::newRow("Data to Table, a page refused") << Tool::data_to_table << "table.html"
-                                                       << QByteArray("<table>\n") << "";
+        QTest::addColumn<QString>("page"); // empty when the input is refused
+        QTest::newRow("Data to Table, a spreadsheet's .csv")
+            << Tool::data_to_table << "prices.csv" << QByteArray("Tea,3.20\n") << "prices.htm";
+        QTest::newRow("Text to HTML, a README")
+            << Tool::text_to_html << "README" << QByteArray("Read me.\n") << "README.htm";
+        QTest::newRow("Text to HTML, Markdown")
+            << Tool::text_to_html << "notes.md" << QByteArray("# Notes\n") << "notes.htm";
+        QTest::newRow("Data to List, a hidden file")
+            << Tool::data_to_list << ".items" << QByteArray("a\nb\n") << ".items.htm";
+        QTest::newRow("Code to HTML, a page's code")
+            << Tool::code_to_html << "page.html" << QByteArray("<p>x</p>\n") << "page.htm";
+        QTest::newRow("Text to HTML, a page refused")
+            << Tool::text_to_html << "page.HTM" << QByteArray("<p>x</p>\n") << "";
+        QTest::newRow("Data to Table, a page refused")
+            << Tool::data_to_table << "table.html" << QByteArray("<table>\n") << "";
     }
 
     void inputs_of_any_name_but_a_page_convert()
@@ -471,17 +475,18 @@ private slots:
         QTest::addColumn<Tool>("tool");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
-        QTest::addColumn<QByteArray>("contents");  // UTF-8 contents make a UTF-8 page
+        QTest::addColumn<QByteArray>("contents"); // UTF-8 contents make a UTF-8 page
         QTest::addColumn<QByteArray>("title");
-        QTest::newRow("Text to HTML") << Tool::text_to_html << "notes.txt" << QString::fromUtf8("caf\xC3\xA9 \xC5\x99.htm")
-                                      << QByteArray("plain text\n") << QByteArray("<title>caf\xE9 &#345;.htm</title>");
+        QTest::newRow("Text to HTML") << Tool::text_to_html << "notes.txt"
+                                      << QString::fromUtf8("caf\xC3\xA9 \xC5\x99.htm") << QByteArray("plain text\n")
+                                      << QByteArray("<title>caf\xE9 &#345;.htm</title>");
         QTest::newRow("Code to HTML, both names")
-            << Tool::code_to_html << QString::fromUtf8("\xC3\xA9t\xC3\xA9.c") << QString::fromUtf8("\xC3\xA9t\xC3\xA9.htm")
-            << QByteArray("plain text\n") << QByteArray("<title>\xE9t\xE9.c converted to \xE9t\xE9.htm</title>");
-        QTest::newRow("Text to HTML, a UTF-8 page") << Tool::text_to_html << "notes.txt"
-                                                    << QString::fromUtf8("caf\xC3\xA9.htm")
-                                                    << QByteArray("cr\xC3\xA8me\n")
-                                                    << QByteArray("<title>caf\xC3\xA9.htm</title>");
+            << Tool::code_to_html << QString::fromUtf8("\xC3\xA9t\xC3\xA9.c")
+            << QString::fromUtf8("\xC3\xA9t\xC3\xA9.htm") << QByteArray("plain text\n")
+            << QByteArray("<title>\xE9t\xE9.c converted to \xE9t\xE9.htm</title>");
+        QTest::newRow("Text to HTML, a UTF-8 page")
+            << Tool::text_to_html << "notes.txt" << QString::fromUtf8("caf\xC3\xA9.htm") << QByteArray("cr\xC3\xA8me\n")
+            << QByteArray("<title>caf\xC3\xA9.htm</title>");
     }
 
     void names_in_a_page_follow_its_encoding()
@@ -519,9 +524,9 @@ private slots:
         QVERIFY(run_button(w, Tool::html_template)->isEnabled());
         QTest::mouseClick(run_button(w, Tool::html_template), Qt::LeftButton);
         // The file is named, with the system's reason.
-        QCOMPARE(result_line(w, Tool::html_template)->text(),
-                 "Could not open header file (standard header used). \"" + file("missing-head.htm") +
-                     "\": No such file or directory.");
+        QCOMPARE(result_line(w, Tool::html_template)->text(), "Could not open header file (standard header used). \"" +
+                                                                  file("missing-head.htm") +
+                                                                  "\": No such file or directory.");
         QVERIFY(!w.output_created(Tool::html_template));
 
         header(w, HeaderSet::html_template)->clear();
@@ -536,15 +541,18 @@ private slots:
         QTest::addColumn<Tool>("tool");
         QTest::addColumn<QString>("input");   // made unless it is "gone.txt"
         QTest::addColumn<QString>("output");  // made as a folder when it is "folder.htm"
-        QTest::addColumn<QString>("caption");  // %1: the file's full name
+        QTest::addColumn<QString>("caption"); // %1: the file's full name
         QTest::addColumn<QString>("named");
-        QTest::newRow("Text to HTML, the input gone") << Tool::text_to_html << "gone.txt" << "a.htm"
+        QTest::newRow("Text to HTML, the input gone") << Tool::text_to_html << "gone.txt"
+                                                      << "a.htm"
                                                       << "Could not open input file. \"%1\": No such file or directory."
                                                       << "gone.txt";
-        QTest::newRow("Data to Table, the output a folder") << Tool::data_to_table << "data.txt" << "folder.htm"
+        QTest::newRow("Data to Table, the output a folder") << Tool::data_to_table << "data.txt"
+                                                            << "folder.htm"
                                                             << "Could not open output file. \"%1\": It is a folder."
                                                             << "folder.htm";
-        QTest::newRow("Code to HTML, the output a folder") << Tool::code_to_html << "code.txt" << "folder.htm"
+        QTest::newRow("Code to HTML, the output a folder") << Tool::code_to_html << "code.txt"
+                                                           << "folder.htm"
                                                            << "Could not open output file. \"%1\": It is a folder."
                                                            << "folder.htm";
     }

@@ -17,7 +17,7 @@ struct ShownMessage {
     QString title;
     MessageIcon icon;
     MessageButtons buttons;
-    QString check_box;  // the caption of the check box under the question, if any
+    QString check_box; // the caption of the check box under the question, if any
 };
 
 class ScriptedPlatform : public Platform {
@@ -76,8 +76,8 @@ public:
     std::deque<MessageAnswer> answers;
     // Whether the check box under a question is left checked.
     bool check_box_checked = false;
-    std::vector<std::pair<QString, QColor>> colour_requests;  // title, initial colour
-    std::deque<QColor> chosen_colours;  // an invalid one cancels
+    std::vector<std::pair<QString, QColor>> colour_requests; // title, initial colour
+    std::deque<QColor> chosen_colours;                       // an invalid one cancels
     std::vector<FileDialogRequest> dialogs;
     std::deque<QString> chosen_files;
     QString data_folder;

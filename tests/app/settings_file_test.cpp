@@ -126,8 +126,8 @@ TEST(SettingsFile, LongLinesAreReadWhole)
     TempDir dir;
     // A line far longer than any file name holds one name; its end is no name of its own.
     const std::string filler(70000, 'x');
-    const RememberedFileNames read = velmora::read_file_names(
-        qt(dir.write("long.usr", "\"first\"" + filler + "\"second\"\r\n\"third\"\r\n")));
+    const RememberedFileNames read =
+        velmora::read_file_names(qt(dir.write("long.usr", "\"first\"" + filler + "\"second\"\r\n\"third\"\r\n")));
     EXPECT_EQ(read[0], QString::fromStdString("first\"" + filler + "\"second"));
     EXPECT_EQ(read[1], "third");
 

@@ -20,9 +20,9 @@
 
 using velmora::MainWindow;
 using velmora::MessageAnswer;
+using velmora::tab_of;
 using velmora::TableCreator;
 using velmora::TableFile;
-using velmora::tab_of;
 using velmora::Tool;
 using velmora::test::activated;
 using velmora::test::control;
@@ -34,8 +34,8 @@ using velmora::test::inside;
 using velmora::test::pixel;
 using velmora::test::save_load_button;
 using velmora::test::select_size;
-using velmora::test::shown_table;
 using velmora::test::show_tab;
+using velmora::test::shown_table;
 using velmora::test::table_tab;
 
 namespace {
@@ -147,9 +147,7 @@ class TableCreatorChangesTest : public QObject, public velmora::test::WindowFixt
             select_size(w, "cboNumberOfColumns", 3);
             break;
         case Step::markers_on:
-        case Step::markers_off:
-            control<QCheckBox>(w, "chkAddPlaceMarkers")->click();
-            break;
+        case Step::markers_off: control<QCheckBox>(w, "chkAddPlaceMarkers")->click(); break;
         case Step::new_table:
             scripted.answers = {MessageAnswer::no};
             QTest::mouseClick(save_load_button(w, 2), Qt::LeftButton);
@@ -306,7 +304,7 @@ private slots:
 
     void a_damaged_table_file_leaves_the_design_as_it_was_data()
     {
-        QTest::addColumn<QByteArray>("contents");  // empty: no file at all
+        QTest::addColumn<QByteArray>("contents"); // empty: no file at all
         const std::string whole = table_file_text(other_table());
         QTest::newRow("no rows") << QByteArray(" 0             0             0 \r\n 0             6 \r\n");
         QTest::newRow("cut short") << QByteArray::fromStdString(whole.substr(0, whole.size() / 2));
@@ -397,7 +395,7 @@ private slots:
         case Answer::discard:
         case Answer::cancel: break;
         }
-        scripted.chosen_files.push_back(other);  // for Load
+        scripted.chosen_files.push_back(other); // for Load
         trigger(w, action);
 
         QVERIFY(!scripted.messages.empty());
@@ -421,7 +419,7 @@ private slots:
     void an_unchanged_design_is_given_up_as_before_data()
     {
         QTest::addColumn<Action>("action");
-        QTest::addColumn<QString>("question");  // the action's own, if any
+        QTest::addColumn<QString>("question"); // the action's own, if any
         QTest::newRow("New") << Action::new_table << "Clear table and start anew?";
         QTest::newRow("Load") << Action::load << "";
         QTest::newRow("Table Creator's Quit") << Action::quit_here << "Really quit?";

@@ -17,9 +17,9 @@
 #include <QTest>
 
 using velmora::MainWindow;
+using velmora::tab_of;
 using velmora::TableCreator;
 using velmora::TableFile;
-using velmora::tab_of;
 using velmora::Tool;
 using velmora::test::activated;
 using velmora::test::control;
@@ -208,7 +208,7 @@ private slots:
     void a_failed_load_names_the_file_and_why_data()
     {
         QTest::addColumn<bool>("exists");
-        QTest::addColumn<QString>("reason");  // %1: the file
+        QTest::addColumn<QString>("reason"); // %1: the file
         QTest::newRow("a line short of numbers") << true << "%1:\nline 8: expected 6 numbers, found 3";
         QTest::newRow("no such file") << false << "cannot read %1: No such file or directory";
     }
@@ -238,8 +238,8 @@ private slots:
     {
         MainWindow& w = activated(start());
         TableCreator& t = table_tab(w);
-        const QString typed = QString::fromUtf8("\xC5\x99 \xE2\x86\x92 \xC3\xA4 \"\xC3\xBD\"");  // ř → ä "ý"
-        const QString face = QString::fromUtf8("\xC3\x84rial \xC5\x99");                          // Ärial ř
+        const QString typed = QString::fromUtf8("\xC5\x99 \xE2\x86\x92 \xC3\xA4 \"\xC3\xBD\""); // ř → ä "ý"
+        const QString face = QString::fromUtf8("\xC3\x84rial \xC5\x99");                        // Ärial ř
         edit_cell(w, inside(w, 1, 1), [&](velmora::CellInfoDialog& d) {
             control<QLineEdit>(d, "txbCellContent")->setText(typed);
             control<QLineEdit>(d, "txbFontFace")->setText(face);
@@ -266,7 +266,7 @@ private slots:
 
         // A table file an editor saved in UTF-8.
         TableFile table = small_table();
-        table.design.cell(1, 1).Content = "\xC3\xA4 \xE2\x86\x92";  // ä →
+        table.design.cell(1, 1).Content = "\xC3\xA4 \xE2\x86\x92"; // ä →
         const std::string utf8 =
             velmora::with_references_as_characters(velmora::windows1252_to_utf8(table_file_text(table)));
         scripted.chosen_files = {write("editor.tbl", QByteArray::fromStdString(utf8))};

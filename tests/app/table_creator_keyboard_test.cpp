@@ -78,7 +78,7 @@ private slots:
 
     void arrows_cross_a_spanning_cell_as_one_data()
     {
-        QTest::addColumn<CellPosition>("from");  // may lie inside a span
+        QTest::addColumn<CellPosition>("from"); // may lie inside a span
         QTest::addColumn<int>("key");
         QTest::addColumn<CellPosition>("to");
         QTest::newRow("right onto a span") << CellPosition{2, 1} << int(Qt::Key_Right) << CellPosition{2, 2};
@@ -161,9 +161,7 @@ private slots:
         grid(w).set_current_cell({3, 3});
         const bool opened = with_dialog<velmora::CopyCellDialog>(
             w, "frmCopyCell",
-            [&] {
-                QTest::keyClick(&grid(w), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-            },
+            [&] { QTest::keyClick(&grid(w), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers)); },
             [](velmora::CopyCellDialog& d) {
                 QCOMPARE(control<QLabel>(d, "lblOfCellAt")->text(), QString("of cell at row 2 column 2"));
             });
@@ -322,7 +320,7 @@ private slots:
         select_size(w, "cboNumberOfColumns", 20);
         TableCell& first = t.design().cell(1, 1);
         first.Content = "MMMMMMMMMMMMMMMMMMMM";
-        first.TextColor = 0x0000FF;  // red
+        first.TextColor = 0x0000FF; // red
         first.BackgroundColor = 0xFFFFFF;
         t.DrawTable();
         const QImage image = grid_image(w);
@@ -428,11 +426,16 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("shown");
         const QString mark(QChar(0x21B5));
-        QTest::newRow("CR LF") << "one\r\ntwo" << "one" + mark + "two";
-        QTest::newRow("LF") << "one\ntwo" << "one" + mark + "two";
-        QTest::newRow("CR") << "one\rtwo" << "one" + mark + "two";
-        QTest::newRow("an empty line") << "one\r\n\r\ntwo" << "one" + mark + mark + "two";
-        QTest::newRow("no break") << "one two" << "one two";
+        QTest::newRow("CR LF") << "one\r\ntwo"
+                               << "one" + mark + "two";
+        QTest::newRow("LF") << "one\ntwo"
+                            << "one" + mark + "two";
+        QTest::newRow("CR") << "one\rtwo"
+                            << "one" + mark + "two";
+        QTest::newRow("an empty line") << "one\r\n\r\ntwo"
+                                       << "one" + mark + mark + "two";
+        QTest::newRow("no break") << "one two"
+                                  << "one two";
     }
 
     void a_line_break_shows_as_a_mark_on_one_line()
@@ -476,8 +479,10 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("HTML wrapper") << "chkAddHTMLWrapper4" << "Add <HTML>...</HTML>";
-        QTest::newRow("center table") << "chkCenterTable4" << "Add <CENTER>...</CENTER>.";
+        QTest::newRow("HTML wrapper") << "chkAddHTMLWrapper4"
+                                      << "Add <HTML>...</HTML>";
+        QTest::newRow("center table") << "chkCenterTable4"
+                                      << "Add <CENTER>...</CENTER>.";
     }
 
     void tool_tips_show_their_tags()

@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +25,7 @@ using velmora::ColourSet;
 using velmora::MainWindow;
 using velmora::TableCell;
 using velmora::TableCreator;
+using velmora::Tool;
 using velmora::test::click_grid;
 using velmora::test::control;
 using velmora::test::copy_cell;
@@ -45,7 +46,6 @@ using velmora::test::show_tab;
 using velmora::test::shown_table;
 using velmora::test::table_tab;
 using velmora::test::white;
-using velmora::Tool;
 
 class TableCreatorTest : public QObject, public velmora::test::WindowFixture {
     Q_OBJECT
@@ -66,7 +66,7 @@ private slots:
         const auto& cell_dialog = *control<velmora::CellInfoDialog>(w, "frmCellInfo");
         QCOMPARE(control<QComboBox>(cell_dialog, "cboAlign")->count(), 4);
         QCOMPARE(control<QComboBox>(cell_dialog, "cboVAlign")->itemText(3), QString("bottom"));
-        QVERIFY(!run_button(w, Tool::table_creator)->isEnabled());  // no output file yet
+        QVERIFY(!run_button(w, Tool::table_creator)->isEnabled()); // no output file yet
     }
 
     void paints_the_grid_by_its_layout()
@@ -79,10 +79,10 @@ private slots:
         QCOMPARE(g.layout().W, 84);
         QCOMPARE(g.layout().H, 36);
         QCOMPARE(pixel(w, 20, 20), white);
-        QCOMPARE(pixel(w, 97, 20), inverted_white);   // gap between columns 1 and 2
-        QCOMPARE(pixel(w, 20, 49), inverted_white);   // gap between rows 1 and 2
+        QCOMPARE(pixel(w, 97, 20), inverted_white); // gap between columns 1 and 2
+        QCOMPARE(pixel(w, 20, 49), inverted_white); // gap between rows 1 and 2
         QCOMPARE(pixel(w, 300, 230), light_grey);
-        QCOMPARE(pixel(w, 515, 100), white);          // no band on the right
+        QCOMPARE(pixel(w, 515, 100), white); // no band on the right
         QCOMPARE(t.design().cell(1, 1).Right, 96);
         QCOMPARE(t.design().cell(2, 1).Top, 50);
 
@@ -90,14 +90,14 @@ private slots:
         // the gaps inside it and shows its colour.
         TableCell& owner = t.design().cell(2, 2);
         owner.TextColor = 0;
-        owner.BackgroundColor = 0x0000FF;  // red
+        owner.BackgroundColor = 0x0000FF; // red
         t.design().change_span(2, 2, 2, 3);
         // A black table background turns the gaps a middle grey of 128.
         set_table_colours(w, 0, 0);
         t.DrawTable();
-        QCOMPARE(pixel(w, 181, 60), QColor(255, 0, 0));  // inside, on a column gap
-        QCOMPARE(pixel(w, 100, 85), QColor(255, 0, 0));  // inside, on a row gap
-        QCOMPARE(pixel(w, 349, 60), QColor(128, 128, 128));  // the gap after it
+        QCOMPARE(pixel(w, 181, 60), QColor(255, 0, 0));     // inside, on a column gap
+        QCOMPARE(pixel(w, 100, 85), QColor(255, 0, 0));     // inside, on a row gap
+        QCOMPARE(pixel(w, 349, 60), QColor(128, 128, 128)); // the gap after it
         QCOMPARE(pixel(w, 20, 20), QColor(0, 0, 0));
 
         // An outline in the table text colour around the clicked cell.
@@ -107,7 +107,7 @@ private slots:
         int col = 3;
         QVERIFY(!g.HighlightCell(row, col));
         QCOMPARE(std::pair(row, col), std::pair(2, 2));
-        QCOMPARE(pixel(w, 98, 70), QColor(0, 0, 0));  // the owner's own text colour
+        QCOMPARE(pixel(w, 98, 70), QColor(0, 0, 0)); // the owner's own text colour
         QCOMPARE(pixel(w, 100, 70), QColor(255, 0, 0));
         row = 1;
         col = 1;
@@ -158,7 +158,7 @@ private slots:
         TableCreator& t = table_tab(w);
         const velmora::CellPosition before = t.current_cell();
         QVERIFY(!click_grid<velmora::CellInfoDialog>(w, gap, Qt::LeftButton, "frmCellInfo",
-                                                      [](velmora::CellInfoDialog&) {}));
+                                                     [](velmora::CellInfoDialog&) {}));
         QCOMPARE(std::pair(t.current_cell().row, t.current_cell().col), std::pair(before.row, before.col));
     }
 
@@ -221,17 +221,32 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<bool>("percent");
         QTest::addColumn<QString>("font_size");
-        QTest::addColumn<QString>("message");  // empty when accepted
+        QTest::addColumn<QString>("message"); // empty when accepted
         QTest::addColumn<QString>("stored_font_size");
-        QTest::newRow("width in percent taken") << "50%" << "" << true << "" << "" << "";
-        QTest::newRow("width in percent refused")
-            << "0.5" << "" << true << "" << " Width in percent must be in the range 1 through 100." << "";
-        QTest::newRow("width in pixels refused")
-            << "1001" << "" << false << "" << " Width in pixels must be in the range 10 through 1000." << "";
-        QTest::newRow("height refused")
-            << "" << "101" << true << "" << " Height in percent must be in the range 1 through 100." << "";
-        QTest::newRow("font size refused") << "" << "" << false << "7" << "Proposed font size is inadmissible." << "";
-        QTest::newRow("font size trimmed and taken") << "" << "" << false << " 4 " << "" << "4";
+        QTest::newRow("width in percent taken") << "50%"
+                                                << "" << true << ""
+                                                << ""
+                                                << "";
+        QTest::newRow("width in percent refused") << "0.5"
+                                                  << "" << true << ""
+                                                  << " Width in percent must be in the range 1 through 100."
+                                                  << "";
+        QTest::newRow("width in pixels refused") << "1001"
+                                                 << "" << false << ""
+                                                 << " Width in pixels must be in the range 10 through 1000."
+                                                 << "";
+        QTest::newRow("height refused") << ""
+                                        << "101" << true << ""
+                                        << " Height in percent must be in the range 1 through 100."
+                                        << "";
+        QTest::newRow("font size refused") << ""
+                                           << "" << false << "7"
+                                           << "Proposed font size is inadmissible."
+                                           << "";
+        QTest::newRow("font size trimmed and taken") << ""
+                                                     << "" << false << " 4 "
+                                                     << ""
+                                                     << "4";
     }
 
     void the_cell_dialog_refuses_sizes_out_of_range()
@@ -484,7 +499,7 @@ private slots:
         velmora::TableDesign& cells = t.design();
         cells.cell(2, 1).FontFace = "Arial";
         cells.cell(2, 1).Width = 30;
-        cells.change_span(1, 3, 2, 1);  // (2, 3) is covered
+        cells.change_span(1, 3, 2, 1); // (2, 3) is covered
         t.DrawTable();
         copy_cell(w, inside(w, 2, 1), [](velmora::CopyCellDialog& d) {
             auto* to_row = control<QComboBox>(d, "cboToRow");
@@ -594,7 +609,9 @@ private slots:
         QCOMPARE(prompt.times_asked, 1);
         const velmora::TableFile shown = shown_table(w);
         QCOMPARE(read(file("fruit.htm")).toStdString(), velmora::table_html(t.design(), shown.options));
-        QVERIFY(read(file("fruit.htm")).contains("<td colspan=\"5\" align=\"center\"><font color=\"#000000\">Fruit \"prices\"</font></td>"));
+        QVERIFY(
+            read(file("fruit.htm"))
+                .contains("<td colspan=\"5\" align=\"center\"><font color=\"#000000\">Fruit \"prices\"</font></td>"));
 
         // A name that cannot be written as a file: a folder.
         output_field(w, Tool::table_creator)->setText(file("no such folder") + "/x.htm");
@@ -675,7 +692,7 @@ private slots:
         QCOMPARE(velmora::table_file_text(shown_table(w)), saved);
         QCOMPARE(control<QComboBox>(w, "cboNumberOfRows")->currentText(), QString("4"));
         QCOMPARE(t.table_file_name(), file("fruit.tbl"));
-        QCOMPARE(pixel(w, 20, 80), QColor(255, 255, 0));  // row 2
+        QCOMPARE(pixel(w, 20, 80), QColor(255, 255, 0)); // row 2
     }
 
     void new_answered_no_or_cancel_changes_nothing_data()

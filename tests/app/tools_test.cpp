@@ -31,6 +31,7 @@ using velmora::MainWindow;
 using velmora::SpecifyBorderDialog;
 using velmora::SpecifyColorsDialog;
 using velmora::TableLayout;
+using velmora::Tool;
 using velmora::test::control;
 using velmora::test::input_field;
 using velmora::test::output_field;
@@ -38,7 +39,6 @@ using velmora::test::result_line;
 using velmora::test::run_button;
 using velmora::test::show_tab;
 using velmora::test::use_colours_box;
-using velmora::Tool;
 
 namespace {
 
@@ -86,15 +86,20 @@ private slots:
 
     void the_colour_dialog_refuses_bad_parts_data()
     {
-        QTest::addColumn<QString>("part");  // "Red", "Green" or "Blue"
-        QTest::addColumn<int>("row");       // 0 text colour, 1 background
+        QTest::addColumn<QString>("part"); // "Red", "Green" or "Blue"
+        QTest::addColumn<int>("row");      // 0 text colour, 1 background
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("replacement");
-        QTest::newRow("text red 256 too high") << "Red" << 0 << "256" << "Invalid entry for red value." << "0";
-        QTest::newRow("background green 12a not a number")
-            << "Green" << 1 << "12a" << "Invalid entry for green value." << "255";
-        QTest::newRow("text blue 1000 too high") << "Blue" << 0 << "1000" << "Invalid entry for blue value." << "0";
+        QTest::newRow("text red 256 too high") << "Red" << 0 << "256"
+                                               << "Invalid entry for red value."
+                                               << "0";
+        QTest::newRow("background green 12a not a number") << "Green" << 1 << "12a"
+                                                           << "Invalid entry for green value."
+                                                           << "255";
+        QTest::newRow("text blue 1000 too high") << "Blue" << 0 << "1000"
+                                                 << "Invalid entry for blue value."
+                                                 << "0";
     }
 
     void the_colour_dialog_refuses_bad_parts()
@@ -247,7 +252,7 @@ private slots:
 
     void a_focused_button_takes_enter_and_space_data()
     {
-        QTest::addColumn<bool>("colours");  // the colour dialog, else the layout dialog
+        QTest::addColumn<bool>("colours"); // the colour dialog, else the layout dialog
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("key");
         QTest::newRow("colours, Accept, Enter") << true << "cmdAccept" << int(Qt::Key_Return);
@@ -347,39 +352,62 @@ private slots:
         items->setText("2.6");
         control<QLineEdit>(w, "txbStartNumber")->setText("1");
         w.perform_operation(Tool::data_to_list);
-        QCOMPARE(result_line(w, Tool::data_to_list)->text(), QString("HTML written for an unordered list with 3 items."));
+        QCOMPARE(result_line(w, Tool::data_to_list)->text(),
+                 QString("HTML written for an unordered list with 3 items."));
     }
 
     void the_list_tab_checks_its_numbers_data()
     {
         QTest::addColumn<QString>("items");
         QTest::addColumn<QString>("start_number");
-        QTest::addColumn<QString>("message");  // empty when the list is written
+        QTest::addColumn<QString>("message"); // empty when the list is written
         const QString bad_items = "Invalid number of items!";
         const QString many_items = "Number of items must be less than 1000.";
         const QString bad_start = "Invalid start number!";
         const QString high_start = "Start number must be less than 1000.";
-        QTest::newRow("items 0 invalid") << "0" << "1" << bad_items;
-        QTest::newRow("items -3 invalid") << "-3" << "1" << bad_items;
-        QTest::newRow("items abc invalid") << "abc" << "1" << bad_items;
-        QTest::newRow("items empty invalid") << "" << "1" << bad_items;
-        QTest::newRow("items 1000 too many") << "1000" << "1" << many_items;
-        QTest::newRow("items 999.5 too many") << "999.5" << "1" << many_items;
+        QTest::newRow("items 0 invalid") << "0"
+                                         << "1" << bad_items;
+        QTest::newRow("items -3 invalid") << "-3"
+                                          << "1" << bad_items;
+        QTest::newRow("items abc invalid") << "abc"
+                                           << "1" << bad_items;
+        QTest::newRow("items empty invalid") << ""
+                                             << "1" << bad_items;
+        QTest::newRow("items 1000 too many") << "1000"
+                                             << "1" << many_items;
+        QTest::newRow("items 999.5 too many") << "999.5"
+                                              << "1" << many_items;
         // Numbers far beyond any whole number type keep their sign.
-        QTest::newRow("items 1e19 too many") << "1e19" << "1" << many_items;
-        QTest::newRow("items 1e30 too many") << "1e30" << "1" << many_items;
-        QTest::newRow("items -1e30 invalid") << "-1e30" << "1" << bad_items;
-        QTest::newRow("items 1e-30 invalid") << "1e-30" << "1" << bad_items;
-        QTest::newRow("items 1e999 invalid") << "1e999" << "1" << bad_items;
-        QTest::newRow("start 0 invalid") << "3" << "0" << bad_start;
-        QTest::newRow("start 999.5 too high") << "3" << "999.5" << high_start;
-        QTest::newRow("start 1e19 too high") << "3" << "1e19" << high_start;
-        QTest::newRow("start 1e30 too high") << "3" << "1e30" << high_start;
-        QTest::newRow("start -1e30 invalid") << "3" << "-1e30" << bad_start;
-        QTest::newRow("start 1e-30 invalid") << "3" << "1e-30" << bad_start;
-        QTest::newRow("start 1e999 invalid") << "3" << "1e999" << bad_start;
-        QTest::newRow("items 2.6 from 999 written") << "2.6" << "999" << "";
-        QTest::newRow("items 999 written") << "999" << "1" << "";
+        QTest::newRow("items 1e19 too many") << "1e19"
+                                             << "1" << many_items;
+        QTest::newRow("items 1e30 too many") << "1e30"
+                                             << "1" << many_items;
+        QTest::newRow("items -1e30 invalid") << "-1e30"
+                                             << "1" << bad_items;
+        QTest::newRow("items 1e-30 invalid") << "1e-30"
+                                             << "1" << bad_items;
+        QTest::newRow("items 1e999 invalid") << "1e999"
+                                             << "1" << bad_items;
+        QTest::newRow("start 0 invalid") << "3"
+                                         << "0" << bad_start;
+        QTest::newRow("start 999.5 too high") << "3"
+                                              << "999.5" << high_start;
+        QTest::newRow("start 1e19 too high") << "3"
+                                             << "1e19" << high_start;
+        QTest::newRow("start 1e30 too high") << "3"
+                                             << "1e30" << high_start;
+        QTest::newRow("start -1e30 invalid") << "3"
+                                             << "-1e30" << bad_start;
+        QTest::newRow("start 1e-30 invalid") << "3"
+                                             << "1e-30" << bad_start;
+        QTest::newRow("start 1e999 invalid") << "3"
+                                             << "1e999" << bad_start;
+        QTest::newRow("items 2.6 from 999 written") << "2.6"
+                                                    << "999"
+                                                    << "";
+        QTest::newRow("items 999 written") << "999"
+                                           << "1"
+                                           << "";
     }
 
     void the_list_tab_checks_its_numbers()

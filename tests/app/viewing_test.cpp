@@ -1,15 +1,15 @@
 // The View buttons, the view prompt, the viewer window and the user guide
 // links.
-#include "controls.h"
 #include "common/link_label.h"
+#include "controls.h"
 #include "shell/documentation_links.h"
 #include "shell/main_window.h"
 #include "viewing/view_prompt.h"
 #include "viewing/viewer_window.h"
 #include "window_fixture.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +28,7 @@
 using velmora::HeaderSet;
 using velmora::MainWindow;
 using velmora::MessageIcon;
+using velmora::Tool;
 using velmora::test::control;
 using velmora::test::input_field;
 using velmora::test::output_field;
@@ -35,7 +36,6 @@ using velmora::test::PromptAnswerer;
 using velmora::test::run_button;
 using velmora::test::ScriptedPlatform;
 using velmora::test::show_tab;
-using velmora::Tool;
 
 class ViewingTest : public QObject, public velmora::test::WindowFixture {
     Q_OBJECT
@@ -87,8 +87,10 @@ private slots:
     {
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("advice");
-        QTest::newRow("an editor named") << "Mousepad" << "Please use a program such as Mousepad to view this file.";
-        QTest::newRow("none named") << "" << "Please use a text editor to view this file.";
+        QTest::newRow("an editor named") << "Mousepad"
+                                         << "Please use a program such as Mousepad to view this file.";
+        QTest::newRow("none named") << ""
+                                    << "Please use a text editor to view this file.";
     }
 
     void a_large_file_without_a_program_is_reported()
@@ -101,8 +103,8 @@ private slots:
         input_field(w, Tool::text_to_html)->setText(write("big.txt", QByteArray(100000, 'a')));
         w.view_input_file(Tool::text_to_html);
         QCOMPARE(scripted.messages.size(), std::size_t(1));
-        QCOMPARE(scripted.messages[0].text,
-                 "The size of " + file("big.txt") + " is 97 KB.\r\nThis file is too large to display here.\r\n" + advice);
+        QCOMPARE(scripted.messages[0].text, "The size of " + file("big.txt") +
+                                                " is 97 KB.\r\nThis file is too large to display here.\r\n" + advice);
         QCOMPARE(scripted.messages[0].title, QString("File too large"));
     }
 
@@ -171,7 +173,8 @@ private slots:
         // The View button asks, showing the kept answer and the way to forget it.
         bool kept_shown = false;
         prompt.before_answer = [&kept_shown](velmora::ViewPrompt& p) {
-            kept_shown = control<QCheckBox>(p, "chkDontAskAgain")->isChecked() && control<QPushButton>(p, "cmdAskAgain")->isVisible();
+            kept_shown = control<QCheckBox>(p, "chkDontAskAgain")->isChecked() &&
+                         control<QPushButton>(p, "cmdAskAgain")->isVisible();
             control<QPushButton>(p, "cmdAskAgain")->click();
         };
         prompt.keep_answer = false;
@@ -209,7 +212,9 @@ private slots:
         QVERIFY(scripted.messages.empty());
 
         output_field(w, Tool::text_to_html)->setText(write("small.htm", "<p>x</p>"));
-        prompt.before_answer = [&code_allowed](velmora::ViewPrompt& p) { code_allowed = control<QPushButton>(p, "cmdAsHTMLCode")->isEnabled(); };
+        prompt.before_answer = [&code_allowed](velmora::ViewPrompt& p) {
+            code_allowed = control<QPushButton>(p, "cmdAsHTMLCode")->isEnabled();
+        };
         prompt.answer = PromptAnswerer::Answer::as_html_code;
         prompt.keep_answer = true;
         w.view_output_file(Tool::text_to_html);
@@ -276,7 +281,8 @@ private slots:
     void copying_a_selection_or_the_whole_text()
     {
         MainWindow& w = start();
-        control<QLineEdit>(w, "txbCustomFooterFile", HeaderSet::text_to_html)->setText(write("foot.htm", "first line\nsecond line\n"));
+        control<QLineEdit>(w, "txbCustomFooterFile", HeaderSet::text_to_html)
+            ->setText(write("foot.htm", "first line\nsecond line\n"));
         w.view_header_or_footer_file(HeaderSet::text_to_html, false);
         viewer().load_file();
         QTextCursor cursor = viewer_text()->textCursor();
@@ -377,8 +383,8 @@ private slots:
                       QTest::mouseRelease(area, Qt::LeftButton, {}, at(10));
                   },
                   true},
-                 {"click inside the selection", [&] { QTest::mouseClick(area, Qt::LeftButton, {}, (at(8) + at(9)) / 2); },
-                  false},
+                 {"click inside the selection",
+                  [&] { QTest::mouseClick(area, Qt::LeftButton, {}, (at(8) + at(9)) / 2); }, false},
                  {"Shift+Right", [&] { QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier); }, true},
                  {"Right", [&] { QTest::keyClick(text, Qt::Key_Right); }, false},
              }) {
@@ -422,7 +428,8 @@ private slots:
         QCOMPARE(guide_link->text(), QString("table.htm"));
         QCOMPARE(guide_link->toolTip(), table_guide);
         QVERIFY2(QFile::exists(QUrl(table_guide).toLocalFile()), "the guides lie beside the program");
-        QCOMPARE(velmora::documentation_address(Tool::text_to_html, "example.org", "/opt"), QString("http://example.org/html/txt2h.htm"));
+        QCOMPARE(velmora::documentation_address(Tool::text_to_html, "example.org", "/opt"),
+                 QString("http://example.org/html/txt2h.htm"));
         QVERIFY(control<QLabel>(w, "lblUserGuide", tab_of(Tool::data_to_table)) != nullptr);
 
         show_tab(w, Tool::table_creator);

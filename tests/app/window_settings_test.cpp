@@ -92,25 +92,40 @@ TEST(WindowSettings, TheNumberedFormatIsReadByName)
     const WindowSettings settings = velmora::read_window_settings(qt(dir.write("velm877.conf", numbered_file)));
 
     const QMap<QString, QString> controls{
-        {"code_to_html/margin_spaces", "1"},      {"code_to_html/tab_spaces", "2"},
-        {"data_to_list/ordered", "true"},         {"data_to_list/unordered", "false"},
-        {"data_to_list/ordered_style", "3"},      {"data_to_list/unordered_style", "2"},
-        {"data_to_list/items_from_file", "false"}, {"data_to_list/blank_numbered", "true"},
-        {"data_to_list/blank", "false"},          {"data_to_list/item_separator", "1"},
-        {"data_to_list/number_of_items", "12"},   {"data_to_list/start_number", "5"},
-        {"data_to_list/html_wrapper", "true"},    {"data_to_list/center_list", "false"},
-        {"data_to_table/separator", "2"},         {"data_to_table/padding_spaces", "0"},
-        {"data_to_table/html_wrapper", "true"},   {"data_to_table/center_text", "false"},
-        {"data_to_table/center_table", "true"},   {"data_to_table/csv", "true"},
-        {"data_to_table/first_row_header", "true"}, {"html_template/title", "My page"},
-        {"text_to_html/header_file", "/h/text-head.htm"}, {"text_to_html/footer_file", "/h/text-foot.htm"},
-        {"html_template/header_file", "/h/page-head.htm"}, {"html_template/footer_file", "/h/page-foot.htm"},
+        {"code_to_html/margin_spaces", "1"},
+        {"code_to_html/tab_spaces", "2"},
+        {"data_to_list/ordered", "true"},
+        {"data_to_list/unordered", "false"},
+        {"data_to_list/ordered_style", "3"},
+        {"data_to_list/unordered_style", "2"},
+        {"data_to_list/items_from_file", "false"},
+        {"data_to_list/blank_numbered", "true"},
+        {"data_to_list/blank", "false"},
+        {"data_to_list/item_separator", "1"},
+        {"data_to_list/number_of_items", "12"},
+        {"data_to_list/start_number", "5"},
+        {"data_to_list/html_wrapper", "true"},
+        {"data_to_list/center_list", "false"},
+        {"data_to_table/separator", "2"},
+        {"data_to_table/padding_spaces", "0"},
+        {"data_to_table/html_wrapper", "true"},
+        {"data_to_table/center_text", "false"},
+        {"data_to_table/center_table", "true"},
+        {"data_to_table/csv", "true"},
+        {"data_to_table/first_row_header", "true"},
+        {"html_template/title", "My page"},
+        {"text_to_html/header_file", "/h/text-head.htm"},
+        {"text_to_html/footer_file", "/h/text-foot.htm"},
+        {"html_template/header_file", "/h/page-head.htm"},
+        {"html_template/footer_file", "/h/page-foot.htm"},
     };
     EXPECT_EQ(settings.controls, controls);
-    const QMap<QString, QString> folders{{"input_text_to_html", "/in/text"}, {"input_data_to_table", "/in/data"},
+    const QMap<QString, QString> folders{{"input_text_to_html", "/in/text"},
+                                         {"input_data_to_table", "/in/data"},
                                          {"output_table_creator", "/out/tables"},
                                          {"output_html_template", "/out/pages"},
-                                         {"header", "/h"}, {"last", "/out/pages"}};
+                                         {"header", "/h"},
+                                         {"last", "/out/pages"}};
     EXPECT_EQ(settings.folders, folders);
     EXPECT_EQ(settings.colours[ColourSet::data_to_table], (ColourChoice{true, 0x102030, 0xF0F0F0}));
     EXPECT_EQ(settings.colours[ColourSet::html_template], (ColourChoice{false, 0xFF, 0xFF00}));

@@ -14,8 +14,8 @@
 typedef void (*Function)(void);
 
 #if defined(_WIN32)
-#include <windows.h>
-#define SEPARATOR "\\"
+#  include <windows.h>
+#  define SEPARATOR "\\"
 typedef HMODULE Library;
 static Library load(const char* path) { return LoadLibraryA(path); }
 static Function find_function(Library library, const char* plain, const char* decorated)
@@ -23,8 +23,8 @@ static Function find_function(Library library, const char* plain, const char* de
     return (Function)GetProcAddress(library, sizeof(void*) == 4 ? decorated : plain);
 }
 #else
-#include <dlfcn.h>
-#define SEPARATOR "/"
+#  include <dlfcn.h>
+#  define SEPARATOR "/"
 typedef void* Library;
 static Library load(const char* path) { return dlopen(path, RTLD_NOW | RTLD_LOCAL); }
 static Function find_function(Library library, const char* plain, const char* decorated)
@@ -100,8 +100,7 @@ int main(int argc, char** argv)
     name(samples, "todo.items", pages, "todo.htm");
     failures += report("todo.htm", datalist(input, output, 1, 1, 2, 0, 1, 2, 1, 0), 4);
     name(samples, "prices.csv", pages, "prices.htm");
-    failures += report("prices.htm",
-                       reg_tbl_ex(input, output, ',', 2, 1, 1, 0, "", "", -1, 1, 1, 4, 4, 0), 604);
+    failures += report("prices.htm", reg_tbl_ex(input, output, ',', 2, 1, 1, 0, "", "", -1, 1, 1, 4, 4, 0), 604);
     name(samples, "prices.csv", pages, "prices-csv.htm");
     failures += report("prices-csv.htm",
                        reg_tbl_ex(input, output, ',', 0, 0, 0, 0, "", "", 80, 0, 1, -1, -1,

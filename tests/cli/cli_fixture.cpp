@@ -40,7 +40,7 @@ pid_t Cli::start(const std::vector<std::string>& args, const Start& how)
 
     const pid_t child = fork();
     if (child != 0) return child;
-    const int in_file = how.terminal_input         ? open_terminal()
+    const int in_file = how.terminal_input          ? open_terminal()
                         : how.input_descriptor >= 0 ? how.input_descriptor
                                                     : open(how.standard_input.c_str(), O_RDONLY);
     int out_file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -141,10 +141,7 @@ velmora::TableFile sample_table(const std::string& designed_for)
     return table;
 }
 
-std::string expected_html(const velmora::TableFile& table)
-{
-    return velmora::table_html(table.design, table.options);
-}
+std::string expected_html(const velmora::TableFile& table) { return velmora::table_html(table.design, table.options); }
 
 velmora::TableFile big_table()
 {

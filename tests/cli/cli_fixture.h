@@ -21,7 +21,7 @@ namespace velmora::test {
 namespace fs = std::filesystem;
 
 struct Outcome {
-    int status;  // the exit status, or 128 + the signal that ended the run
+    int status; // the exit status, or 128 + the signal that ended the run
     std::string out;
     std::string err;
 };
@@ -29,15 +29,15 @@ struct Outcome {
 // How a run is started besides its arguments.
 struct Start {
     std::string standard_input = "/dev/null";
-    bool terminal_input = false;             // standard input is a terminal instead of the file
-    rlim_t file_size_limit = RLIM_INFINITY;  // bytes; a write past it fails as on a full disk
-    int input_descriptor = -1;               // standard input instead of the file, such as a pipe
-    int output_descriptor = -1;              // standard output instead of the log
-    std::string standard_output;             // a file standard output appends to, instead of the log
-    std::string standard_error;              // a file standard error appends to, instead of the log
-    std::vector<int> closed;                 // standard descriptors the run starts without
-    std::vector<std::string> under;          // a program the run goes under (strace and its options)
-    std::string locale = "C";                // LC_ALL: pages made from no file follow it
+    bool terminal_input = false;            // standard input is a terminal instead of the file
+    rlim_t file_size_limit = RLIM_INFINITY; // bytes; a write past it fails as on a full disk
+    int input_descriptor = -1;              // standard input instead of the file, such as a pipe
+    int output_descriptor = -1;             // standard output instead of the log
+    std::string standard_output;            // a file standard output appends to, instead of the log
+    std::string standard_error;             // a file standard error appends to, instead of the log
+    std::vector<int> closed;                // standard descriptors the run starts without
+    std::vector<std::string> under;         // a program the run goes under (strace and its options)
+    std::string locale = "C";               // LC_ALL: pages made from no file follow it
 };
 
 class Cli : public testing::Test {

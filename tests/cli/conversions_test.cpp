@@ -70,8 +70,7 @@ TEST_F(Cli, ListsFromFilesAndBlankLists)
     Outcome run = velmora({"list", items, "--ordered", "--split", "numerals", "--style", "unspecified"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, items + " -> " + dir.file("fruit.htm") + ": HTML written for an ordered list with 2 items.\n");
-    EXPECT_EQ(read_file(dir.file("fruit.htm")),
-              "\r\n<ol start=\"12\">\r\n<li>Apples fresh\r\n<li>Pears\r\n</ol>\r\n");
+    EXPECT_EQ(read_file(dir.file("fruit.htm")), "\r\n<ol start=\"12\">\r\n<li>Apples fresh\r\n<li>Pears\r\n</ol>\r\n");
 
     const std::string blank = dir.file("blank.htm");
     run = velmora({"list", "--items", "2", "--numbered", "--style", "square", "-o", blank});
@@ -87,8 +86,7 @@ TEST_F(Cli, AListWithoutItemsIsNotWrittenAnEmptyTableIs)
     const std::string empty = dir.write("empty.txt", "\n\n");
     Outcome run = velmora({"list", empty});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "velmora: " + empty + " -> " + dir.file("empty.htm") + ": No list items found in input file.\n");
+    EXPECT_EQ(run.err, "velmora: " + empty + " -> " + dir.file("empty.htm") + ": No list items found in input file.\n");
     EXPECT_FALSE(fs::exists(dir.file("empty.htm")));
     EXPECT_NE(velmora({"list", "--help"}).out.find("No list items found in input file."), std::string::npos);
 
@@ -111,7 +109,8 @@ TEST_F(Cli, TableReportsItsTrueSize)
     const std::string input = dir.write("wide.csv", row + "\n" + row + "\n");
     const Outcome run = velmora({"table", input, "--border", "none", "--width", "80%"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, input + " -> " + dir.file("wide.htm") + ": HTML written for a table with 2 rows and 120 columns.\n");
+    EXPECT_EQ(run.out,
+              input + " -> " + dir.file("wide.htm") + ": HTML written for a table with 2 rows and 120 columns.\n");
     EXPECT_NE(read_file(dir.file("wide.htm")).find("<table width=\"80%\" cellpadding=\"4\" cellspacing=\"4\">"),
               std::string::npos);
 }
@@ -127,19 +126,23 @@ TEST_F(Cli, PagesHoldTheLibrarysOwnBytes)
     fs::create_directory(dir.path() / "cli");
     fs::create_directory(dir.path() / "direct");
     struct Case {
-        std::vector<std::string> args;  // written into the folder cli
+        std::vector<std::string> args; // written into the folder cli
         std::string page;
         std::function<int(const char* output)> direct;
     };
     for (const Case& c : std::vector<Case>{
-             {{"text", text}, "mail.htm",
+             {{"text", text},
+              "mail.htm",
               [&](const char* output) { return txt2h("", text.c_str(), output, "", "", "", "", 0); }},
-             {{"template", dir.file("cli/t.htm"), "--title", "T"}, "t.htm",
+             {{"template", dir.file("cli/t.htm"), "--title", "T"},
+              "t.htm",
               [&](const char* output) { return txt2h("T", "", output, "", "", "", "", 0); }},
              {{"code", source}, "h.htm", [&](const char* output) { return c2h(source.c_str(), output, 4, 4); }},
-             {{"list", items, "--wrapper"}, "todo.htm",
+             {{"list", items, "--wrapper"},
+              "todo.htm",
               [&](const char* output) { return datalist(items.c_str(), output, 0, 1, 2, 0, 1, 0, 1, 0); }},
-             {{"table", data, "--wrapper"}, "prices.htm",
+             {{"table", data, "--wrapper"},
+              "prices.htm",
               [&](const char* output) {
                   return reg_tbl(data.c_str(), output, ',', 2, 1, 0, 0, "", "", -1, 1, 1, 4, 4);
               }},
@@ -161,7 +164,8 @@ TEST_F(Cli, TableReadsCsvWithAHeaderRow)
     const std::string data = dir.write("export.csv", "Name,Note\r\n\"Smith, John\",\"say \"\"hi\"\"\r\n<b>\"\r\n");
     const Outcome run = velmora({"table", data, "--csv", "--header-row", "--padding", "0"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, data + " -> " + dir.file("export.htm") + ": HTML written for a table with 2 rows and 2 columns.\n");
+    EXPECT_EQ(run.out,
+              data + " -> " + dir.file("export.htm") + ": HTML written for a table with 2 rows and 2 columns.\n");
     EXPECT_NE(read_file(dir.file("export.htm"))
                   .find("<thead>\r\n<tr><th>Name</th>\r\n<th>Note</th>\r\n</tr>\r\n</thead>\r\n<tbody>\r\n"
                         "<tr><td>Smith, John</td>\r\n<td>say &quot;hi&quot;<br>\r\n&lt;b&gt;</td>\r\n</tr>\r\n"
@@ -206,9 +210,9 @@ TEST_F(Cli, ManyFilesAtOnceGiveWhatOneAtATimeGives)
     struct Case {
         std::string command;
         std::string extension;
-        std::string first;                   // the first input
-        std::string other;                   // every other input
-        std::optional<std::string> failing;  // the sixth input, which fails; none: it is missing
+        std::string first;                  // the first input
+        std::string other;                  // every other input
+        std::optional<std::string> failing; // the sixth input, which fails; none: it is missing
     };
     for (const Case& c : std::vector<Case>{
              {"text", ".txt", long_text, "Subject: Hi\n\nSee you--soon.\n", "text\n<html>\n"},

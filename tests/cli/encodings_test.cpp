@@ -29,10 +29,8 @@ TEST_F(Cli, ReadsInputsInTheChosenEncoding)
              return txt2h_ex("", input.c_str(), out, "", "", "", "", 0, flags | VELM62_TEXT_MENDED);
          }},
         {"code", [&](const char* out, int32_t flags) { return c2h_ex(input.c_str(), out, 4, 4, flags); }},
-        {"list",
-         [&](const char* out, int32_t flags) {
-             return datalist_ex(input.c_str(), out, 0, 1, 2, 0, 1, 0, 0, 0, flags);
-         }},
+        {"list", [&](const char* out,
+                     int32_t flags) { return datalist_ex(input.c_str(), out, 0, 1, 2, 0, 1, 0, 0, 0, flags); }},
         {"table",
          [&](const char* out, int32_t flags) {
              return reg_tbl_ex(input.c_str(), out, ',', 2, 0, 0, 0, "", "", -1, 1, 1, 4, 4, flags);
@@ -64,7 +62,8 @@ TEST_F(Cli, ReadsInputsInTheChosenEncoding)
         EXPECT_NE(wrong.err.find("auto, utf-8 or windows-1252"), std::string::npos) << wrong.err;
     }
     velmora({"text", input, "-o", dir.file("auto.htm")});
-    EXPECT_NE(read_file(dir.file("auto.htm")).find("Caf&eacute; cr&egrave;me \xE2\x80\x94 \xC5\x99"), std::string::npos);
+    EXPECT_NE(read_file(dir.file("auto.htm")).find("Caf&eacute; cr&egrave;me \xE2\x80\x94 \xC5\x99"),
+              std::string::npos);
     velmora({"text", input, "-o", dir.file("1252.htm"), "--page-encoding", "windows-1252"});
     EXPECT_NE(read_file(dir.file("1252.htm")).find("Caf&eacute; cr&egrave;me &#151; &#345;"), std::string::npos);
 }
@@ -80,10 +79,10 @@ TEST_F(Cli, PagesGetTheEncodingOfTheirFilesOrOfTheLocale)
     const std::string declared = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
     struct Case {
         const char* name;
-        std::vector<std::string> args;  // written to page.htm
+        std::vector<std::string> args; // written to page.htm
         std::string locale;
-        std::string fragment;  // in the page
-        bool utf8;             // the page is UTF-8 and declared (or a fragment without a head)
+        std::string fragment; // in the page
+        bool utf8;            // the page is UTF-8 and declared (or a fragment without a head)
     };
     for (const Case& c : std::vector<Case>{
              {"text from UTF-8", {"text", utf8}, "C", "x \xC5\x99,1", true},
@@ -95,7 +94,10 @@ TEST_F(Cli, PagesGetTheEncodingOfTheirFilesOrOfTheLocale)
              {"table from UTF-8", {"table", utf8, "--wrapper"}, "C", "x \xC5\x99", true},
              {"table fragment from UTF-8", {"table", utf8}, "C", "x \xC5\x99", false},
              {"template on C", {"template", "--title", "Caf\xC3\xA9"}, "C", "<title>Caf\xE9</title>", false},
-             {"template on UTF-8", {"template", "--title", "Caf\xC3\xA9"}, "C.UTF-8", "<title>Caf\xC3\xA9</title>",
+             {"template on UTF-8",
+              {"template", "--title", "Caf\xC3\xA9"},
+              "C.UTF-8",
+              "<title>Caf\xC3\xA9</title>",
               true},
              {"template forced Windows-1252",
               {"template", "--title", "Caf\xC3\xA9", "--page-encoding", "windows-1252"},
@@ -139,30 +141,59 @@ TEST_F(Cli, PipesFollowTheLocaleAndPagesHoldTheirInput)
     struct Case {
         const char* name;
         std::string locale;
-        std::vector<std::string> args;  // standard input to standard output
+        std::vector<std::string> args; // standard input to standard output
         std::string input;
         std::vector<std::string> present;
         std::vector<std::string> absent;
     };
     for (const Case& c : std::vector<Case>{
-             {"UTF-8 table", "C.UTF-8", {"table", "--csv", "--wrapper", "--padding", "0"}, "caf\xC3\xA9\n",
-              {declared, "<td>caf\xC3\xA9</td>"}, {}},
-             {"Windows-1252 table", "C", {"table", "--csv", "--wrapper", "--padding", "0"}, "caf\xC3\xA9\n", {"<td>caf\xC3\xA9</td>"},
+             {"UTF-8 table",
+              "C.UTF-8",
+              {"table", "--csv", "--wrapper", "--padding", "0"},
+              "caf\xC3\xA9\n",
+              {declared, "<td>caf\xC3\xA9</td>"},
+              {}},
+             {"Windows-1252 table",
+              "C",
+              {"table", "--csv", "--wrapper", "--padding", "0"},
+              "caf\xC3\xA9\n",
+              {"<td>caf\xC3\xA9</td>"},
               {declared}},
-             {"UTF-8 text, a stray byte", "C.UTF-8", {"text"}, "caf\xC3\xA9 \xE9\n",
-              {declared, "caf&eacute; &eacute;\r\n"}, {}},
+             {"UTF-8 text, a stray byte",
+              "C.UTF-8",
+              {"text"},
+              "caf\xC3\xA9 \xE9\n",
+              {declared, "caf&eacute; &eacute;\r\n"},
+              {}},
              {"Windows-1252 text", "C", {"text"}, "caf\xC3\xA9\n", {"caf&Atilde;&copy;\r\n"}, {declared}},
-             {"Windows-1252 chosen", "C.UTF-8", {"text", "--encoding", "windows-1252"}, "caf\xC3\xA9\n",
-              {"caf&Atilde;&copy;\r\n"}, {declared}},
-             {"UTF-8 list", "C.UTF-8", {"list", "--wrapper"}, "\xE2\x9C\x93 done\n",
-              {declared, "<li>\xE2\x9C\x93 done"}, {}},
+             {"Windows-1252 chosen",
+              "C.UTF-8",
+              {"text", "--encoding", "windows-1252"},
+              "caf\xC3\xA9\n",
+              {"caf&Atilde;&copy;\r\n"},
+              {declared}},
+             {"UTF-8 list",
+              "C.UTF-8",
+              {"list", "--wrapper"},
+              "\xE2\x9C\x93 done\n",
+              {declared, "<li>\xE2\x9C\x93 done"},
+              {}},
              {"UTF-8 code", "C.UTF-8", {"code"}, "\xE2\x9C\x93 done\n", {declared, "\xE2\x9C\x93 done"}, {}},
-             {"characters in UTF-8", "C.UTF-8", {"text"},
+             {"characters in UTF-8",
+              "C.UTF-8",
+              {"text"},
               "x \xC2\xBA \xC3\xAF \xE2\x80\xA6 \xE2\x80\x94 a--b y\x01z\n",
-              {"x &ordm; &iuml; \xE2\x80\xA6 \xE2\x80\x94 a \xE2\x80\x94 b y\xEF\xBF\xBDz\r\n"}, {"&#151;", "\x01"}},
-             {"characters in Windows-1252", "C", {"text"}, "x \xBA \xEF \x85 \x97 a--b y\x01z\n",
-              {"x &ordm; &iuml; ... &#151; a &#151; b y\x01z\r\n"}, {}},
-             {"links", "C", {"text"},
+              {"x &ordm; &iuml; \xE2\x80\xA6 \xE2\x80\x94 a \xE2\x80\x94 b y\xEF\xBF\xBDz\r\n"},
+              {"&#151;", "\x01"}},
+             {"characters in Windows-1252",
+              "C",
+              {"text"},
+              "x \xBA \xEF \x85 \x97 a--b y\x01z\n",
+              {"x &ordm; &iuml; ... &#151; a &#151; b y\x01z\r\n"},
+              {}},
+             {"links",
+              "C",
+              {"text"},
               "http://ex.com/p?q=1&r=2 x\nhttps://ex.com/p?q=1&r=2 y\nwww.ex.com/p?q=1&r=2 w\n"
               "see https://a.com/x and http://b.com/y\nsee www.c.com and ftp://d.com/z\n",
               {"<a href=\"http://ex.com/p?q=1&amp;r=2\">http://ex.com/p?q=1&amp;r=2</a> x",
@@ -171,9 +202,16 @@ TEST_F(Cli, PipesFollowTheLocaleAndPagesHoldTheirInput)
                "see <a href=\"https://a.com/x\">https://a.com/x</a> and <a href=\"http://b.com/y\">http://b.com/y</a>",
                "see <a href=\"http://www.c.com\">www.c.com</a> and <a href=\"ftp://d.com/z\">ftp://d.com/z</a>"},
               {"&amp;amp;"}},
-             {"custom header", "C.UTF-8", {"text", "--header", header}, "caf\xC3\xA9\n",
-              {"<html><body>\r\n", "caf&eacute;\r\n\r\n</body>\r\n</html>\r\n\r\n"}, {"blockquote", declared}},
-             {"empty CSV lines", "C", {"table", "--csv", "--padding", "0"}, "a\r\n\r\nb\r\n",
+             {"custom header",
+              "C.UTF-8",
+              {"text", "--header", header},
+              "caf\xC3\xA9\n",
+              {"<html><body>\r\n", "caf&eacute;\r\n\r\n</body>\r\n</html>\r\n\r\n"},
+              {"blockquote", declared}},
+             {"empty CSV lines",
+              "C",
+              {"table", "--csv", "--padding", "0"},
+              "a\r\n\r\nb\r\n",
               {"<tr><td>a</td>\r\n</tr>\r\n<tr><td>&nbsp;</td>\r\n</tr>\r\n<tr><td>b</td>\r\n</tr>\r\n</table>"},
               {}},
          }) {

@@ -19,8 +19,10 @@ Start under_strace(const std::string& injection, const std::string& path = "")
     Start how;
     // LeakSanitizer, in the sanitizer build, cannot run under ptrace.
     const char* options = std::getenv("ASAN_OPTIONS");
-    how.under = {"env", "ASAN_OPTIONS=" + std::string(options != nullptr ? options : "") + ":detect_leaks=0",
-                 "strace", "-f", "-qq", "-o", "/dev/null"};
+    how.under = {"env",      "ASAN_OPTIONS=" + std::string(options != nullptr ? options : "") + ":detect_leaks=0",
+                 "strace",   "-f",
+                 "-qq",      "-o",
+                 "/dev/null"};
     if (!path.empty()) how.under.insert(how.under.end(), {"-P", path});
     how.under.insert(how.under.end(), {"-e", "inject=" + injection});
     return how;
@@ -39,15 +41,17 @@ TEST_F(Cli, FailuresGoToStandardErrorWithTheSystemsReason)
         std::string input;
         std::string reason;
     };
-    for (const Case& c : {Case{"text", missing, "No such file or directory"}, Case{"code", folder, "Is a directory"},
-                          Case{"list", missing, "No such file or directory"}, Case{"table", folder, "Is a directory"}}) {
+    for (const Case& c :
+         {Case{"text", missing, "No such file or directory"}, Case{"code", folder, "Is a directory"},
+          Case{"list", missing, "No such file or directory"}, Case{"table", folder, "Is a directory"}}) {
         const std::string pages = dir.file(c.command);
         fs::create_directory(pages);
         const Outcome run = velmora({c.command, good, c.input, "--out-dir", pages});
         EXPECT_EQ(run.status, 1) << c.command;
         EXPECT_EQ(run.out.find(c.input), std::string::npos) << c.command << ": " << run.out;
         EXPECT_NE(run.out.find(good), std::string::npos) << c.command << ": " << run.out;
-        EXPECT_TRUE(run.err.ends_with(": Could not open input file. (" + c.reason + ")\n")) << c.command << ": " << run.err;
+        EXPECT_TRUE(run.err.ends_with(": Could not open input file. (" + c.reason + ")\n"))
+            << c.command << ": " << run.err;
     }
 }
 
@@ -164,9 +168,9 @@ TEST_F(Cli, FailuresAroundTheMoveIntoPlace)
     const std::string line = "velmora: " + input + " -> " + output + ": ";
     struct Case {
         std::string injection;
-        bool force;  // over an old page
+        bool force; // over an old page
         int status;
-        std::string err;  // how standard error begins
+        std::string err; // how standard error begins
         bool new_page;
     };
     for (const Case& c : std::vector<Case>{
@@ -184,9 +188,12 @@ TEST_F(Cli, FailuresAroundTheMoveIntoPlace)
         const Outcome run = velmora(args, under_strace(c.injection));
         EXPECT_EQ(run.status, c.status) << c.injection;
         EXPECT_TRUE(run.err.starts_with(c.err)) << c.injection << ": " << run.err;
-        if (c.new_page) EXPECT_TRUE(read_file(output).ends_with("</html>\r\n\r\n")) << c.injection;
-        else if (c.force) EXPECT_EQ(read_file(output), "old page") << c.injection;
-        else EXPECT_FALSE(fs::exists(output)) << c.injection;
+        if (c.new_page)
+            EXPECT_TRUE(read_file(output).ends_with("</html>\r\n\r\n")) << c.injection;
+        else if (c.force)
+            EXPECT_EQ(read_file(output), "old page") << c.injection;
+        else
+            EXPECT_FALSE(fs::exists(output)) << c.injection;
         // Only the folder that could not be removed stays, empty.
         for (const auto& entry : fs::directory_iterator(dir.path()))
             if (entry.path().filename().string().starts_with(".velmora-")) {
@@ -215,7 +222,8 @@ TEST_F(Cli, AnInputThatCannotBeReReadIsAReadFailure)
          }) {
         const Outcome run = velmora(command, under_strace("lseek:error=EIO:when=1", input));
         EXPECT_EQ(run.status, 1) << command[0];
-        EXPECT_EQ(run.err, "velmora: " + input + " -> " + output + ": Could not read input file. (Input/output error)\n")
+        EXPECT_EQ(run.err,
+                  "velmora: " + input + " -> " + output + ": Could not read input file. (Input/output error)\n")
             << command[0];
         EXPECT_FALSE(fs::exists(output)) << command[0];
     }

@@ -60,7 +60,7 @@ TEST_F(Cli, RefusesARunThatWouldWriteOverAnyFileItReads)
 
     struct Case {
         std::vector<std::string> args;
-        std::string read;  // the file read that the output would be
+        std::string read; // the file read that the output would be
     };
     for (const Case& c : std::vector<Case>{
              {{"text", other, text, page, "--force"}, page},
@@ -120,9 +120,8 @@ TEST_F(Cli, OutputInAMissingFolder)
     const std::string input = dir.write("a.txt", "A\n");
     const Outcome run = velmora({"text", input, "-o", dir.file("nowhere/a.htm")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "velmora: " + input + " -> " + dir.file("nowhere/a.htm") +
-                  ": Could not open output file. (No such file or directory)\n");
+    EXPECT_EQ(run.err, "velmora: " + input + " -> " + dir.file("nowhere/a.htm") +
+                           ": Could not open output file. (No such file or directory)\n");
 }
 
 // The kind of every file under a folder, none of them opened.
@@ -221,7 +220,11 @@ TEST_F(Cli, AnOutputThatAppearsDuringTheRunIsCheckedAgainBeforeTheMove)
     };
     for (const Case& c : std::vector<Case>{
              {"a file the user writes", false, [&] { velmora::test::write_file(output, "PRECIOUS"); }, skipped},
-             {"the page of another run", false, [&] { velmora({"text", other, "-o", output}, elsewhere); }, skipped},
+             {"the page of another run", false,
+              [&] {
+                  velmora({"text", other, "-o", output}, elsewhere);
+              },
+              skipped},
              {"a read-only file", true,
               [&] {
                   velmora::test::write_file(output, "PRECIOUS");
@@ -341,9 +344,9 @@ TEST_F(Cli, NamesWithControlCharactersAreEscapedToKeepOneLinePerFile)
     const Outcome run = velmora({"text", input, escape});
     EXPECT_EQ(run.status, 0);
     const std::string folder = dir.path().string() + "/";
-    EXPECT_EQ(run.out,
-              "\"" + folder + "two\\nlines.txt\" -> \"" + folder + "two\\nlines.htm\": Conversion successful.\n\"" +
-                  folder + "\\033[31mred.txt\" -> \"" + folder + "\\033[31mred.htm\": Conversion successful.\n");
+    EXPECT_EQ(run.out, "\"" + folder + "two\\nlines.txt\" -> \"" + folder +
+                           "two\\nlines.htm\": Conversion successful.\n\"" + folder + "\\033[31mred.txt\" -> \"" +
+                           folder + "\\033[31mred.htm\": Conversion successful.\n");
     EXPECT_TRUE(fs::exists(dir.file("two\nlines.htm")));
 }
 

@@ -52,18 +52,26 @@ TEST_F(Cli, StandardStreamsThatAreFilesOfTheRunRefuseIt)
     const std::string page = dir.write("in.htm", "old page");
     struct Case {
         std::vector<std::string> args;
-        std::string standard_input;   // "" for /dev/null
-        std::string standard_output;  // "" for the log
+        std::string standard_input;  // "" for /dev/null
+        std::string standard_output; // "" for the log
         std::string refusal;
     };
     for (const Case& c : std::vector<Case>{
-             {{"text", "-", "-o", text, "--force"}, text, "",
+             {{"text", "-", "-o", text, "--force"},
+              text,
+              "",
               "- -> " + text + ": The output file is one of the files read (standard input)"},
-             {{"text", text, "-o", "-"}, "", text,
+             {{"text", text, "-o", "-"},
+              "",
+              text,
               text + " -> -: The output file is one of the files read (" + text + ")"},
-             {{"text", text, "-o", "/dev/stdout", "--force"}, "", text,
+             {{"text", text, "-o", "/dev/stdout", "--force"},
+              "",
+              text,
               text + " -> /dev/stdout: The output file is one of the files read (" + text + ")"},
-             {{"code", "-", "-o", "-"}, text, text,
+             {{"code", "-", "-o", "-"},
+              text,
+              text,
               "- -> -: The output file is one of the files read (standard input)"},
              {{"text", text, "--force"}, "", text, "Standard output is one of the files read (" + text + ")"},
              {{"text", text, "--force"}, "", page, text + " -> " + page + ": The output file is standard output"},
@@ -109,8 +117,7 @@ TEST_F(Cli, ClosedStandardDescriptorsAreNoFilesOfTheRun)
     Start closed_input;
     closed_input.closed = {STDIN_FILENO};
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"text", "-", "-o", dir.file("in.htm")},
-             {"text", "-o", dir.file("in.htm")},  // none named: standard input
+             {"text", "-", "-o", dir.file("in.htm")}, {"text", "-o", dir.file("in.htm")}, // none named: standard input
          }) {
         const Outcome run = velmora(args, closed_input);
         EXPECT_EQ(run.status, 1);
@@ -133,8 +140,8 @@ TEST_F(Cli, ClosedStandardDescriptorsAreNoFilesOfTheRun)
 // UTF-8 on a UTF-8 locale, which needs no look-ahead either.
 TEST_F(Cli, APipeToAPipeStreamsThePage)
 {
-    for (const auto& [locale, cafe] : std::vector<std::pair<std::string, std::string>>{
-             {"C", "Caf&Atilde;&copy;"}, {"C.UTF-8", "Caf&eacute;"}}) {
+    for (const auto& [locale, cafe] :
+         std::vector<std::pair<std::string, std::string>>{{"C", "Caf&Atilde;&copy;"}, {"C.UTF-8", "Caf&eacute;"}}) {
         Pipe input;
         Pipe output;
         Start how;
@@ -160,8 +167,8 @@ TEST_F(Cli, APipeToAPipeStreamsThePage)
         const bool nothing_copied = fs::is_empty(scratch.path());
         first_lines_read = true;
         first_lines_read.notify_one();
-        const std::string page = std::string(first, static_cast<std::size_t>(std::max<ssize_t>(got, 0))) +
-                                 read_all(output.reading());
+        const std::string page =
+            std::string(first, static_cast<std::size_t>(std::max<ssize_t>(got, 0))) + read_all(output.reading());
         writer.join();
         const Outcome run = finish(child);
 

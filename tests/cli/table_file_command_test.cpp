@@ -74,7 +74,7 @@ TEST_F(Cli, TblReportsADamagedOrMissingTableFileInOneLineAndWritesNothing)
 
     struct Case {
         std::string name;
-        std::string bytes;  // none: the file does not exist
+        std::string bytes; // none: the file does not exist
         bool exists;
     };
     for (const Case& c : std::vector<Case>{

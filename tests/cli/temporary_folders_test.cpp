@@ -150,10 +150,9 @@ TEST_F(Cli, LeftoverTemporaryFoldersAreRemovedAndLiveOnesKept)
     EXPECT_EQ(finish(live).status, 0);
     close(held);
 
-    EXPECT_EQ(files_in_dir(),
-              (std::vector<std::string>{".velmora-Held01", ".velmora-Mine01", ".velmora-Other1", ".velmora-Page01",
-                                        ".velmora-User01", ".velmora-User02", "a.htm", "a.txt", "live.htm",
-                                        "slow.txt"}));
+    EXPECT_EQ(files_in_dir(), (std::vector<std::string>{".velmora-Held01", ".velmora-Mine01", ".velmora-Other1",
+                                                        ".velmora-Page01", ".velmora-User01", ".velmora-User02",
+                                                        "a.htm", "a.txt", "live.htm", "slow.txt"}));
     EXPECT_TRUE(fs::is_empty(scratch.path()));
 }
 

@@ -142,7 +142,7 @@ TEST_F(Cli, NumbersAreReadAsPlainDecimal)
     const std::string data = dir.write("d.csv", "x\n");
     struct Case {
         std::vector<std::string> args;
-        std::string fragment;  // in the page
+        std::string fragment; // in the page
     };
     for (const Case& c : std::vector<Case>{
              {{"code", source, "--margin", "08", "--tab-spaces", "01"}, "<pre>        x\r\n"},
@@ -174,10 +174,12 @@ TEST_F(Cli, HelpIsGroupedAndWrapped)
     };
     for (const Case& c : std::vector<Case>{
              {{"--help"}, {"Usage: velmora [OPTION]... COMMAND", "Commands:", "  -V, --version"}},
-             {{"text", "--help"}, {"Usage: velmora text [OPTION]... [INPUT]...\n", "Input:", "Output:", "Page:", "Run:",
-                                   "  -o, --output FILE ", "      --out-dir DIR ", "  -j, --jobs N ", "(default: 1)"}},
-             {{"table", "--help"}, {"Table layout:", "      --separator comma|semicolon|space|tab\n",
-                                    "      --padding N ", "(default: 2)", "      --width N|N%|none "}},
+             {{"text", "--help"},
+              {"Usage: velmora text [OPTION]... [INPUT]...\n", "Input:", "Output:", "Page:", "Run:",
+               "  -o, --output FILE ", "      --out-dir DIR ", "  -j, --jobs N ", "(default: 1)"}},
+             {{"table", "--help"},
+              {"Table layout:", "      --separator comma|semicolon|space|tab\n", "      --padding N ", "(default: 2)",
+               "      --width N|N%|none "}},
              {{"template", "-h"}, {"Usage: velmora template [OPTION]... [OUTPUT]\n", "  -o, --output FILE "}},
          }) {
         const Outcome run = velmora(c.args);

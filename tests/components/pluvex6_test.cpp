@@ -1,7 +1,7 @@
 // The program text component: loading the data file, its failures, and
 // fetching texts through the exported functions.
-#include "program_texts.h"
 #include "pluvex6.h"
+#include "program_texts.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What the cell dialog takes as a cell's width, height and font size.
-#include "table/cell_checks.h"
 #include "case_names.h"
+#include "table/cell_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct SizeCase {
     CellDimension dimension;
     const char* typed;
     bool in_percent;
-    std::string refusal;  // empty when taken
+    std::string refusal; // empty when taken
 };
 
 class CellSizes : public testing::TestWithParam<SizeCase> {};
@@ -64,14 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FontSizes,
                          testing::Values(FontCase{"Empty", "", true}, FontCase{"Three", "3", true},
                                          FontCase{"One", "1", true}, FontCase{"Six", "6", true},
                                          FontCase{"MinusOne", "-1", true}, FontCase{"PlusZero", "+0", true},
-                                         FontCase{"PlusLeadingZero", "+06", true},
-                                         FontCase{"SignAlone", "+", true}, FontCase{"Seven", "7", false},
-                                         FontCase{"Zero", "0", false}, FontCase{"Ten", "10", false},
-                                         FontCase{"PlusSeven", "+7", false}, FontCase{"Letter", "3a", false},
-                                         FontCase{"Decimal", "3.5", false}, FontCase{"TwoMinus", "--3", false},
-                                         FontCase{"PlusMinus", "+-3", false},
-                                         FontCase{"SignAfterDigit", "3+", false},
-                                         FontCase{"Blank", " 4", false},
+                                         FontCase{"PlusLeadingZero", "+06", true}, FontCase{"SignAlone", "+", true},
+                                         FontCase{"Seven", "7", false}, FontCase{"Zero", "0", false},
+                                         FontCase{"Ten", "10", false}, FontCase{"PlusSeven", "+7", false},
+                                         FontCase{"Letter", "3a", false}, FontCase{"Decimal", "3.5", false},
+                                         FontCase{"TwoMinus", "--3", false}, FontCase{"PlusMinus", "+-3", false},
+                                         FontCase{"SignAfterDigit", "3+", false}, FontCase{"Blank", " 4", false},
                                          FontCase{"NonAscii", "\xC2\xB2", false}));
 
 } // namespace

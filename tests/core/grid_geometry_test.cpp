@@ -19,9 +19,9 @@ TEST(GridGeometry, ColumnWidthRowHeightAndEdges)
     };
     for (const Case& k : std::vector<Case>{
              {516, 231, 6, 6, 84, 36, 516, 228},
-             {516, 231, 20, 20, 25, 11, 512, 232},  // rounding up runs past the bottom
-             {519, 231, 6, 6, 84, 36, 516, 228},    // 84.5 rounds to the even 84
-             {525, 231, 6, 6, 86, 36, 528, 228},    // 85.5 rounds to the even 86
+             {516, 231, 20, 20, 25, 11, 512, 232}, // rounding up runs past the bottom
+             {519, 231, 6, 6, 84, 36, 516, 228},   // 84.5 rounds to the even 84
+             {525, 231, 6, 6, 86, 36, 528, 228},   // 85.5 rounds to the even 86
              {516, 14, 1, 1, 504, 0, 516, 12},
          }) {
         const auto layout = grid_layout(k.width, k.height, k.rows, k.cols);
@@ -71,9 +71,19 @@ namespace {
 
 TEST(FontSizeScale, Cases)
 {
-    for (const auto& [size, scale] : std::vector<std::pair<std::string, double>>{
-             {"", 1.0}, {"3", 1.0}, {"1", 0.625}, {"7", 3.0}, {"9", 3.0}, {"+2", 1.5}, {"-1", 0.8125},
-             {"-6", 0.625}, {"+6", 3.0}, {"+", 1.0}, {"0", 1.0}, {"big", 1.0}, {"99999999999999999999", 3.0}}) {
+    for (const auto& [size, scale] : std::vector<std::pair<std::string, double>>{{"", 1.0},
+                                                                                 {"3", 1.0},
+                                                                                 {"1", 0.625},
+                                                                                 {"7", 3.0},
+                                                                                 {"9", 3.0},
+                                                                                 {"+2", 1.5},
+                                                                                 {"-1", 0.8125},
+                                                                                 {"-6", 0.625},
+                                                                                 {"+6", 3.0},
+                                                                                 {"+", 1.0},
+                                                                                 {"0", 1.0},
+                                                                                 {"big", 1.0},
+                                                                                 {"99999999999999999999", 3.0}}) {
         EXPECT_EQ(velmora::font_size_scale(size), scale) << size;
     }
 }

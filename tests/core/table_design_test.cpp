@@ -100,7 +100,8 @@ TEST(TableDesign, StartStateAndGridBounds)
     EXPECT_EQ(design.cell(1, 1).Left, 7);
     EXPECT_EQ(design.cell(1, 1).Bottom, 30);
 
-    for (const auto& [r, c] : std::vector<std::pair<int, int>>{{-1, 1}, {1, -1}, {21, 1}, {1, 21}, {INT_MIN, INT_MAX}}) {
+    for (const auto& [r, c] :
+         std::vector<std::pair<int, int>>{{-1, 1}, {1, -1}, {21, 1}, {1, 21}, {INT_MIN, INT_MAX}}) {
         EXPECT_THROW(design.cell(r, c), std::out_of_range) << r << "," << c;
         EXPECT_THROW(std::as_const(design).cell(r, c), std::out_of_range) << r << "," << c;
     }
@@ -149,15 +150,15 @@ TEST(TableDesign, EqualityCountsEveryFieldButTheDrawnRectangle)
 
 TEST(TableDesign, AlignmentNames)
 {
-    for (const auto& [index, horizontal, vertical] : std::vector<std::tuple<int, std::string, std::string>>{
-             {0, " ", " "},
-             {1, "left", "top"},
-             {2, "center", "middle"},
-             {3, "right", "bottom"},
-             {4, " ", " "},
-             {9, " ", " "},
-             {-1, " ", " "},
-             {INT_MIN, " ", " "}}) {
+    for (const auto& [index, horizontal, vertical] :
+         std::vector<std::tuple<int, std::string, std::string>>{{0, " ", " "},
+                                                                {1, "left", "top"},
+                                                                {2, "center", "middle"},
+                                                                {3, "right", "bottom"},
+                                                                {4, " ", " "},
+                                                                {9, " ", " "},
+                                                                {-1, " ", " "},
+                                                                {INT_MIN, " ", " "}}) {
         EXPECT_EQ(velmora::horizontal_alignment_name(index), horizontal) << index;
         EXPECT_EQ(velmora::vertical_alignment_name(index), vertical) << index;
     }
@@ -179,7 +180,7 @@ TEST(TableDesign, RecognisesPlaceMarkers)
     };
     for (const auto& [content, rows, cols, marker] : std::vector<Case>{
              {"R2C3", 6, 6, true},
-             {"   R2C3  ", 6, 6, true},  // blanks around it do not count
+             {"   R2C3  ", 6, 6, true}, // blanks around it do not count
              {"R6C6", 6, 6, true},
              {"R12C3", 12, 6, true},
              {"R3C12", 6, 12, true},
@@ -197,7 +198,7 @@ TEST(TableDesign, RecognisesPlaceMarkers)
              {"R3C 4", 6, 6, false},
              {"R3C+4", 6, 6, false},
              {"R123C4", 20, 6, false},
-             {"R003C4", 6, 6, false},  // the row number in range, the C too late
+             {"R003C4", 6, 6, false}, // the row number in range, the C too late
              {"R1.0C4", 6, 6, false},
              {"x R2C3", 6, 6, false},
              {"RC4", 6, 6, false},
@@ -231,7 +232,7 @@ TEST(TableDesign, PlaceMarkersOnFillEmptyVisibleCells)
     design.change_span(2, 2, 2, 2);
     design.cell(1, 1).Content = "kept";
     design.cell(1, 2).Content = "   ";
-    design.cell(2, 3).Content = "";  // covered by (2, 2)
+    design.cell(2, 3).Content = ""; // covered by (2, 2)
     design.cell(3, 3).Content = "under";
     design.ApplyPlaceMarkers(true);
 
@@ -241,22 +242,22 @@ TEST(TableDesign, PlaceMarkersOnFillEmptyVisibleCells)
     EXPECT_EQ(design.cell(6, 6).Content, "R6C6");
     EXPECT_EQ(design.cell(2, 3).Content, "");
     EXPECT_EQ(design.cell(3, 3).Content, "under");
-    EXPECT_EQ(design.cell(7, 1).Content, "");  // outside the table
+    EXPECT_EQ(design.cell(7, 1).Content, ""); // outside the table
     EXPECT_EQ(design.cell(1, 7).Content, "");
 }
 
 TEST(TableDesign, PlaceMarkersOffEmptyOnlyMarkers)
 {
-    for (const auto& [content, emptied] : std::vector<std::pair<std::string, bool>>{
-             {"R5C5", true},
-             {"R2C3", true},  // a marker of another position
-             {"  R2C3  ", true},
-             {"R2C3x", false},
-             {"r2c3", false},
-             {"R2C03", false},
-             {"R02C3x", false},
-             {"R9C2", false},  // outside the 6 x 6 table
-             {"text", false}}) {
+    for (const auto& [content, emptied] :
+         std::vector<std::pair<std::string, bool>>{{"R5C5", true},
+                                                   {"R2C3", true}, // a marker of another position
+                                                   {"  R2C3  ", true},
+                                                   {"R2C3x", false},
+                                                   {"r2c3", false},
+                                                   {"R2C03", false},
+                                                   {"R02C3x", false},
+                                                   {"R9C2", false}, // outside the 6 x 6 table
+                                                   {"text", false}}) {
         TableDesign design;
         design.cell(5, 5).Content = content;
         design.ApplyPlaceMarkers(false);
@@ -329,7 +330,7 @@ TEST(TableDesign, MoreColumnsWithMarkersOn)
     TableDesign design;
     design.cell(2, 6).Content = "six";
     design.ApplyPlaceMarkers(true);
-    design.cell(3, 7).Content = "  ";  // not in the table yet; dropped on resize
+    design.cell(3, 7).Content = "  "; // not in the table yet; dropped on resize
     design.FitCellsToGrid(6, 8);
     design.ApplyPlaceMarkers(true);
 
@@ -386,7 +387,8 @@ TEST(TableDesign, SpanChanges)
         // what they had before.
         for (int r = 1; r <= 6; ++r) {
             for (int c = 1; c <= 6; ++c) {
-                EXPECT_EQ(design.cell(r, c).Content, "x" + std::to_string(r * 100 + c)) << name << ": " << r << "," << c;
+                EXPECT_EQ(design.cell(r, c).Content, "x" + std::to_string(r * 100 + c))
+                    << name << ": " << r << "," << c;
             }
         }
         // Every covered cell names the owner whose span covers it.
@@ -398,8 +400,8 @@ TEST(TableDesign, SpanChanges)
                 } else {
                     const CellPosition owner = design.owner_of(r, c);
                     const TableCell& y = design.cell(owner.row, owner.col);
-                    EXPECT_TRUE(y.RowSpan > 0 && owner.row <= r && r < owner.row + y.RowSpan && owner.col <= c
-                                && c < owner.col + y.ColSpan)
+                    EXPECT_TRUE(y.RowSpan > 0 && owner.row <= r && r < owner.row + y.RowSpan && owner.col <= c &&
+                                c < owner.col + y.ColSpan)
                         << name << ": " << r << "," << c;
                 }
             }
@@ -426,18 +428,18 @@ TEST(TableDesign, SpanConflictNamesTheFirstOwnerInTheWay)
     };
     for (const auto& [row, col, row_span, col_span, conflict] : std::vector<Case>{
              {1, 1, 1, 1, std::nullopt},
-             {1, 1, 3, 4, std::nullopt},  // holds the 2 x 2 wholly
-             {1, 1, 6, 6, std::nullopt},  // holds both
-             {1, 1, 2, 3, CellPosition{2, 3}},  // cuts off its right column
-             {1, 3, 2, 2, CellPosition{2, 3}},  // cuts off its lower row
-             {3, 4, 1, 1, CellPosition{2, 3}},  // a covered cell of it
-             {3, 1, 2, 4, CellPosition{2, 3}},  // both in the way: row 3 comes first
+             {1, 1, 3, 4, std::nullopt},       // holds the 2 x 2 wholly
+             {1, 1, 6, 6, std::nullopt},       // holds both
+             {1, 1, 2, 3, CellPosition{2, 3}}, // cuts off its right column
+             {1, 3, 2, 2, CellPosition{2, 3}}, // cuts off its lower row
+             {3, 4, 1, 1, CellPosition{2, 3}}, // a covered cell of it
+             {3, 1, 2, 4, CellPosition{2, 3}}, // both in the way: row 3 comes first
              {4, 2, 1, 2, std::nullopt},
              {5, 1, 1, 1, CellPosition{4, 1}},
-             {4, 1, 3, 1, std::nullopt},  // the span itself, unchanged
-             {4, 1, 1, 3, std::nullopt},  // its own cells are no hindrance
+             {4, 1, 3, 1, std::nullopt}, // the span itself, unchanged
+             {4, 1, 1, 3, std::nullopt}, // its own cells are no hindrance
              {2, 3, 1, 1, std::nullopt},
-             {19, 19, 5, 5, std::nullopt},  // reaching past the grid
+             {19, 19, 5, 5, std::nullopt}, // reaching past the grid
              {20, 20, INT_MAX, INT_MAX, std::nullopt},
              {-3, -3, 5, 5, std::nullopt},
          }) {
@@ -480,13 +482,13 @@ protected:
         const TableCell& x = design.cell(r, c);
         const int text = own_colours ? source_before.TextColor : no_cell_colour;
         const int background = own_colours ? source_before.BackgroundColor : no_cell_colour;
-        return x.Content == source_before.Content && x.FontFace == source_before.FontFace
-               && x.FontSize == source_before.FontSize && x.Align == source_before.Align
-               && x.VAlign == source_before.VAlign && x.Width == source_before.Width
-               && x.WidthInPixels == source_before.WidthInPixels && x.Height == source_before.Height
-               && x.HeightInPixels == source_before.HeightInPixels && x.TextColor == text
-               && x.BackgroundColor == background && x.RowSpan == 1 && x.ColSpan == 1
-               && x.OwnerRow == r && x.OwnerCol == c;
+        return x.Content == source_before.Content && x.FontFace == source_before.FontFace &&
+               x.FontSize == source_before.FontSize && x.Align == source_before.Align &&
+               x.VAlign == source_before.VAlign && x.Width == source_before.Width &&
+               x.WidthInPixels == source_before.WidthInPixels && x.Height == source_before.Height &&
+               x.HeightInPixels == source_before.HeightInPixels && x.TextColor == text &&
+               x.BackgroundColor == background && x.RowSpan == 1 && x.ColSpan == 1 && x.OwnerRow == r &&
+               x.OwnerCol == c;
     }
 };
 
@@ -502,7 +504,7 @@ TEST_F(CopyCellTest, ToRowSkipsCoveredCells)
     EXPECT_EQ(fields(design.cell(1, 3)), fields(owner));
     EXPECT_EQ(fields(design.cell(2, 2)), fields(own_covered));
     EXPECT_EQ(design.cell(2, 1).ColSpan, 2);
-    EXPECT_EQ(design.cell(2, 7).Content, "x207");  // outside the table
+    EXPECT_EQ(design.cell(2, 7).Content, "x207"); // outside the table
     EXPECT_EQ(design.cell(3, 4).Content, "x304");
 }
 
@@ -570,8 +572,8 @@ TEST_F(CopyCellTest, OneCellCopiesOnlyWhatIsChosen)
     EXPECT_EQ(design.cell(3, 6).Align, 0);
 
     // A target outside the table, or covered, takes nothing.
-    for (const CellPosition to : {CellPosition{7, 1}, CellPosition{1, 7}, CellPosition{0, 0}, CellPosition{2, 3},
-                                  CellPosition{25, -4}}) {
+    for (const CellPosition to :
+         {CellPosition{7, 1}, CellPosition{1, 7}, CellPosition{0, 0}, CellPosition{2, 3}, CellPosition{25, -4}}) {
         TableDesign before = design;
         design.copy_cell({2, 1}, everything, CopyTarget::one_cell, to);
         for (int r = 0; r <= velmora::grid_limit; ++r) {
@@ -619,7 +621,7 @@ protected:
     {
         label_all(design);
         span(1, 1, 3, 3);
-        span(2, 2, 2, 2);  // visible, but still naming (1, 1) its owner
+        span(2, 2, 2, 2); // visible, but still naming (1, 1) its owner
         span(1, 6, 2, 5);
         span(19, 1, 9, 9);
         cover(3, 5, 40, -2);
@@ -728,7 +730,7 @@ TEST_F(BrokenDesignTest, EveryOperationKeepsToTheGrid)
 TEST_F(BrokenDesignTest, MarkersAndAlignmentNamesCopeWithDamage)
 {
     design.cell(20, 20).Content = "";
-    design.intNumRows = 40;  // a size stored past the grid
+    design.intNumRows = 40; // a size stored past the grid
     design.intNumCols = -3;
     design.ApplyPlaceMarkers(true);
     EXPECT_EQ(design.cell(20, 20).Content, "");

@@ -19,9 +19,9 @@
 namespace {
 
 using velmora::read_table_file_text;
+using velmora::table_file_text;
 using velmora::TableCell;
 using velmora::TableFile;
-using velmora::table_file_text;
 using velmora::test::TempDir;
 
 // Every saved field of a cell, for comparing cells.
@@ -133,10 +133,10 @@ TEST(TableFile, DesignedTableSurvivesSaveAndLoad)
     first.WidthInPixels = 0;
     first.Height = 20;
     design.cell(1, 2).Content = "first\r\nsecond";
-    design.cell(1, 4).Content = "\xC3\xBD, \xCE\xA9 and \xE4\xB8\xAD";  // ý, Ω and 中
+    design.cell(1, 4).Content = "\xC3\xBD, \xCE\xA9 and \xE4\xB8\xAD"; // ý, Ω and 中
     design.cell(2, 1).Content = "a, b";
     design.cell(2, 2).Content = "kept under the span";
-    design.ApplyPlaceMarkers(true);  // (2, 4) and (3, 1) get R2C4 and R3C1
+    design.ApplyPlaceMarkers(true); // (2, 4) and (3, 1) get R2C4 and R3C1
     table.output_file = "out, final \xC3\xA9.htm";
 
     const TempDir folder;
@@ -183,10 +183,10 @@ TEST(TableFile, FontSizesOfAnyShapeSurvive)
 TEST(TableFile, TextsThatLookLikeUtf8InWindows1252ComeBackAsTyped)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"\xC3\x86\xE2\x80\x99", "table.htm"},                    // Æ’, the bytes of ƒ
-        {"CAF\xC3\x89\xE2\x80\x9D", "caf\xC3\xA9.htm"},           // CAFÉ” and a UTF-8 name
-        {"\xC3\x82\xC2\xA9 \xC3\xBD \xE2\x9C\x93", "table.htm"},  // Â©, ý and ✓
-        {"\xC3\x86\xE2\x80\x99", "&#937; \xCE\xA9.htm"},            // a reference in a name stays one
+        {"\xC3\x86\xE2\x80\x99", "table.htm"},                   // Æ’, the bytes of ƒ
+        {"CAF\xC3\x89\xE2\x80\x9D", "caf\xC3\xA9.htm"},          // CAFÉ” and a UTF-8 name
+        {"\xC3\x82\xC2\xA9 \xC3\xBD \xE2\x9C\x93", "table.htm"}, // Â©, ý and ✓
+        {"\xC3\x86\xE2\x80\x99", "&#937; \xCE\xA9.htm"},         // a reference in a name stays one
     };
     for (const auto& [content, name] : cases) {
         SCOPED_TRACE(content);
@@ -278,7 +278,7 @@ TEST(read_table_file_text, ReadsUnicodeFilesAsInputFilesAreRead)
     // "ř → ä ý" in a quote, with the name of the file "é.htm".
     table.design.cell(1, 1).Content = "\"\xC5\x99 \xE2\x86\x92 \xC3\xA4 \xC3\xBD\"";
     table.design.cell(1, 2).FontFace = "\xC3\x84rial";
-    table.design.cell(1, 2).Content = "\xF0\x9F\x98\x80";  // beyond U+FFFF
+    table.design.cell(1, 2).Content = "\xF0\x9F\x98\x80"; // beyond U+FFFF
     table.output_file = "\xC3\xA9.htm";
     const std::string saved = table_file_text(table);
     // The same text as an editor saves it in UTF-8: the characters for
@@ -323,8 +323,8 @@ using velmora::test::PrintTo;
 
 struct DamagedFile {
     const char* name;
-    std::vector<std::pair<int, std::string>> edits;  // line number, new text
-    std::size_t kept_lines;                          // 0: all
+    std::vector<std::pair<int, std::string>> edits; // line number, new text
+    std::size_t kept_lines;                         // 0: all
     const char* reason;
 };
 
@@ -370,10 +370,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"SpanBeyondTable", {{12, "1 2"}}, 0, bad_cells},
         DamagedFile{"OverlappingSpans",
                     {{5, "2 2"}, {19, "0 0"}, {21, "1 1"}, {26, "0 0"}, {28, "1 1"}, {12, "2 1"}},
-                    0, bad_cells},
+                    0,
+                    bad_cells},
         DamagedFile{"OwnerNotOwning", {{12, "0 0"}, {14, "1 1"}}, 0, bad_cells},
-        DamagedFile{"CoveredOutsideOwner", {{5, "1 2"}, {12, "0 0"}, {14, "1 1"}, {26, "0 0"}, {28, "1 1"}},
-                    0, bad_cells},
+        DamagedFile{
+            "CoveredOutsideOwner", {{5, "1 2"}, {12, "0 0"}, {14, "1 1"}, {26, "0 0"}, {28, "1 1"}}, 0, bad_cells},
         DamagedFile{"OwnerOutsideTable", {{12, "0 0"}, {14, "5 5"}}, 0, bad_cells},
         DamagedFile{"VisibleNotItsOwnOwner", {{7, "2 2"}}, 0, bad_cells},
         DamagedFile{"OneSpanZero", {{12, "0 1"}, {14, "1 1"}}, 0, bad_cells},

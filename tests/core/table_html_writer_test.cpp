@@ -20,9 +20,9 @@ namespace {
 
 using velmora::PageEncoding;
 using velmora::PageStyle;
+using velmora::table_html;
 using velmora::TableCell;
 using velmora::TableDesign;
-using velmora::table_html;
 using velmora::TableOptions;
 
 TableDesign sized(int rows, int cols)
@@ -50,14 +50,13 @@ TEST(TableHtmlWriter, WorkedExamples)
     TableDesign design = sized(1, 2);
     design.cell(1, 1).Content = "A";
     TableOptions options;
-    EXPECT_EQ(table_html(design, options),
-              "<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\">\r\n"
-              "<tr>\r\n"
-              "<td>A</td>\r\n"
-              "<td>&#160;</td>\r\n"
-              "</tr>\r\n"
-              "</table>\r\n"
-              "\r\n");
+    EXPECT_EQ(table_html(design, options), "<table border=\"1\" cellpadding=\"4\" cellspacing=\"4\">\r\n"
+                                           "<tr>\r\n"
+                                           "<td>A</td>\r\n"
+                                           "<td>&#160;</td>\r\n"
+                                           "</tr>\r\n"
+                                           "</table>\r\n"
+                                           "\r\n");
 
     options.use_table_colours = true;
     EXPECT_EQ(table_html(design, options),
@@ -136,42 +135,60 @@ TEST(TableHtmlWriter, RowsAndCells)
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"one column puts everything on its cells", 1, 1,
+        {"one column puts everything on its cells",
+         1,
+         1,
          [](TableDesign& d, TableOptions&) {
              d.cell(1, 1).Align = 2;
              d.cell(1, 1).VAlign = 1;
              d.cell(1, 1).BackgroundColor = 0xFF;
          },
          {"<tr>", "<td align=\"center\" valign=\"top\" bgcolor=\"#FF0000\">&#160;</td>", "</tr>"}},
-        {"a shared alignment goes on the row", 1, 2,
+        {"a shared alignment goes on the row",
+         1,
+         2,
          [](TableDesign& d, TableOptions&) { d.cell(1, 1).Align = d.cell(1, 2).Align = 2; },
          {"<tr align=\"center\">", "<td>&#160;</td>", "<td>&#160;</td>", "</tr>"}},
-        {"different backgrounds stay on the cells", 1, 2,
+        {"different backgrounds stay on the cells",
+         1,
+         2,
          [](TableDesign& d, TableOptions&) { d.cell(1, 2).BackgroundColor = 0xFF00; },
          {"<tr>", "<td>&#160;</td>", "<td bgcolor=\"#00FF00\">&#160;</td>", "</tr>"}},
-        {"a shared background goes on the row", 1, 2,
+        {"a shared background goes on the row",
+         1,
+         2,
          [](TableDesign& d, TableOptions&) { d.cell(1, 1).BackgroundColor = d.cell(1, 2).BackgroundColor = 0xFF00; },
          {"<tr bgcolor=\"#00FF00\">", "<td>&#160;</td>", "<td>&#160;</td>", "</tr>"}},
-        {"a covered cell writes no line", 2, 2,
+        {"a covered cell writes no line",
+         2,
+         2,
          [](TableDesign& d, TableOptions&) { d.change_span(1, 1, 2, 1); },
-         {"<tr>", "<td rowspan=\"2\">&#160;</td>", "<td>&#160;</td>", "</tr>", "<tr>", "<td>&#160;</td>",
-          "</tr>"}},
-        {"blanks with a colour get no font element", 1, 1,
+         {"<tr>", "<td rowspan=\"2\">&#160;</td>", "<td>&#160;</td>", "</tr>", "<tr>", "<td>&#160;</td>", "</tr>"}},
+        {"blanks with a colour get no font element",
+         1,
+         1,
          [](TableDesign& d, TableOptions&) {
              d.cell(1, 1).Content = "   ";
              d.cell(1, 1).TextColor = 0;
          },
          {"<tr>", "<td>   </td>", "</tr>"}},
-        {"blanks with a face get a font element without colour", 1, 1,
+        {"blanks with a face get a font element without colour",
+         1,
+         1,
          [](TableDesign& d, TableOptions& o) {
              d.cell(1, 1).Content = "  ";
              d.cell(1, 1).FontFace = "Arial";
              o.use_table_colours = true;
          },
          {"<tr>", "<td><font face=\"Arial\">  </font></td>", "</tr>"}},
-        {"an empty cell with a size", 1, 1, [](TableDesign& d, TableOptions&) { d.cell(1, 1).FontSize = "3"; },
+        {"an empty cell with a size",
+         1,
+         1,
+         [](TableDesign& d, TableOptions&) { d.cell(1, 1).FontSize = "3"; },
          {"<tr>", "<td><font size=\"3\">&#160;</font></td>", "</tr>"}},
-        {"a cell of its own colours, sizes in both units", 1, 1,
+        {"a cell of its own colours, sizes in both units",
+         1,
+         1,
          [](TableDesign& d, TableOptions&) {
              TableCell& c = d.cell(1, 1);
              c.Content = "x";
@@ -187,7 +204,9 @@ TEST(TableHtmlWriter, RowsAndCells)
           "<td width=\"40%\" height=\"30\" bgcolor=\"#000000\"><font color=\"#FF0000\" face=\"Times\" "
           "size=\"+1\">x</font></td>",
           "</tr>"}},
-        {"content is written as stored, in Windows-1252", 1, 1,
+        {"content is written as stored, in Windows-1252",
+         1,
+         1,
          [](TableDesign& d, TableOptions&) { d.cell(1, 1).Content = "<b>caf\xC3\xA9</b>\r\nline \xE2\x84\xA6"; },
          {"<tr>", "<td><b>caf\xE9</b>", "line &#8486;</td>", "</tr>"}},
     };
@@ -268,11 +287,13 @@ TEST(TableHtml5, DesignsGivePagesWithoutObsoleteMarkup)
         const char* what;
         int rows, cols;
         std::function<void(TableDesign&, TableOptions&)> design;
-        std::vector<std::string> contains;  // in the page and the fragment
+        std::vector<std::string> contains; // in the page and the fragment
     };
     const std::vector<Case> cases = {
         {"start values", 6, 6, [](TableDesign&, TableOptions&) {}, {"border-spacing: 4px", "padding: 4px"}},
-        {"every table setting", 2, 3,
+        {"every table setting",
+         2,
+         3,
          [](TableDesign& d, TableOptions& o) {
              o.center_table = true;
              o.use_table_colours = true;
@@ -282,9 +303,16 @@ TEST(TableHtml5, DesignsGivePagesWithoutObsoleteMarkup)
          },
          {"width: 80%", "border: 3px outset black", "border-spacing: 7px", "background-color: #563412",
           "margin: 0 auto", "border: 1px inset black", "padding: 0px", "color: #000000"}},
-        {"no border, padding or spacing", 1, 2, [](TableDesign&, TableOptions& o) { o.layout = {-1, 1, 0, -1, -1}; },
+        {"no border, padding or spacing",
+         1,
+         2,
+         [](TableDesign&, TableOptions& o) {
+             o.layout = {-1, 1, 0, -1, -1};
+         },
          {"<table>", "<td>&#160;</td>"}},
-        {"spans, alignments and colours", 3, 3,
+        {"spans, alignments and colours",
+         3,
+         3,
          [](TableDesign& d, TableOptions&) {
              d.change_span(1, 1, 1, 3);
              d.change_span(2, 1, 2, 2);
@@ -296,7 +324,9 @@ TEST(TableHtml5, DesignsGivePagesWithoutObsoleteMarkup)
          },
          {"colspan=\"3\"", "rowspan=\"2\" colspan=\"2\"", "text-align: center", "vertical-align: bottom",
           "background-color: #FF0000; color: #00FF00"}},
-        {"fonts and sizes", 1, 3,
+        {"fonts and sizes",
+         1,
+         3,
          [](TableDesign& d, TableOptions&) {
              d.cell(1, 1).FontFace = "Times New Roman, serif";
              d.cell(1, 1).FontSize = "+2";
@@ -307,7 +337,9 @@ TEST(TableHtml5, DesignsGivePagesWithoutObsoleteMarkup)
          },
          {"width: 30%; font-family: 'Times New Roman', serif; font-size: x-large", "font-size: xxx-large",
           "height: 40px"}},
-        {"characters as themselves", 1, 3,
+        {"characters as themselves",
+         1,
+         3,
          [](TableDesign& d, TableOptions&) {
              d.cell(1, 1).Content = "caf\xC3\xA9 &#10003;";
              d.cell(1, 2).Content = "&#151;&#x93;&#X94;&#128;";
@@ -367,7 +399,7 @@ TEST(TableHtml5, CellHeightsAsQuirksModeDrawsThem)
     struct Case {
         velmora::TableLayout layout;
         int height, in_pixels;
-        const char* declaration;  // empty: none
+        const char* declaration; // empty: none
     };
     for (const Case& k : std::vector<Case>{
              {{-1, 1, 1, 4, 4}, 60, 1, "height: 50px"},
@@ -413,11 +445,29 @@ TEST(TableHtml5, ClassesAreSharedAndSpansKept)
 TEST(TableHtml5, FontSizesAsBrowsersReadThem)
 {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"1", "x-small"},  {"2", "small"},      {"3", "medium"},   {"4", "large"},      {"5", "x-large"},
-        {"6", "xx-large"}, {"7", "xxx-large"},  {"0", "x-small"},  {"99999999999", "xxx-large"},
-        {"+1", "large"},   {"+4", "xxx-large"}, {"+0", "medium"},  {"-1", "small"},     {"-2", "x-small"},
-        {"-6", "x-small"}, {" 2", "small"},     {"2x", "small"},   {"+", ""},           {"-", ""},
-        {"", ""},          {"   ", ""},         {"x2", ""},        {"+ 1", ""},
+        {"1", "x-small"},
+        {"2", "small"},
+        {"3", "medium"},
+        {"4", "large"},
+        {"5", "x-large"},
+        {"6", "xx-large"},
+        {"7", "xxx-large"},
+        {"0", "x-small"},
+        {"99999999999", "xxx-large"},
+        {"+1", "large"},
+        {"+4", "xxx-large"},
+        {"+0", "medium"},
+        {"-1", "small"},
+        {"-2", "x-small"},
+        {"-6", "x-small"},
+        {" 2", "small"},
+        {"2x", "small"},
+        {"+", ""},
+        {"-", ""},
+        {"", ""},
+        {"   ", ""},
+        {"x2", ""},
+        {"+ 1", ""},
     };
     for (const auto& [size, keyword] : cases) EXPECT_EQ(velmora::css_font_size(size), keyword) << '"' << size << '"';
 }
@@ -442,7 +492,8 @@ TEST(TableHtml5, ReferencesIntoTheC1RangeBecomeCharacters)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"&#151;", "\xE2\x80\x94"},
-        {"a&#x80;b&#X9f;", "a\xE2\x82\xAC" "b\xC5\xB8"},
+        {"a&#x80;b&#X9f;", "a\xE2\x82\xAC"
+                           "b\xC5\xB8"},
         {"&#0150;", "\xE2\x80\x93"},
         {"&#138;&#131;", "\xC5\xA0\xC6\x92"},
         {"&#129;&#x8D;", "&#129;&#x8D;"},

@@ -15,7 +15,7 @@ using velmora::DecodedCharacter;
 struct DecodingCase {
     std::string bytes;
     char32_t c;
-    std::size_t length;  // 0: not valid
+    std::size_t length; // 0: not valid
 };
 
 TEST(DecodeUtf8, TakesValidSequencesAndRefusesTheRest)
@@ -30,15 +30,15 @@ TEST(DecodeUtf8, TakesValidSequencesAndRefusesTheRest)
              {"\xEF\xBF\xBF", 0xFFFF, 3},
              {"\xF0\x90\x80\x80", 0x10000, 4},
              {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
-             {"\x80", 0, 0},                // a continuation byte first
-             {"\xC1\xBF", 0, 0},            // overlong two bytes
-             {"\xE0\x9F\xBF", 0, 0},        // overlong three bytes
-             {"\xF0\x8F\xBF\xBF", 0, 0},    // overlong four bytes
-             {"\xED\xA0\x80", 0, 0},        // a surrogate
-             {"\xF4\x90\x80\x80", 0, 0},    // past U+10FFFF
-             {"\xF5\x80\x80\x80", 0, 0},    // no lead byte
-             {"\xE2\x82", 0, 0},            // cut off
-             {"\xC3\x28", 0, 0},            // not a continuation byte
+             {"\x80", 0, 0},             // a continuation byte first
+             {"\xC1\xBF", 0, 0},         // overlong two bytes
+             {"\xE0\x9F\xBF", 0, 0},     // overlong three bytes
+             {"\xF0\x8F\xBF\xBF", 0, 0}, // overlong four bytes
+             {"\xED\xA0\x80", 0, 0},     // a surrogate
+             {"\xF4\x90\x80\x80", 0, 0}, // past U+10FFFF
+             {"\xF5\x80\x80\x80", 0, 0}, // no lead byte
+             {"\xE2\x82", 0, 0},         // cut off
+             {"\xC3\x28", 0, 0},         // not a continuation byte
          }) {
         const DecodedCharacter d = velmora::decode_utf8(bytes.data(), bytes.size());
         EXPECT_EQ(d.length, length) << testing::PrintToString(bytes);
@@ -69,7 +69,7 @@ TEST(EncodeUtf8, WritesWhatTheDecoderReadsBack)
 TEST(DecodeUtf16, PairsSurrogatesAndReplacesLoneOnes)
 {
     struct Utf16Case {
-        std::string bytes;  // little-endian
+        std::string bytes; // little-endian
         char32_t c;
         std::size_t length;
     };
@@ -77,10 +77,15 @@ TEST(DecodeUtf16, PairsSurrogatesAndReplacesLoneOnes)
              {std::string("A\0", 2), U'A', 2},
              {"\xAC\x20", 0x20AC, 2},
              {std::string("\x3D\xD8\x00\xDE", 4), 0x1F600, 4},
-             {"\x3D\xD8" "A", 0xFFFD, 2},             // a high surrogate cut off
-             {std::string("\x3D\xD8" "A\0", 4), 0xFFFD, 2},  // no low surrogate after it
-             {std::string("\x00\xDE", 2), 0xFFFD, 2},  // a lone low surrogate
-             {"A", 0xFFFD, 1},                         // a last odd byte
+             {"\x3D\xD8"
+              "A",
+              0xFFFD, 2}, // a high surrogate cut off
+             {std::string("\x3D\xD8"
+                          "A\0",
+                          4),
+              0xFFFD, 2},                             // no low surrogate after it
+             {std::string("\x00\xDE", 2), 0xFFFD, 2}, // a lone low surrogate
+             {"A", 0xFFFD, 1},                        // a last odd byte
          }) {
         const DecodedCharacter little = velmora::decode_utf16(bytes.data(), bytes.size(), true);
         EXPECT_EQ(little.c, c) << testing::PrintToString(bytes);

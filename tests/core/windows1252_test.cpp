@@ -57,9 +57,9 @@ TEST(WithReferencesAsCharacters, Cases)
         EXPECT_EQ(velmora::with_references_as_characters(text), page) << text;
     }
     const std::string characters = "\xE2\x9C\x93 \xCE\xB1 \xE2\x82\xAC \xF0\x9F\x98\x80 caf\xC3\xA9";
-    EXPECT_EQ(velmora::with_references_as_characters(
-                  velmora::windows1252_to_utf8(velmora::utf8_to_windows1252(characters))),
-              characters);
+    EXPECT_EQ(
+        velmora::with_references_as_characters(velmora::windows1252_to_utf8(velmora::utf8_to_windows1252(characters))),
+        characters);
 }
 
 } // namespace
@@ -76,14 +76,18 @@ TEST(InputTextAsWindows1252, Cases)
     };
     for (const Case& k : std::vector<Case>{
              {"plain", "plain", false},
-             {"caf\xE9", "caf\xE9", false},                        // not UTF-8: Windows-1252 already
-             {"caf\xC3\xA9 \xC5\x99", "caf\xE9 &#345;", true},      // UTF-8
-             {"\xEF\xBB\xBFplain", "plain", true},                 // the mark alone says UTF-8
-             {"\xEF\xBB\xBF" "caf\xE9", "\xEF\xBB\xBF" "caf\xE9", false},  // a mark, then no UTF-8
-             {std::string("\xFF\xFEh\0\x59\x01", 6), "h&#345;", true},      // UTF-16LE
-             {std::string("\xFE\xFF\0h\xD8\x3D\xDE\x00", 8), "h&#128512;", true},  // UTF-16BE, a pair
-             {std::string("\xFF\xFE\x00\xD8h\0", 6), "&#65533;h", true},    // a lone surrogate
-             {std::string("\xFF\xFEh\0x", 5), "h&#65533;", true},           // an odd last byte
+             {"caf\xE9", "caf\xE9", false},                    // not UTF-8: Windows-1252 already
+             {"caf\xC3\xA9 \xC5\x99", "caf\xE9 &#345;", true}, // UTF-8
+             {"\xEF\xBB\xBFplain", "plain", true},             // the mark alone says UTF-8
+             {"\xEF\xBB\xBF"
+              "caf\xE9",
+              "\xEF\xBB\xBF"
+              "caf\xE9",
+              false},                                                             // a mark, then no UTF-8
+             {std::string("\xFF\xFEh\0\x59\x01", 6), "h&#345;", true},            // UTF-16LE
+             {std::string("\xFE\xFF\0h\xD8\x3D\xDE\x00", 8), "h&#128512;", true}, // UTF-16BE, a pair
+             {std::string("\xFF\xFE\x00\xD8h\0", 6), "&#65533;h", true},          // a lone surrogate
+             {std::string("\xFF\xFEh\0x", 5), "h&#65533;", true},                 // an odd last byte
          }) {
         const velmora::Windows1252Text read = velmora::input_text_as_windows1252(k.text);
         EXPECT_EQ(read.bytes, k.bytes) << k.text;

@@ -55,8 +55,8 @@ std::string confined(std::string_view argument)
 }
 
 struct Run {
-    std::vector<std::string> arguments;  // without the program's name
-    std::string_view contents;           // of in.txt
+    std::vector<std::string> arguments; // without the program's name
+    std::string_view contents;          // of in.txt
 };
 
 Run split(std::string_view input)

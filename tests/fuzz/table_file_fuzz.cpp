@@ -60,8 +60,8 @@ const char* edit(TableDesign& design, const std::uint8_t* bytes)
         return "span change";
     }
     case 1: {
-        const velmora::CopiedSettings settings{(bytes[3] & 1) != 0,  (bytes[3] & 2) != 0,  (bytes[3] & 4) != 0,
-                                               (bytes[3] & 8) != 0,  (bytes[3] & 16) != 0, (bytes[3] & 32) != 0};
+        const velmora::CopiedSettings settings{(bytes[3] & 1) != 0, (bytes[3] & 2) != 0,  (bytes[3] & 4) != 0,
+                                               (bytes[3] & 8) != 0, (bytes[3] & 16) != 0, (bytes[3] & 32) != 0};
         const auto target = static_cast<velmora::CopyTarget>(bytes[0] / 4 % 4);
         design.copy_cell(at, settings, target, position(design, bytes[3], bytes[0] / 16));
         return "copy";

@@ -67,9 +67,9 @@ private slots:
         velmora::TableFile design;
         design.design.FitCellsToGrid(3, 2);
         design.design.cell(1, 1).Content = "Fruit";
-        QTest::addColumn<QByteArray>("contents");  // null: no file
-        QTest::addColumn<int>("rows");             // the design's rows after start
-        QTest::addColumn<QString>("message");  // %1: the file
+        QTest::addColumn<QByteArray>("contents"); // null: no file
+        QTest::addColumn<int>("rows");            // the design's rows after start
+        QTest::addColumn<QString>("message");     // %1: the file
         QTest::newRow("a design") << QByteArray::fromStdString(velmora::table_file_text(design)) << 3 << QString();
         QTest::newRow("not a table file") << QByteArray("rows\r\n") << 6
                                           << QString("Error when attempting to load table.\n\n%1:\n"
@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(scripted.messages.empty(), message.isEmpty());
         if (!message.isEmpty()) QCOMPARE(scripted.messages.back().text, message.arg(file("design.tbl")));
         // The tab names the design's file.
-        const QString tab = velmora::test::control<QTabWidget>(w, "SSTab1")->tabText(
-            velmora::tab_of(velmora::Tool::table_creator));
+        const QString tab =
+            velmora::test::control<QTabWidget>(w, "SSTab1")->tabText(velmora::tab_of(velmora::Tool::table_creator));
         QCOMPARE(tab.endsWith(" - design.tbl"), message.isEmpty());
     }
 };

@@ -1,7 +1,7 @@
 // What c2h writes for a program source file.
-#include "velm62/conversions.h"
 #include "case_names.h"
 #include "temp_dir.h"
+#include "velm62/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -64,28 +64,28 @@ TEST_P(CodeLines, BecomeTheExpectedLines)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CodeLines,
-    testing::Values(
-        CodeCase{"EmptyFile", "", 4, 4, ""},
-        CodeCase{"EmptyLineIsTheMargin", "\n", 4, 4, "    \n"},
-        CodeCase{"BlankLineIsTheMargin", " \t \t\r\n", 4, 4, "    \n"},
-        CodeCase{"SpecialCharacters", "a & b <tag> \"q\" 'a'\n", 4, 4,
-                 "    a &amp; b &lt;tag&gt; &quot;q&quot; 'a'\n"},
-        CodeCase{"TabsAreNotTabStops", "\tx\n123\ty\n", 2, 3, "     x\n  123   y\n"},
-        CodeCase{"LeadingSpacesKeptTrailingDropped", "  x = 1;  \t  \n", 0, 8, "  x = 1;\n"},
-        CodeCase{"NoMargin", "a\nb\n", 0, 4, "a\nb\n"},
-        CodeCase{"TabsOfNoSpacesVanish", "a\tb\t\n", 1, 0, " ab\n"},
-        CodeCase{"NegativeCountsAreNone", "\tx\n", -3, -1, "x\n"},
-        CodeCase{"HighBytesPassUnchanged", "caf\xE9 \x85\n", 0, 4, "caf\xE9 \x85\n"},
-        CodeCase{"EveryCharacterOfALongLineEscaped", std::string(4000, '<') + "\n", 1, 4,
-                 " " + [] {
-                     std::string s;
-                     for (int i = 0; i < 4000; ++i) s += "&lt;";
-                     return s;
-                 }() + "\n"},
-        CodeCase{"EveryTabOfALongLineExpanded", "x" + std::string(3000, '\t') + "y\n", 0, 8,
-                 "x" + std::string(24000, ' ') + "y\n"},
-        CodeCase{"LinesLongerThan4095AreSplit", std::string(5000, 'a') + "\n", 2, 4,
-                 "  " + std::string(4095, 'a') + "\n  " + std::string(905, 'a') + "\n"}),
+    testing::Values(CodeCase{"EmptyFile", "", 4, 4, ""}, CodeCase{"EmptyLineIsTheMargin", "\n", 4, 4, "    \n"},
+                    CodeCase{"BlankLineIsTheMargin", " \t \t\r\n", 4, 4, "    \n"},
+                    CodeCase{"SpecialCharacters", "a & b <tag> \"q\" 'a'\n", 4, 4,
+                             "    a &amp; b &lt;tag&gt; &quot;q&quot; 'a'\n"},
+                    CodeCase{"TabsAreNotTabStops", "\tx\n123\ty\n", 2, 3, "     x\n  123   y\n"},
+                    CodeCase{"LeadingSpacesKeptTrailingDropped", "  x = 1;  \t  \n", 0, 8, "  x = 1;\n"},
+                    CodeCase{"NoMargin", "a\nb\n", 0, 4, "a\nb\n"},
+                    CodeCase{"TabsOfNoSpacesVanish", "a\tb\t\n", 1, 0, " ab\n"},
+                    CodeCase{"NegativeCountsAreNone", "\tx\n", -3, -1, "x\n"},
+                    CodeCase{"HighBytesPassUnchanged", "caf\xE9 \x85\n", 0, 4, "caf\xE9 \x85\n"},
+                    CodeCase{"EveryCharacterOfALongLineEscaped", std::string(4000, '<') + "\n", 1, 4,
+                             " " +
+                                 [] {
+                                     std::string s;
+                                     for (int i = 0; i < 4000; ++i) s += "&lt;";
+                                     return s;
+                                 }() +
+                                 "\n"},
+                    CodeCase{"EveryTabOfALongLineExpanded", "x" + std::string(3000, '\t') + "y\n", 0, 8,
+                             "x" + std::string(24000, ' ') + "y\n"},
+                    CodeCase{"LinesLongerThan4095AreSplit", std::string(5000, 'a') + "\n", 2, 4,
+                             "  " + std::string(4095, 'a') + "\n  " + std::string(905, 'a') + "\n"}),
     [](const testing::TestParamInfo<CodeCase>& info) { return info.param.name; });
 
 TEST(CodeToHtml, FileErrors)

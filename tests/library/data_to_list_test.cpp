@@ -1,7 +1,7 @@
 // What datalist writes: lists from item files and generated lists.
-#include "velm62/conversions.h"
 #include "case_names.h"
 #include "temp_dir.h"
+#include "velm62/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ using velmora::test::PrintTo;
 
 struct ListCase {
     const char* name;
-    DataToListRequest request;  // input and output are filled in by the test
-    std::string items;          // the item file's contents
-    std::string html;           // with "\n" for CR LF
+    DataToListRequest request; // input and output are filled in by the test
+    std::string items;         // the item file's contents
+    std::string html;          // with "\n" for CR LF
     int count;
 };
 
@@ -92,20 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "\n<ul type=\"disc\">\n<li>a\n</ul>\n", 1},
         ListCase{"UnorderedSquare", from_file(false, 3, ItemSeparation::lines), "a\n",
                  "\n<ul type=\"square\">\n<li>a\n</ul>\n", 1},
-        ListCase{"OrderedDecimalHasNoType", from_file(true, 1, ItemSeparation::lines), "a\n",
-                 "\n<ol>\n<li>a\n</ol>\n", 1},
-        ListCase{"OrderedRoman", from_file(true, 2, ItemSeparation::lines), "a\n",
-                 "\n<ol type=\"i\">\n<li>a\n</ol>\n", 1},
+        ListCase{"OrderedDecimalHasNoType", from_file(true, 1, ItemSeparation::lines), "a\n", "\n<ol>\n<li>a\n</ol>\n",
+                 1},
+        ListCase{"OrderedRoman", from_file(true, 2, ItemSeparation::lines), "a\n", "\n<ol type=\"i\">\n<li>a\n</ol>\n",
+                 1},
         ListCase{"OrderedUpperLetters", from_file(true, 5, ItemSeparation::lines), "a\n",
                  "\n<ol type=\"A\">\n<li>a\n</ol>\n", 1},
         ListCase{"StyleOutOfRangeHasNoType", from_file(false, 9, ItemSeparation::lines), "a\n",
                  "\n<ul>\n<li>a\n</ul>\n", 1},
         ListCase{"GeneratedNumberedFromFive", generated(true, 0, ItemSource::numbered, 3, 5), "",
                  "\n<ol start=\"5\">\n<li> Item 1\n<li> Item 2\n<li> Item 3\n</ol>\n", 3},
-        ListCase{"GeneratedBlank", generated(true, 1, ItemSource::blank, 2, 1), "", "\n<ol>\n<li>\n<li>\n</ol>\n",
-                 2},
-        ListCase{"UnorderedNeverHasAStart", generated(false, 0, ItemSource::blank, 1, 5), "",
-                 "\n<ul>\n<li>\n</ul>\n", 1},
+        ListCase{"GeneratedBlank", generated(true, 1, ItemSource::blank, 2, 1), "", "\n<ol>\n<li>\n<li>\n</ol>\n", 2},
+        ListCase{"UnorderedNeverHasAStart", generated(false, 0, ItemSource::blank, 1, 5), "", "\n<ul>\n<li>\n</ul>\n",
+                 1},
         ListCase{"WrapperOfOneGeneratedItem", with(generated(true, 0, ItemSource::blank, 1, 1), true, false), "",
                  "<html>\n<head><title>\nOrdered list of 1 item.\n</title></head>\n<body>\n"
                  "\n<ol>\n<li>\n</ol>\n\n</body></html>\n",

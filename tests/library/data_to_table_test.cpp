@@ -1,9 +1,9 @@
 // What reg_tbl writes for files of delimited values, read line by line with
 // their backslash markers or read as CSV.
-#include "velm62/conversions.h"
 #include "case_names.h"
 #include "temp_dir.h"
 #include "velm62.h"
+#include "velm62/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <vector>
 
 #if !defined(_WIN32)
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#  include <fcntl.h>
+#  include <sys/stat.h>
+#  include <unistd.h>
 #endif
 
 using velm62::DataToTableRequest;
@@ -53,9 +53,9 @@ using velmora::test::PrintTo;
 
 struct TableCase {
     const char* name;
-    DataToTableRequest request;  // input and output are filled in by the test
+    DataToTableRequest request; // input and output are filled in by the test
     std::string data;
-    std::string rows;  // what stands between the table's start and its end
+    std::string rows; // what stands between the table's start and its end
     int row_count;
     int column_count;
 };
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "<tr><td>&nbsp;a&nbsp;</td>\n<td>&nbsp;&nbsp;</td>\n<td>&nbsp;b&nbsp;</td>\n</tr>\n", 1, 3},
         TableCase{"TrailingSeparator", plain(), "a,b,\n", "<tr><td>a</td>\n<td>b</td>\n</tr>\n", 1, 2},
         TableCase{"BlanksAfterSeparatorsSkipped", plain(), "  a,   b\n", "<tr><td>a</td>\n<td>b</td>\n</tr>\n", 1, 2},
-        TableCase{"SpacesInsideKeptAtTheEndDropped", plain(), "a  b  ,c\n",
-                  "<tr><td>a  b</td>\n<td>c</td>\n</tr>\n", 1, 2},
+        TableCase{"SpacesInsideKeptAtTheEndDropped", plain(), "a  b  ,c\n", "<tr><td>a  b</td>\n<td>c</td>\n</tr>\n", 1,
+                  2},
         TableCase{"TabRunsCountAsOne", plain('\t'), "a\t\t b\n", "<tr><td>a</td>\n<td>b</td>\n</tr>\n", 1, 2},
         TableCase{"TabSeparatesWhenTheSeparatorIsSpace", plain(' '), "a  b\tc\n",
                   "<tr><td>a</td>\n<td>b</td>\n<td>c</td>\n</tr>\n", 1, 3},
@@ -124,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<td valign=\"top\">&nbsp;b&nbsp;</td>\n</tr>\n",
                   1, 2},
         TableCase{"BackslashOtherwiseKept", plain(), "a\\b,c\\\n", "<tr><td>a\\b</td>\n<td>c\\</td>\n</tr>\n", 1, 2},
-        TableCase{"TextColour", coloured_text(), "x\n", "<tr><td><font color=\"#FF0000\">x</font></td>\n</tr>\n", 1,
-                  1},
+        TableCase{"TextColour", coloured_text(), "x\n", "<tr><td><font color=\"#FF0000\">x</font></td>\n</tr>\n", 1, 1},
         TableCase{"MarkupUnchanged", plain(), "<b>x</b> & 50%\n", "<tr><td><b>x</b> & 50%</td>\n</tr>\n", 1, 1},
         TableCase{"ShortFirstRowStaysShort", plain(), "a\nb,c\nd\n",
                   "<tr><td>a</td>\n</tr>\n<tr><td>b</td>\n<td>c</td>\n</tr>\n"
@@ -134,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"OnlyBlankLines", plain(), "\n  \n\t\n", "", 0, 0},
         TableCase{"LongPaddingAsShortPadding", plain(',', 70), "a,,b\\!c\n",
                   "<tr><td valign=\"top\">" + nbsp(70) + "a" + nbsp(70) + "</td>\n<td valign=\"top\">" + nbsp(140) +
-                      "</td>\n<td valign=\"top\">" +
-                      nbsp(70) + "b<br>\n" + nbsp(70) + "c" + nbsp(70) + "</td>\n</tr>\n",
+                      "</td>\n<td valign=\"top\">" + nbsp(70) + "b<br>\n" + nbsp(70) + "c" + nbsp(70) +
+                      "</td>\n</tr>\n",
                   1, 3}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
@@ -217,18 +216,18 @@ INSTANTIATE_TEST_SUITE_P(
     CsvCases, Tables,
     testing::Values(
         TableCase{"QuotedSeparator", csv(), "\"Smith, John\",42\n",
-                "<tr><td>Smith, John</td>\n<td align=\"right\">42</td>\n</tr>\n", 1, 2},
+                  "<tr><td>Smith, John</td>\n<td align=\"right\">42</td>\n</tr>\n", 1, 2},
         TableCase{"DoubledQuote", csv(), "\"say \"\"hi\"\"\"\n", "<tr><td>say &quot;hi&quot;</td>\n</tr>\n", 1, 1},
         TableCase{"LineBreakInQuotes", csv(), "\"one\r\ntwo\nthree\",x\n",
-                "<tr><td>one<br>\ntwo<br>\nthree</td>\n<td>x</td>\n</tr>\n", 1, 2},
+                  "<tr><td>one<br>\ntwo<br>\nthree</td>\n<td>x</td>\n</tr>\n", 1, 2},
         TableCase{"EmptyFields", csv(), "a,,b,\n",
-                "<tr><td>a</td>\n<td>&nbsp;</td>\n<td>b</td>\n<td>&nbsp;</td>\n</tr>\n", 1, 4},
+                  "<tr><td>a</td>\n<td>&nbsp;</td>\n<td>b</td>\n<td>&nbsp;</td>\n</tr>\n", 1, 4},
         TableCase{"EmptyQuotedField", csv(), "\"\",x\n", "<tr><td>&nbsp;</td>\n<td>x</td>\n</tr>\n", 1, 2},
         TableCase{"SpacesAroundFieldsStay", csv(), " a , \"b\" \n",
-                "<tr><td> a </td>\n<td> &quot;b&quot; </td>\n</tr>\n", 1, 2},
+                  "<tr><td> a </td>\n<td> &quot;b&quot; </td>\n</tr>\n", 1, 2},
         TableCase{"LastLineWithoutLineEnd", csv(), "a\nb", "<tr><td>a</td>\n</tr>\n<tr><td>b</td>\n</tr>\n", 2, 1},
         TableCase{"CrLfAndLf", csv(), "a\r\nb\nc\r\n",
-                "<tr><td>a</td>\n</tr>\n<tr><td>b</td>\n</tr>\n<tr><td>c</td>\n</tr>\n", 3, 1},
+                  "<tr><td>a</td>\n</tr>\n<tr><td>b</td>\n</tr>\n<tr><td>c</td>\n</tr>\n", 3, 1},
         TableCase{"ByteOrderMarkDropped", csv(), "\xEF\xBB\xBFid\n", "<tr><td>id</td>\n</tr>\n", 1, 1},
         // An empty line is a record of one empty field; the last line end
         // starts none.
@@ -246,38 +245,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "<thead>\n<tr><th>&nbsp;</th>\n</tr>\n</thead>\n<tbody>\n<tr><td>Name</td>\n</tr>\n</tbody>\n", 2, 1},
         TableCase{"OnlyALineEnd", csv(), "\r\n", "<tr><td>&nbsp;</td>\n</tr>\n", 1, 1},
         TableCase{"MarkupIsEscaped", csv(), "a<b>&c,\"x>y\"\n",
-                "<tr><td>a&lt;b&gt;&amp;c</td>\n<td>x&gt;y</td>\n</tr>\n", 1, 2},
+                  "<tr><td>a&lt;b&gt;&amp;c</td>\n<td>x&gt;y</td>\n</tr>\n", 1, 2},
         TableCase{"BackslashesMeanNothing", csv(), "\\TH a\\!b,c\\,d\n",
-                "<tr><td>\\TH a\\!b</td>\n<td>c\\</td>\n<td>d</td>\n</tr>\n", 1, 3},
+                  "<tr><td>\\TH a\\!b</td>\n<td>c\\</td>\n<td>d</td>\n</tr>\n", 1, 3},
         TableCase{"RaggedRowsAreFilledToTheLongest", csv(), "a\nb,c,d\ne,f\n",
-                "<tr><td>a</td>\n<td>&nbsp;</td><td>&nbsp;</td>\n</tr>\n"
-                "<tr><td>b</td>\n<td>c</td>\n<td>d</td>\n</tr>\n"
-                "<tr><td>e</td>\n<td>f</td>\n<td>&nbsp;</td>\n</tr>\n",
-                3, 3},
+                  "<tr><td>a</td>\n<td>&nbsp;</td><td>&nbsp;</td>\n</tr>\n"
+                  "<tr><td>b</td>\n<td>c</td>\n<td>d</td>\n</tr>\n"
+                  "<tr><td>e</td>\n<td>f</td>\n<td>&nbsp;</td>\n</tr>\n",
+                  3, 3},
         TableCase{"HeaderRow", csv(true), "Name,Age\nBob,42\nAnn\n",
-                "<thead>\n<tr><th>Name</th>\n<th>Age</th>\n</tr>\n</thead>\n<tbody>\n"
-                "<tr><td>Bob</td>\n<td align=\"right\">42</td>\n</tr>\n"
-                "<tr><td>Ann</td>\n<td>&nbsp;</td>\n</tr>\n</tbody>\n",
-                3, 2},
+                  "<thead>\n<tr><th>Name</th>\n<th>Age</th>\n</tr>\n</thead>\n<tbody>\n"
+                  "<tr><td>Bob</td>\n<td align=\"right\">42</td>\n</tr>\n"
+                  "<tr><td>Ann</td>\n<td>&nbsp;</td>\n</tr>\n</tbody>\n",
+                  3, 2},
         TableCase{"ShortHeaderRow", csv(true), "Name\nBob,42\n",
-                "<thead>\n<tr><th>Name</th>\n<th>&nbsp;</th>\n</tr>\n</thead>\n<tbody>\n"
-                "<tr><td>Bob</td>\n<td align=\"right\">42</td>\n</tr>\n</tbody>\n",
-                2, 2},
+                  "<thead>\n<tr><th>Name</th>\n<th>&nbsp;</th>\n</tr>\n</thead>\n<tbody>\n"
+                  "<tr><td>Bob</td>\n<td align=\"right\">42</td>\n</tr>\n</tbody>\n",
+                  2, 2},
         TableCase{"HeaderRowAlone", csv(true), "Name,Age\n",
-                "<thead>\n<tr><th>Name</th>\n<th>Age</th>\n</tr>\n</thead>\n<tbody>\n</tbody>\n", 1, 2},
+                  "<thead>\n<tr><th>Name</th>\n<th>Age</th>\n</tr>\n</thead>\n<tbody>\n</tbody>\n", 1, 2},
         TableCase{"PaddingAfterALineBreak", padded(), "\"one\ntwo\"\n",
                   "<tr><td>&nbsp;one<br>\n&nbsp;two&nbsp;</td>\n</tr>\n", 1, 1},
         TableCase{"PaddingCentringAndColour", padded_and_centred(), "H,\"\"\nx,5\n",
-                "<thead>\n<tr><th><font color=\"#102030\">H</font></th>\n"
-                "<th><font color=\"#102030\">&nbsp;</font></th>\n</tr>\n</thead>\n<tbody>\n"
-                "<tr><td align=\"center\"><font color=\"#102030\">&nbsp;x&nbsp;</font></td>\n"
-                "<td align=\"right\"><font color=\"#102030\">&nbsp;5&nbsp;</font></td>\n</tr>\n</tbody>\n",
-                2, 2},
+                  "<thead>\n<tr><th><font color=\"#102030\">H</font></th>\n"
+                  "<th><font color=\"#102030\">&nbsp;</font></th>\n</tr>\n</thead>\n<tbody>\n"
+                  "<tr><td align=\"center\"><font color=\"#102030\">&nbsp;x&nbsp;</font></td>\n"
+                  "<td align=\"right\"><font color=\"#102030\">&nbsp;5&nbsp;</font></td>\n</tr>\n</tbody>\n",
+                  2, 2},
         TableCase{"SemicolonSeparator", csv(false, ';'), "\"a;b\";1,5\n",
-                "<tr><td>a;b</td>\n<td align=\"right\">1,5</td>\n</tr>\n", 1, 2},
-        TableCase{"TabSeparator", csv(false, '\t'), "a b\t\"c\td\"\n", "<tr><td>a b</td>\n<td>c\td</td>\n</tr>\n", 1, 2},
-        TableCase{"QuoteThatNeverCloses", csv(), "a,\"b,c\nd\n",
-                "<tr><td>a</td>\n<td>b,c<br>\nd<br>\n</td>\n</tr>\n", 1, 2},
+                  "<tr><td>a;b</td>\n<td align=\"right\">1,5</td>\n</tr>\n", 1, 2},
+        TableCase{"TabSeparator", csv(false, '\t'), "a b\t\"c\td\"\n", "<tr><td>a b</td>\n<td>c\td</td>\n</tr>\n", 1,
+                  2},
+        TableCase{"QuoteThatNeverCloses", csv(), "a,\"b,c\nd\n", "<tr><td>a</td>\n<td>b,c<br>\nd<br>\n</td>\n</tr>\n",
+                  1, 2},
         TableCase{"TextAfterAClosingQuote", csv(), "\"ab\"cd,e\n", "<tr><td>abcd</td>\n<td>e</td>\n</tr>\n", 1, 2},
         TableCase{"StrayQuoteIsText", csv(), "ab\"cd,e\n", "<tr><td>ab&quot;cd</td>\n<td>e</td>\n</tr>\n", 1, 2},
         TableCase{"EmptyFile", csv(true), "", "", 0, 0}));
@@ -307,8 +307,7 @@ TEST(CsvTable, ASpreadsheetExport)
 
 #if !defined(_WIN32)
 // Converts data that comes through a pipe, which cannot be read twice.
-velm62::DataToTableResult converted_from_pipe(const TempDir& dir, const std::string& data,
-                                              DataToTableRequest& request)
+velm62::DataToTableResult converted_from_pipe(const TempDir& dir, const std::string& data, DataToTableRequest& request)
 {
     const std::string fifo = dir.file("data.fifo");
     EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -348,11 +347,11 @@ TEST(CsvTable, APipeIsReadOnce)
 // filled to its length.
 TEST(CsvTable, ARecordOfTooManyFieldsIsRefused)
 {
-    const std::string widest(VELM62_MOST_CSV_FIELDS - 1, ',');  // that many fields
+    const std::string widest(VELM62_MOST_CSV_FIELDS - 1, ','); // that many fields
     const std::string too_wide(VELM62_MOST_CSV_FIELDS, ',');
     struct Case {
         std::string data;
-        std::uint64_t line;  // 0: accepted
+        std::uint64_t line; // 0: accepted
     };
     for (const auto& [data, line] : std::vector<Case>{
              {"a\n" + widest + "\n", 0},
@@ -411,9 +410,9 @@ TEST(CsvTable, AFieldOfAMillionCharacters)
     request.input = dir.write("data.csv", "\"" + field + "\"\"" + field + "\",1\r\n");
     request.output = dir.file("table.htm");
     EXPECT_EQ(velm62::data_to_table(request).size.columns, 2);
-    EXPECT_EQ(read_file(request.output),
-              crlf("\n<table>\n<tr><td>" + field + "&quot;" + field + "</td>\n<td align=\"right\">1</td>\n</tr>\n"
-                   "</table>\n"));
+    EXPECT_EQ(read_file(request.output), crlf("\n<table>\n<tr><td>" + field + "&quot;" + field +
+                                              "</td>\n<td align=\"right\">1</td>\n</tr>\n"
+                                              "</table>\n"));
 }
 
 } // namespace

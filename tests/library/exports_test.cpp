@@ -40,8 +40,8 @@ TEST_F(SharedLibrary, RegTblPacksRowsAndColumns)
     const std::string output = dir.file("t.htm");
     std::string wide_row;
     for (int i = 0; i < 120; ++i) wide_row += "v,";
-    for (const auto& [data, packed] : std::vector<std::pair<std::string, int>>{
-             {"a,b,c\n1,2\n3\n", 303}, {"", 0}, {wide_row + "\n", 220}}) {
+    for (const auto& [data, packed] :
+         std::vector<std::pair<std::string, int>>{{"a,b,c\n1,2\n3\n", 303}, {"", 0}, {wide_row + "\n", 220}}) {
         const std::string input = dir.write("t.csv", data);
         EXPECT_EQ(table(input.c_str(), output.c_str(), ',', 0, 0, 0, 0, "", "", -1, 1, -1, -1, -1), packed) << data;
     }
@@ -272,8 +272,7 @@ TEST_F(CFunctions, ReportReadErrors)
     EXPECT_EQ(bound<decltype(txt2h_ex)>("txt2h_ex")("", in, out, "", "", "", "", 0, 0), VELM62_INPUT_NOT_READ);
     EXPECT_EQ(bound<decltype(txt2h_ex)>("txt2h_ex")("", "", out, "", in, "", "", 0, 0), VELM62_FOOTER_NOT_READ);
     EXPECT_EQ(bound<decltype(c2h_ex)>("c2h_ex")(in, out, 4, 4, VELM62_INPUT_AUTOMATIC), VELM62_INPUT_NOT_READ);
-    EXPECT_EQ(bound<decltype(datalist_ex)>("datalist_ex")(in, out, 0, 0, 2, -1, -1, 0, 0, 0, 0),
-              VELM62_INPUT_NOT_READ);
+    EXPECT_EQ(bound<decltype(datalist_ex)>("datalist_ex")(in, out, 0, 0, 2, -1, -1, 0, 0, 0, 0), VELM62_INPUT_NOT_READ);
     EXPECT_EQ(bound<decltype(reg_tbl_ex)>("reg_tbl_ex")(in, out, ',', 0, 0, 0, 0, "", "", -1, 1, -1, -1, -1,
                                                         VELM62_TABLE_CSV),
               VELM62_INPUT_NOT_READ);

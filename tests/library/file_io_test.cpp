@@ -1,9 +1,9 @@
 // Reading lines of limited length, copying files with CR LF line ends, and
 // output that cannot be written.
 #include "case_names.h"
-#include "velm62/conversions.h"
 #include "file_io.h"
 #include "temp_dir.h"
+#include "velm62/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -43,19 +43,17 @@ TEST_P(LineSplitting, GivesTheExpectedLines)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineSplitting,
-    testing::Values(
-        LineSplitCase{"Empty", "", 8, {}},
-        LineSplitCase{"LfAndCrLf", "a\nb\r\nc\n", 8, {"a", "b", "c"}},
-        LineSplitCase{"LastLineWithoutEnd", "a\nb", 8, {"a", "b"}},
-        LineSplitCase{"EmptyLines", "\n\r\n\n", 8, {"", "", ""}},
-        LineSplitCase{"CarriageReturnInsideKept", "a\rb\n", 8, {"a\rb"}},
-        LineSplitCase{"DoubleCarriageReturnKeepsOne", "a\r\r\n", 8, {"a\r"}},
-        LineSplitCase{"ExactlyTheLimitIsOneLine", "abcd\nef\n", 4, {"abcd", "ef"}},
-        LineSplitCase{"ExactlyTheLimitWithCrLf", "abcd\r\nef\n", 4, {"abcd", "ef"}},
-        LineSplitCase{"OneOverTheLimit", "abcde\n", 4, {"abcd", "e"}},
-        LineSplitCase{"SeveralPieces", "abcdefghij\n", 4, {"abcd", "efgh", "ij"}},
-        LineSplitCase{"PiecesWithoutFinalLineEnd", "abcdefgh", 4, {"abcd", "efgh"}},
-        LineSplitCase{"NulBytesAreData", std::string("a\0b\n", 4), 8, {std::string("a\0b", 3)}}),
+    testing::Values(LineSplitCase{"Empty", "", 8, {}}, LineSplitCase{"LfAndCrLf", "a\nb\r\nc\n", 8, {"a", "b", "c"}},
+                    LineSplitCase{"LastLineWithoutEnd", "a\nb", 8, {"a", "b"}},
+                    LineSplitCase{"EmptyLines", "\n\r\n\n", 8, {"", "", ""}},
+                    LineSplitCase{"CarriageReturnInsideKept", "a\rb\n", 8, {"a\rb"}},
+                    LineSplitCase{"DoubleCarriageReturnKeepsOne", "a\r\r\n", 8, {"a\r"}},
+                    LineSplitCase{"ExactlyTheLimitIsOneLine", "abcd\nef\n", 4, {"abcd", "ef"}},
+                    LineSplitCase{"ExactlyTheLimitWithCrLf", "abcd\r\nef\n", 4, {"abcd", "ef"}},
+                    LineSplitCase{"OneOverTheLimit", "abcde\n", 4, {"abcd", "e"}},
+                    LineSplitCase{"SeveralPieces", "abcdefghij\n", 4, {"abcd", "efgh", "ij"}},
+                    LineSplitCase{"PiecesWithoutFinalLineEnd", "abcdefgh", 4, {"abcd", "efgh"}},
+                    LineSplitCase{"NulBytesAreData", std::string("a\0b\n", 4), 8, {std::string("a\0b", 3)}}),
     [](const testing::TestParamInfo<LineSplitCase>& info) { return info.param.name; });
 
 TEST(LineSplitting, LinesAcrossManyReadBlocks)

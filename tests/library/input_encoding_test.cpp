@@ -2,9 +2,9 @@
 // page that the same text saved as Windows-1252 gives, with a numeric
 // character reference for every character Windows-1252 lacks.
 #include "case_names.h"
-#include "velm62/conversions.h"
 #include "input_decoding.h"
 #include "temp_dir.h"
+#include "velm62/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,10 @@ const EncodingCase encoding_cases[] = {
      "see http://example.com/~/ and www.~.cz now\n", "&#345;"},
     {"InAnEmailAddress", "mail ji\xC5\x99i@example.com today\n", "mail ji~i@example.com today\n", "&#345;"},
     {"InTableCells", "\xC5\x99,b\xC5\x99,\xC3\xA9\n", "~,b~,\xE9\n", "&#345;"},
-    {"ByteOrderMarkDropped", "\xEF\xBB\xBF" "Caf\xC3\xA9\n", "Caf\xE9\n"},
+    {"ByteOrderMarkDropped",
+     "\xEF\xBB\xBF"
+     "Caf\xC3\xA9\n",
+     "Caf\xE9\n"},
     {"ByteOrderMarkBeforeAscii", "\xEF\xBB\xBFplain\n", "plain\n"},
     {"Utf16LittleEndian", utf16le(u"Caf\u00E9 \u2014 \u0159\r\n"), "Caf\xE9 \x97 ~\r\n", "&#345;"},
     {"Utf16BigEndian", utf16be(u"Caf\u00E9 \u20AC\n"), "Caf\xE9 \x80\n"},
@@ -163,13 +166,12 @@ TEST_P(Windows1252Input, ReadsUtf8BytesAsTheyStand)
 // ASCII the same as ever.
 TEST_P(Windows1252Input, ForcedUtf8TakesInvalidBytesAsWindows1252)
 {
-    EXPECT_EQ(page(GetParam(), "Caf\xC3\xA9 caf\xE9 \xC5\x99 \x81\n", InputEncoding::utf8),
-              [&] {
-                  std::string expected = page(GetParam(), "Caf\xE9 caf\xE9 ~ ^\n", InputEncoding::windows1252);
-                  expected.replace(expected.find('~'), 1, "&#345;");
-                  expected.replace(expected.find('^'), 1, "&#129;");
-                  return expected;
-              }());
+    EXPECT_EQ(page(GetParam(), "Caf\xC3\xA9 caf\xE9 \xC5\x99 \x81\n", InputEncoding::utf8), [&] {
+        std::string expected = page(GetParam(), "Caf\xE9 caf\xE9 ~ ^\n", InputEncoding::windows1252);
+        expected.replace(expected.find('~'), 1, "&#345;");
+        expected.replace(expected.find('^'), 1, "&#129;");
+        return expected;
+    }());
     EXPECT_EQ(page(GetParam(), "plain\n", InputEncoding::utf8),
               page(GetParam(), "plain\n", InputEncoding::windows1252));
 }
@@ -181,14 +183,17 @@ INSTANTIATE_TEST_SUITE_P(Conversions, Windows1252Input, testing::ValuesIn(conver
 TEST(InputEncodingOfText, CopiesHeaderAndFooterAsTheyStand)
 {
     TempDir dir;
-    const std::string header = dir.write("head.htm", "<p>Caf\xC3\xA9 \x81" "12\x8D</p>\n");
+    const std::string header = dir.write("head.htm", "<p>Caf\xC3\xA9 \x81"
+                                                     "12\x8D</p>\n");
     const std::string footer = dir.write("foot.htm", "<p>\xC5\x99</p>\n");
     const std::string output = dir.file("out.htm");
-    ASSERT_EQ(velm62::text_to_html({"t", dir.write("in.txt", "\xC5\x99\n"), output, header, footer, "", "",
-                                    InputEncoding::automatic}),
+    ASSERT_EQ(velm62::text_to_html(
+                  {"t", dir.write("in.txt", "\xC5\x99\n"), output, header, footer, "", "", InputEncoding::automatic}),
               0);
     const std::string page = read_file(output);
-    EXPECT_TRUE(page.starts_with("<p>Caf\xC3\xA9 \x81" "12\x8D</p>\r\n")) << page;
+    EXPECT_TRUE(page.starts_with("<p>Caf\xC3\xA9 \x81"
+                                 "12\x8D</p>\r\n"))
+        << page;
     EXPECT_TRUE(page.ends_with("<p>\xC5\x99</p>\r\n")) << page;
     EXPECT_NE(page.find("&#345;"), std::string::npos) << page;
 }

@@ -53,8 +53,7 @@ TEST(LinkWebAddresses, Cases)
              {"no address here", "no address here"},
              {"ftp://f.org/x.", "<a href=\"ftp://f.org/x\">ftp://f.org/x</a>."},
              {"https://s.org", "<a href=\"https://s.org\">https://s.org</a>"},
-             {"https://s.org then ftp://f.org",
-              "https://s.org then <a href=\"ftp://f.org\">ftp://f.org</a>"},
+             {"https://s.org then ftp://f.org", "https://s.org then <a href=\"ftp://f.org\">ftp://f.org</a>"},
              {"http://a.org http://b.org",
               "<a href=\"http://a.org\">http://a.org</a> <a href=\"http://b.org\">http://b.org</a>"},
              {"www.a.org and www.b.org", "<a href=\"http://www.a.org\">www.a.org</a> and "
@@ -74,12 +73,14 @@ TEST(LinkWebAddresses, Cases)
 TEST(LinkWebAddressesInOrder, Cases)
 {
     const std::string x143(143, 'x');
-    const std::string amps = "&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;";  // ten shown characters
+    const std::string amps = "&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;"; // ten shown characters
     for (const auto& [line, linked] : std::vector<LinkCase>{
-             {"http://ex.com/p?q=1&amp;r=2 x", "<a href=\"http://ex.com/p?q=1&amp;r=2\">http://ex.com/p?q=1&amp;r=2</a> x"},
+             {"http://ex.com/p?q=1&amp;r=2 x",
+              "<a href=\"http://ex.com/p?q=1&amp;r=2\">http://ex.com/p?q=1&amp;r=2</a> x"},
              {"https://ex.com/p?q=1&amp;r=2 y",
               "<a href=\"https://ex.com/p?q=1&amp;r=2\">https://ex.com/p?q=1&amp;r=2</a> y"},
-             {"www.ex.com/p?q=1&amp;r=2 w", "<a href=\"http://www.ex.com/p?q=1&amp;r=2\">www.ex.com/p?q=1&amp;r=2</a> w"},
+             {"www.ex.com/p?q=1&amp;r=2 w",
+              "<a href=\"http://www.ex.com/p?q=1&amp;r=2\">www.ex.com/p?q=1&amp;r=2</a> w"},
              {"ftp://ex.com/a&amp;b.", "<a href=\"ftp://ex.com/a&amp;b\">ftp://ex.com/a&amp;b</a>."},
              {"see https://a.com/x and http://b.com/y",
               "see <a href=\"https://a.com/x\">https://a.com/x</a> and <a href=\"http://b.com/y\">http://b.com/y</a>"},
@@ -88,9 +89,8 @@ TEST(LinkWebAddressesInOrder, Cases)
              {"http://www.a.org", "<a href=\"http://www.a.org\">http://www.a.org</a>"},
              {"&lt;https://a.org&gt;", "&lt;<a href=\"https://a.org\">https://a.org</a>&gt;"},
              // An entity counts as one character of the 160.
-             {"http://" + x143 + amps + " www.b.org",
-              "<a href=\"http://" + x143 + amps + "\">http://" + x143 + amps +
-                  "</a> <a href=\"http://www.b.org\">www.b.org</a>"},
+             {"http://" + x143 + amps + " www.b.org", "<a href=\"http://" + x143 + amps + "\">http://" + x143 + amps +
+                                                          "</a> <a href=\"http://www.b.org\">www.b.org</a>"},
              {"http://" + x143 + amps + "y www.b.org", "http://" + x143 + amps + "y www.b.org"},
          }) {
         std::string s = line;

@@ -1,9 +1,9 @@
 // A file whose reading fails is no file that ended: every converter reports
 // it, and leaves the reason in errno. /proc/self/mem opens, and its first read
 // fails with EIO.
-#include "velm62/conversions.h"
 #include "temp_dir.h"
 #include "velm62.h"
+#include "velm62/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ int list(const std::string& input, const std::string& output, InputEncoding enco
     request.output = output;
     request.ordered = true;
     request.source = velm62::ItemSource::file;
-    request.separation = velm62::ItemSeparation::numerals;  // read twice: for the start number first
+    request.separation = velm62::ItemSeparation::numerals; // read twice: for the start number first
     request.encoding = encoding;
     return velm62::data_to_list(request);
 }
@@ -81,14 +81,10 @@ TEST_P(ReadErrors, AreFailuresWithTheirReasonInErrno)
 INSTANTIATE_TEST_SUITE_P(
     Converters, ReadErrors,
     testing::Values(ReadErrorCase{"Text", text}, ReadErrorCase{"Code", code}, ReadErrorCase{"List", list},
-                    ReadErrorCase{"Table",
-                                  [](const std::string& in, const std::string& out, InputEncoding encoding) {
-                                      return table(in, out, encoding, false);
-                                  }},
-                    ReadErrorCase{"CsvTable",
-                                  [](const std::string& in, const std::string& out, InputEncoding encoding) {
-                                      return table(in, out, encoding, true);
-                                  }}),
+                    ReadErrorCase{"Table", [](const std::string& in, const std::string& out,
+                                              InputEncoding encoding) { return table(in, out, encoding, false); }},
+                    ReadErrorCase{"CsvTable", [](const std::string& in, const std::string& out,
+                                                 InputEncoding encoding) { return table(in, out, encoding, true); }}),
     [](const testing::TestParamInfo<ReadErrorCase>& info) { return info.param.name; });
 
 // A CSV file is measured before the output is opened, whatever its encoding.

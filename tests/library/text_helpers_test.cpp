@@ -38,9 +38,13 @@ TEST(TextHelpers, BlanksAndSpaces)
 
 TEST(TextHelpers, LeadingWholeNumber)
 {
-    for (const auto& [text, number] : std::vector<std::pair<std::string, int>>{
-             {"50%", 50}, {" \t75%", 75}, {"+5", 5}, {"x5", 0}, {"", 0}, {"12. Apples", 12},
-             {"99999999999999999999", 2147483647}}) {
+    for (const auto& [text, number] : std::vector<std::pair<std::string, int>>{{"50%", 50},
+                                                                               {" \t75%", 75},
+                                                                               {"+5", 5},
+                                                                               {"x5", 0},
+                                                                               {"", 0},
+                                                                               {"12. Apples", 12},
+                                                                               {"99999999999999999999", 2147483647}}) {
         EXPECT_EQ(velm62::leading_whole_number(text), number) << text;
     }
 }

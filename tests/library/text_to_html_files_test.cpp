@@ -11,9 +11,9 @@
 #include <vector>
 
 using velmora::test::crlf;
+using velmora::test::read_file;
 using velmora::test::standard_end;
 using velmora::test::standard_head;
-using velmora::test::read_file;
 using velmora::test::TempDir;
 
 namespace {
@@ -56,8 +56,8 @@ TEST_F(TextToHtmlFiles, CustomHeaderAndFooterAreCopiedWithCrLfLineEnds)
     const std::string header = dir.write("head.htm", "<html><head><title>Mine</title></head>\n<body>\r\n");
     const std::string footer = dir.write("foot.htm", "</body>\n</html>");
     ASSERT_EQ(make_template("ignored", header, footer), 0);
-    EXPECT_EQ(read_file(output), "<html><head><title>Mine</title></head>\r\n<body>\r\n\r\n" + template_body +
-                                     "\r\n</body>\r\n</html>");
+    EXPECT_EQ(read_file(output),
+              "<html><head><title>Mine</title></head>\r\n<body>\r\n\r\n" + template_body + "\r\n</body>\r\n</html>");
 }
 
 // A custom header replaces the standard head and its <blockquote>: the plain
@@ -71,7 +71,7 @@ TEST_F(TextToHtmlFiles, StandardEndAfterACustomHeader)
     const std::string own_end = crlf("\n</body>\n</html>\n\n");
     struct Case {
         const char* name;
-        std::string input;   // "" for a template
+        std::string input; // "" for a template
         std::string header;
         bool mended;
         int code;
@@ -86,7 +86,7 @@ TEST_F(TextToHtmlFiles, StandardEndAfterACustomHeader)
               standard_head("page.htm") + template_body + standard_end},
          }) {
         velm62::TextToHtmlRequest request{"page.htm", c.input, output, c.header, c.header == missing ? missing : "",
-                                          "", ""};
+                                          "",         ""};
         request.mended = c.mended;
         EXPECT_EQ(velm62::text_to_html(request), c.code) << c.name;
         EXPECT_EQ(read_file(output), c.page) << c.name;
@@ -104,17 +104,16 @@ TEST_F(TextToHtmlFiles, LongLinesAreSplitIntoPiecesOf4095)
     const std::string first(4095, 'a');
     const std::string rest(905, 'b');
     ASSERT_EQ(convert(dir.write("long.txt", first + rest + "\r\n" + std::string(4095, 'c') + "\r\n")), 0);
-    EXPECT_EQ(read_file(output),
-              standard_head("page.htm") + crlf(first + "\n" + rest + "\n" + std::string(4095, 'c') + "\n") +
-                  standard_end);
+    EXPECT_EQ(read_file(output), standard_head("page.htm") +
+                                     crlf(first + "\n" + rest + "\n" + std::string(4095, 'c') + "\n") + standard_end);
 }
 
 TEST_F(TextToHtmlFiles, MillionCharacterLineOfSpecialCharacters)
 {
     ASSERT_EQ(convert(dir.write("wide.txt", std::string(1'000'000, '&'))), 0);
     const std::string page = read_file(output);
-    EXPECT_EQ(page.size(), standard_head("page.htm").size() + 1'000'000 * 5 + (1'000'000 / 4095 + 1) * 2 +
-                               standard_end.size());
+    EXPECT_EQ(page.size(),
+              standard_head("page.htm").size() + 1'000'000 * 5 + (1'000'000 / 4095 + 1) * 2 + standard_end.size());
 }
 
 TEST_F(TextToHtmlFiles, MissingInputLeavesTheOutputUntouched)

@@ -9,9 +9,9 @@
 #include <string>
 
 using velmora::test::crlf;
+using velmora::test::read_file;
 using velmora::test::standard_end;
 using velmora::test::standard_head;
-using velmora::test::read_file;
 using velmora::test::TempDir;
 
 namespace {
@@ -72,10 +72,7 @@ struct LineCase {
 
 class TextLines : public testing::TestWithParam<LineCase> {};
 
-TEST_P(TextLines, BecomeTheExpectedBody)
-{
-    EXPECT_EQ(body_of(GetParam().input), GetParam().body);
-}
+TEST_P(TextLines, BecomeTheExpectedBody) { EXPECT_EQ(body_of(GetParam().input), GetParam().body); }
 
 const std::string address_160 = "http://" + std::string(153, 'x');
 const std::string address_161 = "http://" + std::string(154, 'x');
@@ -104,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"MailboxSeparatorDropped", "From ???@??? Mon Jan 01\nText\n", "Text\n"},
         LineCase{"QuotedLine", "> quoted text\n", "<br>&gt; quoted text\n"},
         LineCase{"QuotedLineAfterParagraph", "x\n\n> quoted\n", "x\n\n<p>&gt; quoted\n"},
-        LineCase{"SoftLineBreak", "soft =\n", "soft \n"},
-        LineCase{"EqualsSignWithoutSpace", "a=\n", "a=\n"},
+        LineCase{"SoftLineBreak", "soft =\n", "soft \n"}, LineCase{"EqualsSignWithoutSpace", "a=\n", "a=\n"},
         // Kept tags and preformatted text
         LineCase{"KeptTags", "a<BR>b<br>c<P>d<HR>e<hr>f\n", "a<br>b<br>c<p>d<hr>e<hr>f\n"},
         LineCase{"MixedCaseTagIsText", "a<Br>b\n", "a&lt;Br&gt;b\n"},
@@ -115,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ClosingTagOutsidePreformattedIsText", "a</pre>b\n", "a&lt;/pre&gt;b\n"},
         // Dashes and spaces
         LineCase{"DoubleHyphenScanGoesOnAfterTheLetter", "a--b--c\n", "a &#151; b--c\n"},
-        LineCase{"TripleHyphenKept", "a---b\n", "a---b\n"},
-        LineCase{"SpacedHyphen", "5 - 6\n", "5 &#151; 6\n"},
+        LineCase{"TripleHyphenKept", "a---b\n", "a---b\n"}, LineCase{"SpacedHyphen", "5 - 6\n", "5 &#151; 6\n"},
         LineCase{"SingleCapitalsJoinTheNextWord", "so I think A lot\n", "so I&nbsp;think A&nbsp;lot\n"},
         LineCase{"LeadingSpaceBeforeCapitalKept", " I think\n", " I&nbsp;think\n"},
         LineCase{"CapitalAtLineStartUnchanged", "I think\n", "I think\n"},
@@ -131,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Headings and rules
         LineCase{"Heading", "\\H2   Chapter 1\n", "<h2 align=center>Chapter 1</h2>\n"},
         LineCase{"HeadingLevelSevenIsText", "\\H7 x\n", "\\H7 x\n"},
-        LineCase{"LowerCaseHeadingIsText", "\\h2 x\n", "\\h2 x\n"},
-        LineCase{"Rule", "----------\n", "<p><hr>\n"},
+        LineCase{"LowerCaseHeadingIsText", "\\h2 x\n", "\\h2 x\n"}, LineCase{"Rule", "----------\n", "<p><hr>\n"},
         LineCase{"RuleAfterParagraph", "x\n\n----------\n", "x\n\n<p><hr>\n"},
         LineCase{"NineHyphens", "---------\n", "<br>\n---------<br>\n"},
         LineCase{"RuleWithWidth", "----------50%\n", "<p><hr width=50%>\n"},
@@ -142,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Hyphenated words
         LineCase{"HyphenatedWordJoined", "infor-\nmation\n", "information\n"},
         LineCase{"DoubleHyphenAtEndNotJoined", "a--\nb\n", "a--\nb\n"},
-        LineCase{"UnlinkedAddressEndingInHyphenKeepsItsLineEnd", address_161 + "-\nnext\n",
-                 address_161 + "-\nnext\n"},
+        LineCase{"UnlinkedAddressEndingInHyphenKeepsItsLineEnd", address_161 + "-\nnext\n", address_161 + "-\nnext\n"},
         // Web addresses
         LineCase{"WebAddressWithFullStop", "See http://example.com/a?x=1&y=2.\n",
                  "See <a href=\"http://example.com/a?x=1&y=2\">http://example.com/a?x=1&amp;y=2</a>.\n"},
@@ -157,10 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "&lt;<a href=\"http://x.com/\">http://x.com/</a>&gt;\n"},
         LineCase{"FirstAddressKeepsItsCharacters", "http://x.com/caf\xE9 \xE9\n",
                  "<a href=\"http://x.com/caf\xE9\">http://x.com/caf\xE9</a> &eacute;\n"},
-        LineCase{"AddressOf160Linked", address_160 + "\n",
-                 "<a href=\"" + address_160 + "\">" + address_160 + "</a>\n"},
-        LineCase{"AddressOf161StopsLinkingTheLine", address_161 + " http://b.com\n",
-                 address_161 + " http://b.com\n"},
+        LineCase{"AddressOf160Linked", address_160 + "\n", "<a href=\"" + address_160 + "\">" + address_160 + "</a>\n"},
+        LineCase{"AddressOf161StopsLinkingTheLine", address_161 + " http://b.com\n", address_161 + " http://b.com\n"},
         // E-mail addresses
         LineCase{"EmailEndingASentence", "Write to john@example.com.\n",
                  "Write to <a href=\"mailto:john@example.com\">john@example.com</a>.\n"},

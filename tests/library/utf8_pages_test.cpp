@@ -1,10 +1,10 @@
 // Pages written in UTF-8: each conversion's UTF-8 page holds the characters
 // of its Windows-1252 page, with a declaration where the page has a head.
-#include "velm62/conversions.h"
 #include "encoding/unicode.h"
 #include "encoding/windows1252.h"
 #include "input_decoding.h"
 #include "temp_dir.h"
+#include "velm62/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,7 @@ velm62::DataToListRequest list_request(const std::string& in, const std::string&
     return r;
 }
 
-velm62::DataToTableRequest table_request(const std::string& in, const std::string& out, PageEncoding page,
-                                         bool wrapper)
+velm62::DataToTableRequest table_request(const std::string& in, const std::string& out, PageEncoding page, bool wrapper)
 {
     velm62::DataToTableRequest r;
     r.input = in;
@@ -142,7 +141,8 @@ const Text texts[] = {
     {"CheckMark", "Done \xE2\x9C\x93\n"},
     {"Greek", "\xCE\xB1\xCE\xB2\xCE\xB3 \xCE\xA9\n"},
     {"Emoji", "Smile \xF0\x9F\x98\x80 here\n"},
-    {"MarkupAndQuotes", "a < b & \"c\" \xE2\x80\x9C" "d\xE2\x80\x9D\n"},
+    {"MarkupAndQuotes", "a < b & \"c\" \xE2\x80\x9C"
+                        "d\xE2\x80\x9D\n"},
     {"AtTheTextLineLimit", at_boundary(4095, "\xE2\x9C\x93")},
     {"AtTheTableLineLimit", at_boundary(5119, "\xC3\xA9")},
 };
@@ -200,7 +200,11 @@ TEST_P(PageChoices, FollowTheInputOrAreForced)
 // today's bytes.
 TEST_P(PageChoices, WriteControlCharactersAsReplacementsInUtf8)
 {
-    constexpr char bytes[] = "a\x01" "b\0c\x1B" "d\x7F" "e\tf\x0C" "g\rh \xC2\x85 \xC3\xA9\n";
+    constexpr char bytes[] = "a\x01"
+                             "b\0c\x1B"
+                             "d\x7F"
+                             "e\tf\x0C"
+                             "g\rh \xC2\x85 \xC3\xA9\n";
     const std::string controls(bytes, sizeof bytes - 1);
     const std::string utf8 = page(GetParam(), controls, PageEncoding::follow_input);
     ASSERT_TRUE(velmora::is_valid_utf8(utf8));
@@ -211,10 +215,14 @@ TEST_P(PageChoices, WriteControlCharactersAsReplacementsInUtf8)
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
         EXPECT_FALSE((byte < 0x20 && std::string_view("\t\n\f\r").find(utf8[i]) == std::string_view::npos) ||
-                     byte == 0x7F || (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0))
+                     byte == 0x7F ||
+                     (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0))
             << i << ": " << utf8;
     }
-    EXPECT_NE(utf8.find("\x0C" "g\rh"), std::string::npos) << utf8;
+    EXPECT_NE(utf8.find("\x0C"
+                        "g\rh"),
+              std::string::npos)
+        << utf8;
 
     const std::string windows1252 = page(GetParam(), controls, PageEncoding::windows1252);
     EXPECT_NE(windows1252.find(controls.substr(0, 8)), std::string::npos) << windows1252;
@@ -248,8 +256,9 @@ TEST(Utf8PagesOfText, CharactersStandAsThemselves)
              {"UTF-8 from Windows-1252", windows1252, PageEncoding::utf8, true, as_itself},
          }) {
         TempDir dir;
-        velm62::TextToHtmlRequest request{"t.htm", dir.write("in.txt", c.input), dir.file("t.htm"), "", "", "", "",
-                                          InputEncoding::automatic, c.page, c.mended};
+        velm62::TextToHtmlRequest request{
+            "t.htm", dir.write("in.txt", c.input), dir.file("t.htm"), "", "", "", "", InputEncoding::automatic, c.page,
+            c.mended};
         ASSERT_EQ(velm62::text_to_html(request), 0);
         const std::string written = read_file(request.output);
         EXPECT_NE(written.find("\r\n" + c.line), std::string::npos) << c.name << ": " << written;
@@ -266,8 +275,14 @@ TEST(Utf8PagesOfText, FollowTheHeaderAndFooter)
     TempDir dir;
     const std::string input = dir.write("in.txt", "caf\xE9\n");
     const std::string output = dir.file("out.htm");
-    velm62::TextToHtmlRequest request{"t", input, output, dir.write("head.htm", "<html><head><title>\xC5\x99</title>\n"),
-                                      dir.write("foot.htm", "<p>\xE9</p>\n"), "", "", InputEncoding::automatic};
+    velm62::TextToHtmlRequest request{"t",
+                                      input,
+                                      output,
+                                      dir.write("head.htm", "<html><head><title>\xC5\x99</title>\n"),
+                                      dir.write("foot.htm", "<p>\xE9</p>\n"),
+                                      "",
+                                      "",
+                                      InputEncoding::automatic};
     request.page_encoding = PageEncoding::follow_input;
     ASSERT_EQ(velm62::text_to_html(request), 0);
     const std::string written = read_file(output);
@@ -307,8 +322,8 @@ TEST(Utf8PagesOfText, TemplateTitleAndNames)
 #if !defined(_WIN32)
     // File names on Windows are in the ANSI code page, not UTF-8.
     const std::string code_page = dir.file("code.htm");
-    ASSERT_EQ(velm62::code_to_html({dir.write("caf\xC3\xA9.c", "x\n"), code_page, 0, 4, InputEncoding::automatic,
-                                    PageEncoding::utf8}),
+    ASSERT_EQ(velm62::code_to_html(
+                  {dir.write("caf\xC3\xA9.c", "x\n"), code_page, 0, 4, InputEncoding::automatic, PageEncoding::utf8}),
               0);
     EXPECT_NE(read_file(code_page).find("<title>caf\xC3\xA9.c converted to code.htm</title>"), std::string::npos);
 #endif
@@ -331,12 +346,18 @@ TEST(Windows1252Pages, TakeUtf8FileNamesInTheirOwnEncoding)
         const char* title;
     };
     const Case cases[] = {
-        {"code", [&] { velm62::code_to_html({utf8_name, page, 0, 4, InputEncoding::windows1252, PageEncoding::windows1252}); },
+        {"code",
+         [&] {
+             velm62::code_to_html({utf8_name, page, 0, 4, InputEncoding::windows1252, PageEncoding::windows1252});
+         },
          "<title>caf\xE9 &#10003;.txt converted to out.htm</title>"},
-        {"code, Windows-1252 name", [&] { velm62::code_to_html({windows_name, page, 0, 4, InputEncoding::windows1252, PageEncoding::windows1252});
+        {"code, Windows-1252 name",
+         [&] {
+             velm62::code_to_html({windows_name, page, 0, 4, InputEncoding::windows1252, PageEncoding::windows1252});
          },
          "<title>caf\xE9.txt converted to out.htm</title>"},
-        {"list", [&] {
+        {"list",
+         [&] {
              velm62::DataToListRequest request;
              request.input = utf8_name;
              request.output = page;
@@ -345,7 +366,8 @@ TEST(Windows1252Pages, TakeUtf8FileNamesInTheirOwnEncoding)
              velm62::data_to_list(request);
          },
          "items in caf\xE9 &#10003;.txt."},
-        {"table", [&] {
+        {"table",
+         [&] {
              velm62::DataToTableRequest request;
              request.input = utf8_name;
              request.output = page;
@@ -353,7 +375,8 @@ TEST(Windows1252Pages, TakeUtf8FileNamesInTheirOwnEncoding)
              velm62::data_to_table(request);
          },
          "data in caf\xE9 &#10003;.txt."},
-        {"text", [&] {
+        {"text",
+         [&] {
              velm62::text_to_html({"\xC3\xA9.htm", windows_name, unicode_page, "", "", "", ""});
          },
          "<title>\xE9.htm</title>"},

@@ -10,9 +10,6 @@ namespace velmora::test {
 
 template <class Case>
     requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 } // namespace velmora::test

@@ -13,7 +13,8 @@ inline std::string standard_head(const std::string& title, const std::string& ba
 {
     return crlf("\n<html>\n<head>\n<title>" + title +
                 "</title>\n<meta name=\"DESCRIPTION\" content=\"\">\n<meta name=\"KEYWORDS\" content=\"\">"
-                "\n</head>\n\n<body bgcolor=\"" + background + "\" text=\"" + text +
+                "\n</head>\n\n<body bgcolor=\"" +
+                background + "\" text=\"" + text +
                 "\" link=\"#0000FF\" alink=\"#FF00FF\" vlink=\"#800080\" background=\"\">\n<blockquote>\n\n");
 }
 

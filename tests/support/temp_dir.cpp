@@ -5,10 +5,10 @@
 #include <iterator>
 
 #if defined(_WIN32)
-#include <process.h>
-#define getpid _getpid
+#  include <process.h>
+#  define getpid _getpid
 #else
-#include <unistd.h>
+#  include <unistd.h>
 #endif
 
 namespace velmora::test {

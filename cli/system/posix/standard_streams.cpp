@@ -58,8 +58,8 @@ std::string direct_standard_input(bool reads_twice)
     constexpr const char* name = "/dev/stdin";
     struct stat file {};
     if (::fstat(STDIN_FILENO, &file) != 0) return {};
-    const bool readable = S_ISREG(file.st_mode) ? ::lseek(STDIN_FILENO, 0, SEEK_CUR) == 0
-                                                : !reads_twice && is_unnamed_pipe(STDIN_FILENO);
+    const bool readable =
+        S_ISREG(file.st_mode) ? ::lseek(STDIN_FILENO, 0, SEEK_CUR) == 0 : !reads_twice && is_unnamed_pipe(STDIN_FILENO);
     return readable && opens_to(name, O_RDONLY, file) ? name : "";
 }
 

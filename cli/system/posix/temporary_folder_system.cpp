@@ -60,7 +60,7 @@ TemporaryFolder::Move move_without_replacing(const char* from, const char* to)
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return Move::moved;
     if (errno == EEXIST) return Move::target_exists;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Move::failed;
-    if (::link(from, to) == 0) return Move::moved;  // the temporary name goes with the folder
+    if (::link(from, to) == 0) return Move::moved; // the temporary name goes with the folder
     if (errno == EEXIST) return Move::target_exists;
     if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS) return Move::failed;
     struct stat status {};

@@ -34,7 +34,8 @@ std::optional<std::string> special_file_kind(const std::string& output)
     }
     std::optional<std::string> kind;
     BY_HANDLE_FILE_INFORMATION information{};
-    if (GetFileType(opened) != FILE_TYPE_DISK) kind = "a device";
+    if (GetFileType(opened) != FILE_TYPE_DISK)
+        kind = "a device";
     else if (GetFileInformationByHandle(opened, &information) != 0 &&
              (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         kind = "a folder";

@@ -26,8 +26,9 @@ std::optional<FileIdentity> identity_on(HANDLE handle, bool regular_only)
 std::optional<FileIdentity> identity_of(const std::string& name)
 {
     // No access asked for, every sharing allowed: the file is only looked at.
-    const HANDLE file = CreateFileW(native_path(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file =
+        CreateFileW(native_path(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
     const std::optional<FileIdentity> identity = identity_on(file, false);
     CloseHandle(file);

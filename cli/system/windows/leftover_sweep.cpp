@@ -76,7 +76,7 @@ void remove_if_left_over(const fs::path& folder)
         return;
     std::error_code error;
     std::vector<std::string> names;
-    std::vector<fs::path> files;  // the lock file first
+    std::vector<fs::path> files; // the lock file first
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         std::string name = name_of(entry->path().filename());
         const bool lock = name == lock_file_name || name == other_lock_file_name;

@@ -88,9 +88,8 @@ LockHandle make_locked_folder(std::string& folder, std::string& lock, std::strin
 // too, and a later run removes them as leftovers.
 bool remove_locked_folder(const char* folder, const char* file, const char* lock, LockHandle held)
 {
-    static_cast<void>(lock);  // deleted through its handle
-    const bool file_gone =
-        DeleteFileW(native_path(file).c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND;
+    static_cast<void>(lock); // deleted through its handle
+    const bool file_gone = DeleteFileW(native_path(file).c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND;
     DWORD error = file_gone ? ERROR_SUCCESS : GetLastError();
     if (file_gone) {
         FILE_DISPOSITION_INFO disposition{TRUE};
@@ -106,7 +105,8 @@ TemporaryFolder::Move move_file(const std::string& from, const std::string& to, 
 {
     // Written through: the move has reached the disk when it returns.
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (MoveFileExW(native_path(from).c_str(), native_path(to).c_str(), flags) != 0) return TemporaryFolder::Move::moved;
+    if (MoveFileExW(native_path(from).c_str(), native_path(to).c_str(), flags) != 0)
+        return TemporaryFolder::Move::moved;
     const DWORD error = GetLastError();
     if (!replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
         return TemporaryFolder::Move::target_exists;

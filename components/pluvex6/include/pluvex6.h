@@ -9,7 +9,7 @@
 #if defined(_WIN32)
 #  define PLUVEX6_CALL __stdcall
 #  if defined(PLUVEX6_DEF_EXPORTS)
-     /* The 32-bit DLL takes its exports from a .def file alone. */
+/* The 32-bit DLL takes its exports from a .def file alone. */
 #    define PLUVEX6_API
 #  elif defined(PLUVEX6_BUILDING)
 #    define PLUVEX6_API __declspec(dllexport)
@@ -35,12 +35,12 @@ extern "C" {
 #define PLUVEX6_NOT_OPENED (-1)    /* the file cannot be opened */
 #define PLUVEX6_TOO_MUCH_TEXT (-3) /* more than the component holds */
 #define PLUVEX6_EMPTY_FILE (-6)
-#define PLUVEX6_READ_ERROR (-7)    /* the file cannot be read */
+#define PLUVEX6_READ_ERROR (-7) /* the file cannot be read */
 #define PLUVEX6_OUT_OF_MEMORY (-8)
 /* A failure at line n up to PLUVEX6_LAST_NEAR_LINE: its base minus n. */
-#define PLUVEX6_MISSING_TEXT_AT (-500)  /* a missing or malformed text */
+#define PLUVEX6_MISSING_TEXT_AT (-500) /* a missing or malformed text */
 #define PLUVEX6_TEXT_TOO_LONG_AT (-1000)
-#define PLUVEX6_DUPLICATE_AT (-1500)    /* a text number used before */
+#define PLUVEX6_DUPLICATE_AT (-1500) /* a text number used before */
 #define PLUVEX6_LAST_NEAR_LINE 500
 /* A line n beyond PLUVEX6_LAST_NEAR_LINE would run into the next of those
  * ranges, so it is reported as -(k * PLUVEX6_FAR_LINE + n), with k one of

@@ -22,7 +22,8 @@ std::optional<Entry> parse_entry(std::string_view line)
 {
     std::size_t i = 0;
     long number = 0;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number <= 32767) number = number * 10 + (line[i++] - '0');
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number <= 32767)
+        number = number * 10 + (line[i++] - '0');
     if (i == 0 || number < 1 || number > 32767) return std::nullopt;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     if (i == line.size() || line[i] != '"') return std::nullopt;
@@ -47,7 +48,7 @@ std::optional<Entry> parse_entry(std::string_view line)
         default: return std::nullopt;
         }
     }
-    return std::nullopt;  // no closing quote
+    return std::nullopt; // no closing quote
 }
 
 // The failure of a line: near lines in the ranges of their kind, far lines

@@ -15,10 +15,10 @@ namespace velm62 {
 
 // How an input file is read.
 enum class InputEncoding {
-    windows1252,  // every byte as it stands
-    automatic,    // UTF-16 with its byte-order mark, or valid UTF-8 holding a
-                  // non-ASCII character, else Windows-1252
-    utf8,         // UTF-8; a byte that is not valid UTF-8 is read as Windows-1252
+    windows1252, // every byte as it stands
+    automatic,   // UTF-16 with its byte-order mark, or valid UTF-8 holding a
+                 // non-ASCII character, else Windows-1252
+    utf8,        // UTF-8; a byte that is not valid UTF-8 is read as Windows-1252
 };
 
 using velmora::PageEncoding;
@@ -26,15 +26,15 @@ using velmora::PageEncoding;
 // Text to HTML: a text file (a note, an e-mail) becomes an HTML page, or a
 // page template is written.
 struct TextToHtmlRequest {
-    std::string title;              // the standard head's page title: Windows-1252
-                                    // text in template mode, else a file name
-    std::string input;              // "" selects template mode
+    std::string title; // the standard head's page title: Windows-1252
+                       // text in template mode, else a file name
+    std::string input; // "" selects template mode
     std::string output;
-    std::string header;             // "" for the standard head
-    std::string footer;             // "" for the standard end
-    std::string text_colour;        // "#RRGGBB" or "" for the default
-    std::string background_colour;  // "#RRGGBB" or "" for the default
-    InputEncoding encoding = InputEncoding::windows1252;  // of the input file
+    std::string header;                                  // "" for the standard head
+    std::string footer;                                  // "" for the standard end
+    std::string text_colour;                             // "#RRGGBB" or "" for the default
+    std::string background_colour;                       // "#RRGGBB" or "" for the default
+    InputEncoding encoding = InputEncoding::windows1252; // of the input file
     PageEncoding page_encoding = PageEncoding::windows1252;
     // Mends what the specified bytes write wrong for a reader: "\xBA" and
     // "\xEF" as "&ordm;" and "&iuml;", every web address linked in the order
@@ -49,9 +49,9 @@ int text_to_html(const TextToHtmlRequest& request);
 struct CodeToHtmlRequest {
     std::string input;
     std::string output;
-    int margin_spaces = 0;   // spaces before every line
-    int spaces_per_tab = 0;  // spaces in place of each tab
-    InputEncoding encoding = InputEncoding::windows1252;  // of the input file
+    int margin_spaces = 0;                               // spaces before every line
+    int spaces_per_tab = 0;                              // spaces in place of each tab
+    InputEncoding encoding = InputEncoding::windows1252; // of the input file
     PageEncoding page_encoding = PageEncoding::windows1252;
 };
 
@@ -71,17 +71,17 @@ enum class ItemSeparation {
 };
 
 struct DataToListRequest {
-    std::string input;  // read only for items from a file
+    std::string input; // read only for items from a file
     std::string output;
     bool ordered = false;
-    int list_style = VELM62_LIST_STYLE_NONE;  // or a VELM62_LIST_ type for the list's kind
+    int list_style = VELM62_LIST_STYLE_NONE; // or a VELM62_LIST_ type for the list's kind
     ItemSource source = ItemSource::blank;
-    int number_of_items = 0;  // generated items
-    int start_number = 1;     // first number of a generated ordered list
+    int number_of_items = 0; // generated items
+    int start_number = 1;    // first number of a generated ordered list
     ItemSeparation separation = ItemSeparation::lines;
     bool add_wrapper = false;
     bool center = false;
-    InputEncoding encoding = InputEncoding::windows1252;  // of the input file
+    InputEncoding encoding = InputEncoding::windows1252; // of the input file
     PageEncoding page_encoding = PageEncoding::windows1252;
 };
 
@@ -93,19 +93,19 @@ int data_to_list(const DataToListRequest& request);
 struct DataToTableRequest {
     std::string input;
     std::string output;
-    int separator = ',';     // character code of the value separator
-    int padding_spaces = 0;  // non-breaking spaces on each side of a data cell
+    int separator = ',';    // character code of the value separator
+    int padding_spaces = 0; // non-breaking spaces on each side of a data cell
     bool add_wrapper = false;
-    bool center_text = false;   // centre data cells that do not begin like a number
+    bool center_text = false; // centre data cells that do not begin like a number
     bool center_table = false;
-    std::string text_colour;        // "#RRGGBB" or ""
-    std::string background_colour;  // "#RRGGBB" or ""
+    std::string text_colour;       // "#RRGGBB" or ""
+    std::string background_colour; // "#RRGGBB" or ""
     int width = VELM62_NOT_SPECIFIED;
-    bool width_in_pixels = true;    // else percent
+    bool width_in_pixels = true; // else percent
     int border = VELM62_NOT_SPECIFIED;
     int cell_padding = VELM62_NOT_SPECIFIED;
     int cell_spacing = VELM62_NOT_SPECIFIED;
-    InputEncoding encoding = InputEncoding::windows1252;  // of the input file
+    InputEncoding encoding = InputEncoding::windows1252; // of the input file
     PageEncoding page_encoding = PageEncoding::windows1252;
     // Read as CSV (quoted fields, escaped text) rather than line by line with
     // backslash markers; with header_row the first record heads the table.
@@ -115,15 +115,15 @@ struct DataToTableRequest {
 
 struct TableSize {
     int rows = 0;
-    int columns = 0;  // the most cells in any row
+    int columns = 0; // the most cells in any row
 };
 
 struct DataToTableResult {
-    int code = 0;  // 0, VELM62_INPUT_NOT_OPENED, VELM62_OUTPUT_NOT_OPENED,
-                   // VELM62_INPUT_NOT_READ or VELM62_TOO_MANY_FIELDS
+    int code = 0; // 0, VELM62_INPUT_NOT_OPENED, VELM62_OUTPUT_NOT_OPENED,
+                  // VELM62_INPUT_NOT_READ or VELM62_TOO_MANY_FIELDS
     TableSize size;
-    std::uint64_t line = 0;  // with VELM62_TOO_MANY_FIELDS: the line on which
-                             // that record begins
+    std::uint64_t line = 0; // with VELM62_TOO_MANY_FIELDS: the line on which
+                            // that record begins
 };
 
 DataToTableResult data_to_table(const DataToTableRequest& request);
