@@ -19,7 +19,7 @@ int ProgramTextStore::load(const QString& folder)
     if (load_texts == nullptr || get_text_ == nullptr) {
         component_failure_ = library_.errorString();
         get_text_ = nullptr;
-        return -1;
+        return PLUVEX6_NOT_OPENED;
     }
     return load_texts(QFile::encodeName(data_file_path_).constData(), 0);
 }

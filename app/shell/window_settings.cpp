@@ -97,11 +97,11 @@ bool flag(const QSettings& file, const QString& key, bool fallback)
     return value == "true" ? true : value == "false" ? false : fallback;
 }
 
-// A table size: -1 (not specified) or low..high.
+// A table size: not specified or low..high.
 int size_in(const QSettings& file, const QString& key, int low, int high, int fallback)
 {
-    const int value = number_in(file, key, -1, high, fallback);
-    return value == -1 || value >= low ? value : fallback;
+    const int value = number_in(file, key, not_specified, high, fallback);
+    return value == not_specified || value >= low ? value : fallback;
 }
 
 TableLayout read_layout(const QSettings& file)

@@ -44,14 +44,14 @@ inline QHBoxLayout* row_layout(std::initializer_list<QWidget*> widgets)
     return row;
 }
 
-// A number setting as its box shows it: -1, "not specified", as an empty box.
-inline QString shown_setting(int value) { return value == -1 ? QString() : QString::number(value); }
+// A number setting as its box shows it: not specified as an empty box.
+inline QString shown_setting(int value) { return value == not_specified ? QString() : QString::number(value); }
 
 // The whole number typed into a box, a half going to the even neighbour, or
-// -1 for an empty box.
+// not specified for an empty box.
 inline int typed_setting(const QLineEdit* box)
 {
-    if (box->text().isEmpty()) return -1;
+    if (box->text().isEmpty()) return not_specified;
     return static_cast<int>(rounded_half_to_even(number_read_from(box->text().toStdString())));
 }
 

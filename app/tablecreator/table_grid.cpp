@@ -221,8 +221,8 @@ QString TableGrid::describe_cell(CellPosition at) const
     QStringList placing;
     if (cell.Align >= 1 && cell.Align <= 3) placing << QString("Align: ") + horizontal_alignment_name(cell.Align);
     if (cell.VAlign >= 1 && cell.VAlign <= 3) placing << QString("VAlign: ") + vertical_alignment_name(cell.VAlign);
-    if (cell.Width != -1) placing << "Width: " + setting_with_unit(cell.Width, cell.WidthInPixels);
-    if (cell.Height != -1) placing << "Height: " + setting_with_unit(cell.Height, cell.HeightInPixels);
+    if (cell.Width != not_specified) placing << "Width: " + setting_with_unit(cell.Width, cell.WidthInPixels);
+    if (cell.Height != not_specified) placing << "Height: " + setting_with_unit(cell.Height, cell.HeightInPixels);
     if (!placing.isEmpty()) lines << placing.join(", ");
     if (cell.has_own_colours())
         lines << "Colors: text " + hex_text(cell.TextColor) + ", background " + hex_text(cell.BackgroundColor);

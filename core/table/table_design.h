@@ -3,6 +3,8 @@
 // Plain C++, shared by the desktop program and the command line.
 #pragma once
 
+#include "table/table_options.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -28,13 +30,13 @@ struct TableCell {
     int Right = -1;
     int OwnerRow = 0;
     int OwnerCol = 0;
-    int Align = 0;         // 0 to 3: " ", "left", "center", "right"
-    int VAlign = 0;        // 0 to 3: " ", "top", "middle", "bottom"
-    int Width = -1;        // -1: not specified
+    int Align = 0;  // 0 to 3: " ", "left", "center", "right"
+    int VAlign = 0; // 0 to 3: " ", "top", "middle", "bottom"
+    int Width = not_specified;
     int WidthInPixels = 1; // 0: percent
     std::string FontFace;
     std::string FontSize;
-    int Height = -1;
+    int Height = not_specified;
     int HeightInPixels = 1;
 
     bool has_own_colours() const { return TextColor != no_cell_colour; }

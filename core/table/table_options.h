@@ -4,10 +4,12 @@
 
 namespace velmora {
 
-// -1 in a number means "not specified"; a unit of 0 means percent, any other
-// value pixels.
+// A width, height, border, padding or spacing that is not specified.
+constexpr int not_specified = -1;
+
+// A unit of 0 means percent, any other value pixels.
 struct TableLayout {
-    int width = -1;
+    int width = not_specified;
     int width_in_pixels = 1;
     int border = 1;
     int cell_padding = 4;

@@ -140,7 +140,7 @@ TEST_F(Component, LoadsAndServesTextsThroughItsExports)
     EXPECT_EQ(std::string(short_buffer, 4), "How-") << "nothing written past the size";
     EXPECT_EQ(get(19, 0, nullptr, 10, 1), 0);
 
-    EXPECT_EQ(load(dir.file("missing.dat").c_str(), 0), -1);
+    EXPECT_EQ(load(dir.file("missing.dat").c_str(), 0), PLUVEX6_NOT_OPENED);
     EXPECT_EQ(get(11, 0, buffer, sizeof buffer, 1), 7) << "a failed load keeps the texts";
 }
 

@@ -565,7 +565,7 @@ TEST_F(CopyCellTest, OneCellCopiesOnlyWhatIsChosen)
     EXPECT_EQ(x.VAlign, 2);
     EXPECT_EQ(x.Height, 12);
     EXPECT_EQ(x.Content, "x305");
-    EXPECT_EQ(x.Width, -1);
+    EXPECT_EQ(x.Width, velmora::not_specified);
     EXPECT_EQ(x.FontFace, "");
     EXPECT_EQ(x.TextColor, no_cell_colour);
     EXPECT_EQ(design.cell(3, 4).Align, 0);

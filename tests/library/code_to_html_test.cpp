@@ -92,12 +92,12 @@ TEST(CodeToHtml, FileErrors)
 {
     TempDir dir;
     const std::string output = dir.write("prog.htm", "keep me");
-    EXPECT_EQ(velm62::code_to_html({dir.file("missing.c"), output, 4, 4}), -1);
+    EXPECT_EQ(velm62::code_to_html({dir.file("missing.c"), output, 4, 4}), VELM62_INPUT_NOT_OPENED);
     EXPECT_EQ(read_file(output), "keep me");
 
     const std::string input = dir.write("prog.c", "int x;\n");
-    EXPECT_EQ(velm62::code_to_html({input, dir.file("no/folder/prog.htm"), 4, 4}), -2);
-    EXPECT_EQ(velm62::code_to_html({input, input, 4, 4}), -2);
+    EXPECT_EQ(velm62::code_to_html({input, dir.file("no/folder/prog.htm"), 4, 4}), VELM62_OUTPUT_NOT_OPENED);
+    EXPECT_EQ(velm62::code_to_html({input, input, 4, 4}), VELM62_OUTPUT_NOT_OPENED);
     EXPECT_EQ(read_file(input), "int x;\n");
 }
 

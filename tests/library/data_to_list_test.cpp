@@ -125,12 +125,12 @@ TEST(DataToList, FileErrors)
     DataToListRequest request = from_file(false, 0, ItemSeparation::lines);
     request.input = dir.file("missing.txt");
     request.output = dir.write("list.htm", "keep me");
-    EXPECT_EQ(velm62::data_to_list(request), -1);
+    EXPECT_EQ(velm62::data_to_list(request), VELM62_INPUT_NOT_OPENED);
     EXPECT_EQ(read_file(request.output), "keep me");
 
     request.input = dir.write("items.txt", "a\n");
     request.output = dir.file("no/folder/list.htm");
-    EXPECT_EQ(velm62::data_to_list(request), -2);
+    EXPECT_EQ(velm62::data_to_list(request), VELM62_OUTPUT_NOT_OPENED);
 
     // A generated list reads no input file.
     request = generated(false, 0, ItemSource::blank, 2, 1);

@@ -186,12 +186,12 @@ TEST(DataToTable, FileErrors)
     DataToTableRequest request = plain();
     request.input = dir.file("missing.csv");
     request.output = dir.write("table.htm", "keep me");
-    EXPECT_EQ(velm62::data_to_table(request).code, -1);
+    EXPECT_EQ(velm62::data_to_table(request).code, VELM62_INPUT_NOT_OPENED);
     EXPECT_EQ(read_file(request.output), "keep me");
 
     request.input = dir.write("data.csv", "a\n");
     request.output = dir.file("no/folder/table.htm");
-    EXPECT_EQ(velm62::data_to_table(request).code, -2);
+    EXPECT_EQ(velm62::data_to_table(request).code, VELM62_OUTPUT_NOT_OPENED);
 }
 
 // The data read as CSV: quoted fields, escaped text, a header row and rows

@@ -45,7 +45,8 @@ TEST_F(SharedLibrary, RegTblPacksRowsAndColumns)
         const std::string input = dir.write("t.csv", data);
         EXPECT_EQ(table(input.c_str(), output.c_str(), ',', 0, 0, 0, 0, "", "", -1, 1, -1, -1, -1), packed) << data;
     }
-    EXPECT_EQ(table(dir.file("none.csv").c_str(), output.c_str(), ',', 0, 0, 0, 0, "", "", -1, 1, -1, -1, -1), -1);
+    EXPECT_EQ(table(dir.file("none.csv").c_str(), output.c_str(), ',', 0, 0, 0, 0, "", "", -1, 1, -1, -1, -1),
+              VELM62_INPUT_NOT_OPENED);
 }
 
 TEST_F(SharedLibrary, Txt2hTitlesAConvertedTextWithTheOutputName)

@@ -131,15 +131,15 @@ TEST(OutputFile, EveryConverterReportsAPageItCouldNotWriteAsOutputNotOpened)
     TempDir dir;
     const std::string input = dir.write("in.txt", "a,b\n");
     const std::string full = "/dev/full";
-    EXPECT_EQ(velm62::text_to_html({"t", input, full, "", "", "", ""}), -2);
-    EXPECT_EQ(velm62::text_to_html({"t", "", full, "", "", "", ""}), -2);
-    EXPECT_EQ(velm62::code_to_html({input, full, 4, 4}), -2);
-    EXPECT_EQ(velm62::data_to_list({input, full, false, 1, velm62::ItemSource::file}), -2);
-    EXPECT_EQ(velm62::data_to_list({"", full, true, 1, velm62::ItemSource::numbered, 3}), -2);
+    EXPECT_EQ(velm62::text_to_html({"t", input, full, "", "", "", ""}), VELM62_OUTPUT_NOT_OPENED);
+    EXPECT_EQ(velm62::text_to_html({"t", "", full, "", "", "", ""}), VELM62_OUTPUT_NOT_OPENED);
+    EXPECT_EQ(velm62::code_to_html({input, full, 4, 4}), VELM62_OUTPUT_NOT_OPENED);
+    EXPECT_EQ(velm62::data_to_list({input, full, false, 1, velm62::ItemSource::file}), VELM62_OUTPUT_NOT_OPENED);
+    EXPECT_EQ(velm62::data_to_list({"", full, true, 1, velm62::ItemSource::numbered, 3}), VELM62_OUTPUT_NOT_OPENED);
     velm62::DataToTableRequest table;
     table.input = input;
     table.output = full;
-    EXPECT_EQ(velm62::data_to_table(table).code, -2);
+    EXPECT_EQ(velm62::data_to_table(table).code, VELM62_OUTPUT_NOT_OPENED);
 }
 
 } // namespace

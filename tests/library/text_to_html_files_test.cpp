@@ -119,15 +119,15 @@ TEST_F(TextToHtmlFiles, MillionCharacterLineOfSpecialCharacters)
 TEST_F(TextToHtmlFiles, MissingInputLeavesTheOutputUntouched)
 {
     velmora::test::write_file(output, "keep me");
-    EXPECT_EQ(convert(dir.file("nothing.txt")), -1);
-    EXPECT_EQ(convert(dir.path().string()), -1) << "a folder is no input file";
+    EXPECT_EQ(convert(dir.file("nothing.txt")), VELM62_INPUT_NOT_OPENED);
+    EXPECT_EQ(convert(dir.path().string()), VELM62_INPUT_NOT_OPENED) << "a folder is no input file";
     EXPECT_EQ(read_file(output), "keep me");
 }
 
 TEST_F(TextToHtmlFiles, OutputInMissingFolder)
 {
     output = dir.file("no/such/folder/page.htm");
-    EXPECT_EQ(convert(dir.write("a.txt", "text\n")), -2);
+    EXPECT_EQ(convert(dir.write("a.txt", "text\n")), VELM62_OUTPUT_NOT_OPENED);
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
@@ -135,36 +135,36 @@ TEST_F(TextToHtmlFiles, OutputThatIsOneOfTheFilesReadIsRefused)
 {
     const std::string input = dir.write("a.txt", "precious\n");
     output = input;
-    EXPECT_EQ(convert(input), -2);
+    EXPECT_EQ(convert(input), VELM62_OUTPUT_NOT_OPENED);
     EXPECT_EQ(read_file(input), "precious\n");
 
     const std::string header = dir.write("head.htm", "<html>\n");
     output = header;
-    EXPECT_EQ(make_template("t", header), -2);
+    EXPECT_EQ(make_template("t", header), VELM62_OUTPUT_NOT_OPENED);
     EXPECT_EQ(read_file(header), "<html>\n");
 }
 
 TEST_F(TextToHtmlFiles, MissingHeaderStopsAfterTheStandardHead)
 {
-    EXPECT_EQ(convert(dir.write("a.txt", "line one\nline two\n"), missing), -3);
+    EXPECT_EQ(convert(dir.write("a.txt", "line one\nline two\n"), missing), VELM62_HEADER_NOT_OPENED);
     EXPECT_EQ(read_file(output), standard_head("page.htm"));
 
-    EXPECT_EQ(make_template("t", missing), -3);
+    EXPECT_EQ(make_template("t", missing), VELM62_HEADER_NOT_OPENED);
     EXPECT_EQ(read_file(output), standard_head("t") + template_body);
 }
 
 TEST_F(TextToHtmlFiles, MissingFooterGivesTheStandardEnd)
 {
-    EXPECT_EQ(convert(dir.write("a.txt", "line one\n"), "", missing), -4);
+    EXPECT_EQ(convert(dir.write("a.txt", "line one\n"), "", missing), VELM62_FOOTER_NOT_OPENED);
     EXPECT_EQ(read_file(output), standard_head("page.htm") + standard_end);
 
-    EXPECT_EQ(make_template("t", "", missing), -4);
+    EXPECT_EQ(make_template("t", "", missing), VELM62_FOOTER_NOT_OPENED);
     EXPECT_EQ(read_file(output), standard_head("t") + template_body + standard_end);
 }
 
 TEST_F(TextToHtmlFiles, MissingHeaderAndFooter)
 {
-    EXPECT_EQ(make_template("t", missing, dir.file("missing-too.htm")), -5);
+    EXPECT_EQ(make_template("t", missing, dir.file("missing-too.htm")), VELM62_HEADER_AND_FOOTER_NOT_OPENED);
     EXPECT_EQ(read_file(output), standard_head("t") + template_body + standard_end);
 }
 
@@ -173,7 +173,7 @@ TEST_F(TextToHtmlFiles, HtmlOnLine200StopsAfter199Lines)
     std::string text;
     for (int i = 1; i < 200; ++i) text += "line\n";
     text += "<body><HtMl>\nnever written\n";
-    EXPECT_EQ(convert(dir.write("a.txt", text)), -6);
+    EXPECT_EQ(convert(dir.write("a.txt", text)), VELM62_INPUT_IS_HTML);
     std::string lines;
     for (int i = 1; i < 200; ++i) lines += "line\n";
     EXPECT_EQ(read_file(output), standard_head("page.htm") + crlf(lines));
@@ -181,13 +181,13 @@ TEST_F(TextToHtmlFiles, HtmlOnLine200StopsAfter199Lines)
 
 TEST_F(TextToHtmlFiles, XHtmlInTheInput)
 {
-    EXPECT_EQ(convert(dir.write("a.txt", "first\n<x-html>\n")), -7);
+    EXPECT_EQ(convert(dir.write("a.txt", "first\n<x-html>\n")), VELM62_INPUT_IS_X_HTML);
     EXPECT_EQ(read_file(output), standard_head("page.htm") + crlf("first\n"));
 }
 
 TEST_F(TextToHtmlFiles, HtmlOnTheFirstLineOutranksAMissingHeader)
 {
     const std::string footer = dir.write("foot.htm", "</html>\n");
-    EXPECT_EQ(convert(dir.write("a.txt", "<HTML>\n"), missing, footer), -6);
+    EXPECT_EQ(convert(dir.write("a.txt", "<HTML>\n"), missing, footer), VELM62_INPUT_IS_HTML);
     EXPECT_EQ(read_file(output), standard_head("page.htm"));
 }
