@@ -13,8 +13,10 @@ namespace velmora {
 
 QString settings_file_path(const QString& base_folder, const QString& folder_name, const QString& file_name)
 {
+    // The configuration folder itself may be missing on a new account: it is
+    // created as well, as every program that keeps settings there does.
     const QDir base(base_folder);
-    if (!base.exists(folder_name)) base.mkdir(folder_name);
+    if (!base.exists(folder_name)) base.mkpath(folder_name);
     return base.filePath(folder_name + u'/' + file_name);
 }
 

@@ -20,17 +20,24 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-TEST(SettingsFile, PathCreatesTheMakerFolderOnly)
+TEST(SettingsFile, PathCreatesTheMakerFolderAndTheFoldersAboveIt)
 {
     TempDir dir;
     const QString path = velmora::settings_file_path(qt(dir.path().string()), "Orvane", "velm.usr");
     EXPECT_EQ(path, qt(dir.file("Orvane/velm.usr")));
     EXPECT_TRUE(QDir(qt(dir.file("Orvane"))).exists());
 
-    const QString deeper = velmora::settings_file_path(qt(dir.file("missing")), "Orvane", "velm.usr");
-    EXPECT_FALSE(QDir(qt(dir.file("missing/Orvane"))).exists()) << "only the last level is created";
+    // A new account may have no configuration folder yet.
+    const QString deeper = velmora::settings_file_path(qt(dir.file("missing/.config")), "Orvane", "velm.usr");
+    EXPECT_TRUE(QDir(qt(dir.file("missing/.config/Orvane"))).exists());
     EXPECT_TRUE(velmora::read_file_names(deeper)[0].isEmpty());
-    EXPECT_FALSE(velmora::write_file_names(deeper, {}));
+    EXPECT_TRUE(velmora::write_file_names(deeper, {}));
+
+    // Where no folder can be made, the names are neither read nor written.
+    velmora::test::write_file(dir.file("a file"), "x");
+    const QString blocked = velmora::settings_file_path(qt(dir.file("a file")), "Orvane", "velm.usr");
+    EXPECT_TRUE(velmora::read_file_names(blocked)[0].isEmpty());
+    EXPECT_FALSE(velmora::write_file_names(blocked, {}));
 }
 
 TEST(SettingsFile, WritesTenTrimmedQuotedLinesAndReadsThemBack)
