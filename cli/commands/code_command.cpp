@@ -23,10 +23,7 @@ CLI::App* CodeCommand::add_to(CLI::App& app)
         ->group(option_group::page);
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);
-    command->callback([this] {
-        files.read_standard_input_when_none_named();
-        files.check();
-    });
+    files.check_when_parsed(*command);
     return command;
 }
 

@@ -57,10 +57,7 @@ CLI::App* TableCommand::add_to(CLI::App& app)
         ->group(option_group::table_layout);
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);
-    command->callback([this] {
-        files.read_standard_input_when_none_named();
-        files.check();
-    });
+    files.check_when_parsed(*command);
     return command;
 }
 

@@ -16,10 +16,7 @@ CLI::App* TableFileCommand::add_to(CLI::App& app)
     page_encoding.add_to(*command, false);
     command->footer("The output file name saved in a table file is only shown; "
                     "outputs go beside the table files, to --out-dir or to -o.");
-    command->callback([this] {
-        files.read_standard_input_when_none_named();
-        files.check();
-    });
+    files.check_when_parsed(*command);
     return command;
 }
 

@@ -12,10 +12,7 @@ CLI::App* TextCommand::add_to(CLI::App& app)
     page.add_to(*command);
     encoding.add_to(*command);
     page_encoding.add_to(*command, true);
-    command->callback([this] {
-        files.read_standard_input_when_none_named();
-        files.check();
-    });
+    files.check_when_parsed(*command);
     return command;
 }
 

@@ -113,6 +113,14 @@ void FileOptions::check() const
         throw CLI::ValidationError("--out-dir", "standard input (-) has no name for a page in a folder; use -o");
 }
 
+void FileOptions::check_when_parsed(CLI::App& command)
+{
+    command.callback([this] {
+        read_standard_input_when_none_named();
+        check();
+    });
+}
+
 std::string FileOptions::output_for(const std::string& input) const
 {
     if (!output.empty()) return output;

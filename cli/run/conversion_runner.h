@@ -58,6 +58,10 @@ struct FileOptions {
     // more than one input, and standard input with --out-dir.
     void check() const;
 
+    // Has the command, once its options are read, take standard input when
+    // no input is named and then check the files.
+    void check_when_parsed(CLI::App& command);
+
     // The output for an input: --output when given; standard output for
     // standard input; else the input's name with its extension replaced by
     // ".htm", beside the input or in --out-dir.
